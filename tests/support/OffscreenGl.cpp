@@ -1,0 +1,54 @@
+#include "OffscreenGl.h"
+
+#include <GL/gl.h>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <stdexcept>
+
+OffscreenGl::OffscreenGl(int width, int height)
+    : m_width(width), m_height(height), m_surface(std::make_unique<QOffscreenSurface>()),
+      m_context(std::make_unique<QOpenGLContext>())
+{
+    m_surface->create();
+    if (!m_context->create())
+        throw std::runtime_error("no OpenGL context (is a display available?)");
+    makeCurrent();
+    QOpenGLFramebufferObjectFormat fboFormat;
+    fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
+    fboFormat.setInternalTextureFormat(GL_RGB8);
+    m_fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, fboFormat);
+    m_fbo->bind();
+    glViewport(0, 0, width, height);
+}
+
+OffscreenGl::~OffscreenGl()
+{
+    makeCurrent();
+    m_fbo.reset();
+    m_context->doneCurrent();
+}
+
+void OffscreenGl::makeCurrent()
+{
+    if (!m_context->makeCurrent(m_surface.get()))
+        throw std::runtime_error("cannot make the offscreen context current");
+    if (m_fbo)
+        m_fbo->bind();
+}
+
+QImage OffscreenGl::grab()
+{
+    makeCurrent();
+    glFinish();
+    return m_fbo->toImage(false);
+}
+
+QRgb OffscreenGl::pixel(int x, int y)
+{
+    makeCurrent();
+    unsigned char rgba[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return qRgb(rgba[0], rgba[1], rgba[2]);
+}

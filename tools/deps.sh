@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Veloran needs to build, run and test, when any is missing.
+# Sourced by run.sh and test.sh.
+
+VELORAN_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev libqt6opengl6-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgtest-dev
+  xvfb xauth
+  fonts-dejavu-core
+)
+
+veloran_install_missing() {
+  local missing=()
+  local package
+  for package in "${VELORAN_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Veloran needs these packages. Install them as root with:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  echo "Installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+enum class DisplayKind { Tube, Lcd, Plasma };
+
+inline constexpr std::array<DisplayKind, 3> AllDisplayKinds{DisplayKind::Tube, DisplayKind::Lcd,
+                                                            DisplayKind::Plasma};
+
+// What the three model windows do differently; everything else they share.
+struct DisplayKindTraits {
+    const char *titlePrefix;
+    float farPlane;
+    bool disablesTexturingEachFrame;
+    bool setsViewportEachFrame;
+    int clientWidth;  // when not maximised
+    int clientHeight;
+    int minimumWidth;  // outer size; 0 means none
+    int minimumHeight;
+    bool hasAltKeyHandler;  // Alt brings the main window to the front
+    bool altSuppressesRoll;
+};
+
+const DisplayKindTraits &TraitsOf(DisplayKind kind);

@@ -1,0 +1,16 @@
+#pragma once
+
+struct TextureEnvironment;
+
+// The model a display window draws. Every call runs with the window's context current.
+class ModelScene {
+public:
+    virtual ~ModelScene() = default;
+    // One-time set-up at window creation: textures, display lists, quadrics.
+    virtual void LoadSceneResources(const TextureEnvironment &textures) = 0;
+    // One frame, after the frame has cleared the buffers and set up the matrices.
+    virtual void DrawScene() = 0;
+    // Runs just before the context goes away; GL objects die with the context anyway, but
+    // client-side objects such as GLU quadrics must be freed here.
+    virtual void ReleaseSceneResources() {}
+};
