@@ -1,0 +1,98 @@
+#include "Primitives.h"
+
+namespace {
+
+struct BoxCorners {
+    float xl, xh, yl, yh, zl, zh;
+};
+
+BoxCorners CornersOf(float cx, float cy, float cz, float sx, float sy, float sz)
+{
+    return {cx - sx / 2, cx + sx / 2, cy - sy / 2, cy + sy / 2, cz - sz / 2, cz + sz / 2};
+}
+
+} // namespace
+
+void DrawSolidBox(float centreX, float centreY, float centreZ, float sizeX, float sizeY, float sizeZ)
+{
+    const auto [xl, xh, yl, yh, zl, zh] = CornersOf(centreX, centreY, centreZ, sizeX, sizeY, sizeZ);
+    // The four faces parallel to Z as one strip: x = xl, y = yl, x = xh, y = yh.
+    glBegin(GL_QUAD_STRIP);
+    glVertex3f(xl, yh, zl);
+    glVertex3f(xl, yh, zh);
+    glVertex3f(xl, yl, zl);
+    glVertex3f(xl, yl, zh);
+    glVertex3f(xh, yl, zl);
+    glVertex3f(xh, yl, zh);
+    glVertex3f(xh, yh, zl);
+    glVertex3f(xh, yh, zh);
+    glVertex3f(xl, yh, zl);
+    glVertex3f(xl, yh, zh);
+    glEnd();
+    glBegin(GL_QUADS);
+    glVertex3f(xl, yh, zl);
+    glVertex3f(xl, yl, zl);
+    glVertex3f(xh, yl, zl);
+    glVertex3f(xh, yh, zl);
+    glVertex3f(xl, yh, zh);
+    glVertex3f(xl, yl, zh);
+    glVertex3f(xh, yl, zh);
+    glVertex3f(xh, yh, zh);
+    glEnd();
+}
+
+void DrawWireBox(float centreX, float centreY, float centreZ, float sizeX, float sizeY, float sizeZ)
+{
+    const auto [xl, xh, yl, yh, zl, zh] = CornersOf(centreX, centreY, centreZ, sizeX, sizeY, sizeZ);
+    const float faces[6][4][3] = {
+        {{xl, yh, zl}, {xl, yl, zl}, {xh, yl, zl}, {xh, yh, zl}},
+        {{xl, yh, zh}, {xl, yl, zh}, {xl, yl, zl}, {xl, yh, zl}},
+        {{xl, yl, zl}, {xl, yl, zh}, {xh, yl, zh}, {xh, yl, zl}},
+        {{xh, yh, zl}, {xh, yl, zl}, {xh, yl, zh}, {xh, yh, zh}},
+        {{xl, yh, zl}, {xl, yh, zh}, {xh, yh, zh}, {xh, yh, zl}},
+        {{xl, yh, zh}, {xl, yl, zh}, {xh, yl, zh}, {xh, yh, zh}},
+    };
+    for (const auto &face : faces) {
+        glBegin(GL_LINE_LOOP);
+        for (const auto &vertex : face)
+            glVertex3fv(vertex);
+        glEnd();
+    }
+}
+
+void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
+               float red, float green, float blue)
+{
+    glDepthMask(GL_FALSE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    int position = 0;
+    for (const char16_t codeUnit : text) {
+        ++position;
+        const int k = codeUnit;
+        const float s0 = static_cast<float>(k % 16) / 16.0f;
+        const float s1 = s0 + 1.0f / 16.0f;
+        const float t0 = static_cast<float>(k / 16) / 16.0f;
+        const float t1 = t0 + 1.0f / 16.0f;
+        const float left = x + static_cast<float>(position) * size / 2.0f;
+        const float right = left + size;
+        const float bottom = y;
+        const float top = y + size;
+        glColor3f(red, green, blue);
+        glBegin(GL_QUADS);
+        glTexCoord2f(s0, t1);
+        glVertex3f(left, bottom, z);
+        glTexCoord2f(s1, t1);
+        glVertex3f(right, bottom, z);
+        glTexCoord2f(s1, t0);
+        glVertex3f(right, top, z);
+        glTexCoord2f(s0, t0);
+        glVertex3f(left, top, z);
+        glEnd();
+    }
+    glPixelTransferf(GL_RED_BIAS, 0);
+    glPixelTransferf(GL_GREEN_BIAS, 0);
+    glPixelTransferf(GL_BLUE_BIAS, 0);
+    glDepthMask(GL_TRUE);
+}
