@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QOpenGLWidget>
+
+class DisplayWindow;
+
+// The GL surface inside a model window; hands every event to the window it belongs to.
+class DisplaySurface : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    DisplaySurface(DisplayWindow &window, QSize clientSize);
+    QSize sizeHint() const override { return m_clientSize; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    DisplayWindow &m_window;
+    QSize m_clientSize;
+};

@@ -1,0 +1,168 @@
+#include "DisplayWindow.h"
+
+#include "DisplaySurface.h"
+#include "FrameSetup.h"
+#include "IdleSlot.h"
+#include "KeyTracker.h"
+#include "ModelScene.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QOpenGLContext>
+
+DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene, DisplayEnvironment environment,
+                             QWidget *parent)
+    : QMdiSubWindow(parent), m_kind(kind), m_scene(std::move(scene)), m_environment(std::move(environment)),
+      m_surface(nullptr), m_pose(InitialPose(kind)), m_lastFrameTick(m_environment.tick()),
+      m_fps(m_environment.tick())
+{
+    const DisplayKindTraits &traits = TraitsOf(kind);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_surface = new DisplaySurface(*this, QSize(traits.clientWidth, traits.clientHeight));
+    setWidget(m_surface);
+    if (traits.minimumWidth > 0)
+        setMinimumSize(traits.minimumWidth, traits.minimumHeight);
+    QString title = QString::fromLatin1(traits.titlePrefix);
+    title.chop(3);  // "Plasma" until the first frame rate is known
+    setWindowTitle(title);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_surface->setPalette(black);
+    // Opening a window makes it the rendering one.
+    m_environment.idleSlot->Put(this);
+}
+
+DisplayWindow::~DisplayWindow()
+{
+    ReleaseContextResources();
+    if (m_environment.idleSlot->Holds(this))
+        m_environment.idleSlot->Empty();
+}
+
+void DisplayWindow::FormCreate()
+{
+    // A replaced context (e.g. after the top-level window was re-created) needs everything anew.
+    connect(m_surface->context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            &DisplayWindow::ReleaseContextResources, Qt::UniqueConnection);
+    SetBaseGlState();
+    m_scene->LoadSceneResources(m_environment.textures);
+    m_created = true;
+}
+
+void DisplayWindow::ReleaseContextResources()
+{
+    if (!m_created)
+        return;
+    m_created = false;
+    m_surface->makeCurrent();
+    m_scene->ReleaseSceneResources();
+    m_surface->doneCurrent();
+}
+
+void DisplayWindow::FormResize(int width, int height)
+{
+    if (!m_created)
+        return;
+    glViewport(0, 0, width, height);
+    // The frame that follows the resize draws at the new size even in a frozen window, so that
+    // it never shows an empty or stretched picture.
+    m_resizePending = true;
+}
+
+void DisplayWindow::ApplicationEventsIdle()
+{
+    const bool rendering = m_environment.idleSlot->Holds(this);
+    if (!m_created || (!rendering && !m_resizePending))
+        return;  // frozen: the framebuffer keeps the last picture
+    m_resizePending = false;
+
+    const std::uint32_t now = m_environment.tick();
+    m_frameDeltaMs = TickDeltaMs(now, m_lastFrameTick);
+    m_lastFrameTick = now;
+
+    const int width = m_surface->width();
+    const int height = m_surface->height();
+    BeginProjection(m_kind, width, height, m_environment.isOrthographic());
+    ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
+    ApplyViewTransform(m_pose);
+    ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
+    BeginModelView(m_kind, m_pose);
+    m_scene->DrawScene();
+
+    // Ask for the next frame at once; input is still handled between frames.
+    if (rendering)
+        m_surface->update();
+
+    if (const auto title = m_fps.CountFrame(m_environment.tick(), TraitsOf(m_kind).titlePrefix))
+        setWindowTitle(QString::fromStdString(*title));
+}
+
+void DisplayWindow::WithContextCurrent(const std::function<void()> &work)
+{
+    if (!m_created)
+        return;
+    m_surface->makeCurrent();
+    work();
+    m_surface->doneCurrent();
+}
+
+void DisplayWindow::FormMouseDown(Qt::MouseButton button, QPoint position)
+{
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+    switch (button) {
+    case Qt::LeftButton:
+        m_drag.LeftHeld = true;
+        m_drag.LeftPressX = position.x();
+        m_drag.LeftPressY = position.y();
+        break;
+    case Qt::RightButton:
+        if (TraitsOf(m_kind).altSuppressesRoll &&
+            QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
+            break;
+        m_drag.RightHeld = true;
+        m_drag.RightPressX = position.x();
+        m_drag.RightPressY = position.y();
+        break;
+    case Qt::MiddleButton:
+        m_drag.MiddleHeld = true;
+        m_drag.MiddlePressX = position.x();
+        m_drag.MiddlePressY = position.y();
+        break;
+    default: break;
+    }
+}
+
+void DisplayWindow::FormMouseMove(QPoint position)
+{
+    m_drag.CursorX = position.x();
+    m_drag.CursorY = position.y();
+}
+
+void DisplayWindow::FormMouseUp(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: m_drag.LeftHeld = false; break;
+    case Qt::RightButton: m_drag.RightHeld = false; break;
+    case Qt::MiddleButton: m_drag.MiddleHeld = false; break;
+    default: break;
+    }
+}
+
+void DisplayWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)
+        m_environment.bringMainWindowToFront();
+    QMdiSubWindow::keyPressEvent(event);
+}
+
+void DisplayWindow::closeEvent(QCloseEvent *event)
+{
+    ReleaseContextResources();
+    // Closing any model window stops all rendering until a window is opened again.
+    m_environment.idleSlot->Empty();
+    emit Closed(this);
+    QMdiSubWindow::closeEvent(event);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "FrameTiming.h"
+#include "Navigation.h"
+#include "TextureFiles.h"
+#include "ViewPose.h"
+
+#include <QMdiSubWindow>
+#include <functional>
+#include <memory>
+
+class IdleSlot;
+class KeyTracker;
+class ModelScene;
+class DisplaySurface;
+
+// What a model window needs from the program around it.
+struct DisplayEnvironment {
+    IdleSlot *idleSlot = nullptr;
+    const KeyTracker *keys = nullptr;
+    TickSource tick;
+    std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
+    std::function<void()> bringMainWindowToFront;  // Alt in the tube window
+    TextureEnvironment textures;
+};
+
+// A model window: a child of the main window's multi-document area with its own GL context,
+// redrawing its scene continuously while its frame is in the idle slot.
+class DisplayWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene, DisplayEnvironment environment,
+                  QWidget *parent = nullptr);
+    ~DisplayWindow() override;
+
+    DisplayKind Kind() const { return m_kind; }
+    ViewPose &Pose() { return m_pose; }
+    const ViewPose &Pose() const { return m_pose; }
+    float FrameDeltaMs() const { return m_frameDeltaMs; }
+    float MeasuredFps() const { return m_fps.MeasuredFps(); }
+    ModelScene &Scene() { return *m_scene; }
+    DisplaySurface *Surface() const { return m_surface; }
+    // True once the context exists and the scene has its resources.
+    bool IsCreated() const { return m_created; }
+
+    // Runs work with this window's context current, e.g. to rebuild display lists.
+    void WithContextCurrent(const std::function<void()> &work);
+
+signals:
+    void Closed(DisplayWindow *window);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend class DisplaySurface;
+    void FormCreate();
+    void FormResize(int width, int height);
+    void ApplicationEventsIdle();
+    void FormMouseDown(Qt::MouseButton button, QPoint position);
+    void FormMouseMove(QPoint position);
+    void FormMouseUp(Qt::MouseButton button);
+    void ReleaseContextResources();
+
+    const DisplayKind m_kind;
+    std::unique_ptr<ModelScene> m_scene;
+    DisplayEnvironment m_environment;
+    DisplaySurface *m_surface;
+    ViewPose m_pose;
+    // Both start fresh with each window, so a new window neither jumps by the time since the
+    // last window of its kind nor inherits a drag that was still held when that one closed.
+    std::uint32_t m_lastFrameTick;
+    MouseDragState m_drag;
+    float m_frameDeltaMs = 0;
+    FrameRateCounter m_fps;
+    bool m_created = false;
+    bool m_resizePending = false;
+};

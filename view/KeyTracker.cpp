@@ -1,0 +1,97 @@
+#include "KeyTracker.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            ReleaseAll();
+    });
+}
+
+KeyTracker::~KeyTracker()
+{
+    qApp->removeEventFilter(this);
+}
+
+void KeyTracker::ReleaseAll()
+{
+    m_held.clear();
+}
+
+KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
+{
+    switch (key) {
+    case Qt::Key_K: return Role::K;
+    case Qt::Key_I: return Role::I;
+    case Qt::Key_J: return Role::J;
+    case Qt::Key_L: return Role::L;
+    case Qt::Key_D: return Role::D;
+    case Qt::Key_A: return Role::A;
+    case Qt::Key_W: return Role::W;
+    case Qt::Key_S: return Role::S;
+    case Qt::Key_Q: return Role::Q;
+    case Qt::Key_E: return Role::E;
+    case Qt::Key_R: return Role::R;
+    case Qt::Key_PageUp: return Role::PageUp;
+    case Qt::Key_PageDown: return Role::PageDown;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return keypad ? Role::MinusKeypad : Role::MinusMain;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return keypad ? Role::PlusKeypad : Role::PlusMain;
+    default: return Role::None;
+    }
+}
+
+bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto *keyEvent = static_cast<const QKeyEvent *>(event);
+        if (!keyEvent->isAutoRepeat()) {
+            const bool keypad = keyEvent->modifiers().testFlag(Qt::KeypadModifier);
+            const quint64 physical = keyEvent->nativeScanCode() != 0
+                                         ? (quint64{1} << 40) | keyEvent->nativeScanCode()
+                                         : (quint64{keypad} << 32) | static_cast<quint32>(keyEvent->key());
+            if (type == QEvent::KeyRelease) {
+                m_held.remove(physical);
+            } else {
+                const Role role = RoleOf(keyEvent->key(), keypad);
+                if (role != Role::None)
+                    m_held.insert(physical, role);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+HeldKeys KeyTracker::NavigationKeys() const
+{
+    HeldKeys keys;
+    for (const Role role : m_held) {
+        switch (role) {
+        case Role::K: keys.K = true; break;
+        case Role::I: keys.I = true; break;
+        case Role::J: keys.J = true; break;
+        case Role::L: keys.L = true; break;
+        case Role::D: keys.D = true; break;
+        case Role::A: keys.A = true; break;
+        case Role::W: keys.W = true; break;
+        case Role::S: keys.S = true; break;
+        case Role::Q: keys.Q = true; break;
+        case Role::E: keys.E = true; break;
+        case Role::MinusMain: keys.minusMain = true; break;
+        case Role::MinusKeypad: keys.minusKeypad = true; break;
+        case Role::PlusMain: keys.plusMain = true; break;
+        case Role::PlusKeypad: keys.plusKeypad = true; break;
+        case Role::PageUp: keys.pageUp = true; break;
+        case Role::PageDown: keys.pageDown = true; break;
+        case Role::R: keys.R = true; break;
+        case Role::None: break;
+        }
+    }
+    return keys;
+}
