@@ -1,0 +1,223 @@
+#include "LcdScene.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "PolarizerLists.h"
+#include "Primitives.h"
+#include "TextureFiles.h"
+
+namespace {
+
+struct Box {
+    float centreX, centreY, centreZ, sizeX, sizeY, sizeZ;
+};
+
+constexpr SubpixelColor White{1, 1, 1};
+
+// Solid boxes in their colour, then the outlines of the same boxes in the same order.
+void DrawOutlinedBoxes(std::span<const Box> boxes, SubpixelColor color)
+{
+    glColor4f(color.red, color.green, color.blue, 1.0f);
+    for (const Box &b : boxes)
+        DrawSolidBox(b.centreX, b.centreY, b.centreZ, b.sizeX, b.sizeY, b.sizeZ);
+    glColor4f(0.25f, 0.25f, 0.25f, 1.0f);
+    for (const Box &b : boxes)
+        DrawWireBox(b.centreX, b.centreY, b.centreZ, b.sizeX, b.sizeY, b.sizeZ);
+}
+
+// Polarized light: three flat sheets one above the other.
+std::array<Box, 3> HorizontalSheets(float centreX)
+{
+    return {{{centreX, 0.7f, 0, 3.0f, 0.1f, 1.3f},
+             {centreX, 0, 0, 3.0f, 0.1f, 1.3f},
+             {centreX, -0.7f, 0, 3.0f, 0.1f, 1.3f}}};
+}
+
+// Green in the middle, then red in front of it, then blue behind it.
+template <typename Draw>
+void ForEachShownSubpixel(const LcdOptions &options, Draw draw)
+{
+    glPushMatrix();
+    if (options.showPixelG)
+        draw(SubpixelKind::Green);
+    glTranslatef(0, 0, 2);
+    if (options.showPixelR)
+        draw(SubpixelKind::Red);
+    glTranslatef(0, 0, -4);
+    if (options.showPixelB)
+        draw(SubpixelKind::Blue);
+    glPopMatrix();
+}
+
+struct Caption {
+    std::u16string_view text;
+    float x;
+    float halfHeightSide;  // +1 above the layers, -1 below
+    float offsetY;         // beyond the layers' half height
+    SubpixelColor color;
+};
+
+constexpr std::array<Caption, 7> Captions{{
+    {u"Light Source", -7.5f, -1, -1, {1, 1, 1}},
+    {u"Polarizing Filter", -6.2f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
+    {u"Electrode", -2.5f, 1, 1, {0.7f, 0.7f, 1.0f}},
+    {u"Liquid Crystal Layer", -2.5f, -1, -1, {0.5f, 0.5f, 1.0f}},
+    {u"Electrode", 0, 1, 1, {0.7f, 0.7f, 1.0f}},
+    {u"Color Filter", 2.8f, -1, -1, {1, 1, 1}},
+    {u"Polarizing Filter", 4.8f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
+}};
+
+} // namespace
+
+LcdScene::LcdScene(std::function<LcdOptions()> readOptions) : m_readOptions(std::move(readOptions))
+{
+}
+
+void LcdScene::LoadSceneResources(const TextureEnvironment &textures)
+{
+    LoadSceneTextures(textures, {{"schlitze.tga", &m_slitTexture}, {"font.tga", &m_fontTexture}});
+    BuildPolarizerLists(false);
+}
+
+void LcdScene::SetFullSize(bool fullSize)
+{
+    SubpixelHeight = fullSize ? 6.0f : 2.0f;
+    BuildPolarizerLists(fullSize);
+}
+
+void LcdScene::BuildPolarizerLists(bool fullSize)
+{
+    const PolarizerSlab slab = PolarizerSlabFor(fullSize);
+    const GLuint replacedExit = m_exitPolarizerList;
+    const GLuint replacedEntry = m_entryPolarizerList;
+    m_exitPolarizerList = CompilePolarizerList(slab, PolarizerSide::Exit);
+    m_entryPolarizerList = CompilePolarizerList(slab, PolarizerSide::Entry);
+    // Deleted only now, so that the new lists always get fresh names. Name 0 is ignored.
+    glDeleteLists(replacedExit, 1);
+    glDeleteLists(replacedEntry, 1);
+}
+
+void LcdScene::DrawScene()
+{
+    const LcdOptions options = m_readOptions();
+    // Every opaque part first: the translucent parts neither write depth nor get sorted.
+    ForEachShownSubpixel(options, [&](SubpixelKind kind) { RenderSubpixel(kind, options); });
+    ForEachShownSubpixel(options, [&](SubpixelKind kind) {
+        const SubpixelColor filter = PrimaryColorOf(kind);
+        RenderSubpixelTransparent(filter.red, filter.green, filter.blue);
+    });
+    if (options.showCaptions)
+        DrawCaptions();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void LcdScene::RenderSubpixel(SubpixelKind kind)
+{
+    RenderSubpixel(kind, m_readOptions());
+}
+
+void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
+{
+    const float h = SubpixelHeight;
+    const int value = ValueOf(options, kind);
+    if (options.turnedOn) {
+        glColor3f(0.8f, 0.8f, 0.8f);
+        DrawSolidBox(-7, 0, 0, 0.1f, h + 1, 3);
+    }
+
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glPushMatrix();
+    glBindTexture(GL_TEXTURE_2D, m_slitTexture);
+    glTranslatef(-4, 0, 0);
+    glCallList(m_entryPolarizerList);
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(7, 0, 0);
+    glCallList(m_exitPolarizerList);
+    glPopMatrix();
+
+    glPushMatrix();
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(0.5f, 0.7f, 1.0f);
+    DrawSolidBox(-1, 0, 0, 0.1f, h, 2);
+    DrawSolidBox(1, 0, 0, 0.1f, h, 2);
+
+    // Each molecule turns one step further than the one before; the last by the whole twist.
+    const float step = CrystalStep(value);
+    glPushMatrix();
+    for (int i = 0; i < 6; ++i) {
+        glRotatef(step, 1, 0, 0);
+        const Box molecule{0.3f * static_cast<float>(i) - 0.75f, 0, 0, 0.2f, 0.2f, 0.75f};
+        DrawOutlinedBoxes({&molecule, 1}, {0.5f, 0.5f, 1.0f});
+    }
+    glPopMatrix();
+
+    // The line width is left at 2 for every later outline, in this frame and the next ones.
+    glColor3f(0.25f, 0.25f, 0.25f);
+    glLineWidth(2.0f);
+    for (const float x : {-7.0f, -1.0f, 1.0f, -4.0f, 7.0f})
+        DrawWireBox(x, 0, 0, 0.1f, h, 2);
+    DrawWireBox(0, 0, 0, 1.9f, h, 2);
+    DrawWireBox(4, 0, 0, 0.1f, h, 2);
+    glPopMatrix();
+
+    if (options.turnedOn)
+        DrawLightStages(kind, options.lightProgress, value);
+}
+
+void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value)
+{
+    const SubpixelColor primary = PrimaryColorOf(kind);
+    if (lightProgress > 0) {
+        const Box unpolarized{-5.5f, 0, 0, 3.0f, SubpixelHeight - 0.5f, 1.5f};
+        DrawOutlinedBoxes({&unpolarized, 1}, White);
+    }
+    if (lightProgress > 1)
+        DrawOutlinedBoxes(HorizontalSheets(-2.5f), White);
+    // The crystal turns the light; the colour filter keeps that turn.
+    glPushMatrix();
+    if (lightProgress > 2) {
+        glRotatef(TwistAngle(value), 1, 0, 0);
+        DrawOutlinedBoxes(HorizontalSheets(2.5f), White);
+    }
+    if (lightProgress > 3)
+        DrawOutlinedBoxes(HorizontalSheets(5.5f), primary);
+    glPopMatrix();
+    const float d = ExitHeight(value);
+    if (lightProgress > 4 && d > 0) {
+        const std::array<Box, 3> leaving{{{8.5f, 0, 0.7f, 3.0f, d, 0.1f},
+                                          {8.5f, 0, 0, 3.0f, d, 0.1f},
+                                          {8.5f, 0, -0.7f, 3.0f, d, 0.1f}}};
+        DrawOutlinedBoxes(leaving, primary);
+    }
+}
+
+void LcdScene::RenderSubpixelTransparent(float red, float green, float blue)
+{
+    const float h = SubpixelHeight;
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(0.1f, 0.3f, 0.4f, 0.5f);
+    DrawSolidBox(0, 0, 0, 1.89f, h, 2);
+    glColor4f(red, green, blue, 0.25f);
+    DrawSolidBox(4, 0, 0, 0.1f, h, 2);
+    glDepthMask(GL_TRUE);
+}
+
+void LcdScene::DrawCaptions()
+{
+    // In the green subpixel's middle plane, whichever subpixels are shown.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    for (const Caption &caption : Captions) {
+        glPushMatrix();
+        glTranslatef(caption.x, caption.halfHeightSide * SubpixelHeight / 2 + caption.offsetY, 0);
+        DrawLabel(caption.text, m_fontTexture, 0, 0, 0, 0.4f,
+                  caption.color.red, caption.color.green, caption.color.blue);
+        glPopMatrix();
+    }
+}

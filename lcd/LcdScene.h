@@ -1,0 +1,52 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <functional>
+
+#include "LcdOptions.h"
+#include "ModelScene.h"
+#include "SubpixelValues.h"
+
+// One colour pixel of a twisted-nematic panel as three exploded layer stacks side by side along z:
+// green at z = 0, red at z = +2, blue at z = -2. The light travels along +x.
+class LcdScene : public ModelScene {
+public:
+    explicit LcdScene(std::function<LcdOptions()> readOptions);
+
+    // Textures, then the polarizer lists at normal size, whatever the Full Size box says.
+    void LoadSceneResources(const TextureEnvironment &textures) override;
+    // Opaque parts of all shown subpixels, then their translucent parts, then the captions.
+    // Leaves depth writes on and blending off.
+    void DrawScene() override;
+
+    // Switches between full-height (6) and normal (2) layers. Needs this scene's context current.
+    void SetFullSize(bool fullSize);
+    // Replaces both polarizer lists; the replaced lists are deleted so that switching sizes leaks
+    // nothing. Needs this scene's context current.
+    void BuildPolarizerLists(bool fullSize);
+
+    // Opaque layers, crystal molecules and light stages of one subpixel in the current frame.
+    void RenderSubpixel(SubpixelKind kind);
+    // The liquid and the colour filter, in the filter's colour. Leaves blending on.
+    void RenderSubpixelTransparent(float red, float green, float blue);
+
+    // Height H of the plate-like layers.
+    float SubpixelHeight = 2.0f;
+
+    GLuint slitTexture() const { return m_slitTexture; }
+    GLuint fontTexture() const { return m_fontTexture; }
+    GLuint exitPolarizerList() const { return m_exitPolarizerList; }
+    GLuint entryPolarizerList() const { return m_entryPolarizerList; }
+
+private:
+    void RenderSubpixel(SubpixelKind kind, const LcdOptions &options);
+    void DrawLightStages(SubpixelKind kind, int lightProgress, int value);
+    void DrawCaptions();
+
+    std::function<LcdOptions()> m_readOptions;
+    GLuint m_slitTexture = 0;
+    GLuint m_fontTexture = 0;
+    GLuint m_exitPolarizerList = 0;
+    GLuint m_entryPolarizerList = 0;
+};
