@@ -1,0 +1,192 @@
+#include "TubeScene.h"
+
+#include "DeflectionUnit.h"
+#include "ElectronBeams.h"
+#include "OutlinedBox.h"
+#include "Primitives.h"
+#include "TextureFiles.h"
+#include "TubeCaptions.h"
+
+namespace {
+
+// The square at x with corners at +-half, its texture repeated 30 times each way: s grows
+// towards -z, t downwards.
+void DrawTiledSquare(float x, float half)
+{
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 30);
+    glVertex3f(x, -half, half);
+    glTexCoord2f(30, 30);
+    glVertex3f(x, -half, -half);
+    glTexCoord2f(30, 0);
+    glVertex3f(x, half, -half);
+    glTexCoord2f(0, 0);
+    glVertex3f(x, half, half);
+    glEnd();
+}
+
+void DrawScreenSquare()
+{
+    DrawTiledSquare(8, 4);
+}
+
+void DrawBraunGun()
+{
+    DrawOutlinedBox(-7, 0, 0, 1.8f, 1.8f, 1.8f);
+    glColor4f(0, 0, 1, 1);
+    DrawOutlinedBox(-5.5f, 0, 0, 0.3f, 1.8f, 1.8f);
+}
+
+} // namespace
+
+TubeScene::TubeScene(std::function<TubeOptions()> readOptions)
+    : m_readOptions(std::move(readOptions))
+{
+}
+
+void TubeScene::LoadSceneResources(const TextureEnvironment &textures)
+{
+    LoadSceneTextures(textures, {{"raster.tga", &RasterTexture},
+                                 {"lochmaske.tga", &ShadowMaskTexture},
+                                 {"font.tga", &FontTexture}});
+    CompileTubeOutlineList();
+    m_quadric.reset(gluNewQuadric());
+}
+
+void TubeScene::ReleaseSceneResources()
+{
+    m_quadric.reset();
+}
+
+void TubeScene::CompileTubeOutlineList()
+{
+    TubeOutlineList = glGenLists(1);
+    glNewList(TubeOutlineList, GL_COMPILE);
+    glLineWidth(1);
+    glColor4f(0.7f, 0.7f, 0.5f, 1);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(-8, 1, 0);
+    glVertex3f(0, 1, 0);
+    glVertex3f(8, 4, 0);
+    glVertex3f(8, -4, 0);
+    glVertex3f(0, -1, 0);
+    glVertex3f(-8, -1, 0);
+    glEnd();
+    // Left at width 2 on purpose: every outline drawn after the first frame's list call is 2 wide.
+    glLineWidth(2);
+    glColor4f(0.5f, 1, 0.5f, 1);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(8, 4, 4);
+    glVertex3f(8, 4, -4);
+    glVertex3f(8, -4, -4);
+    glVertex3f(8, -4, 4);
+    glEnd();
+    glEndList();
+}
+
+void TubeScene::DrawScene()
+{
+    const TubeOptions options = m_readOptions();
+
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+    DrawDeflectionUnit(options.deflectionKind, options.horizontal, options.horizontalMax, options.vertical,
+                       options.verticalMax);
+    DrawGlassOutline(options.model3D);
+    if (options.powerOn)
+        DrawElectronBeams(options, m_quadric.get());
+    glColor4f(1, 1, 0, 1);
+    if (options.braunTube)
+        DrawBraunGun();
+    else
+        DrawTelevisionGun();
+    DrawScreen(options);
+    if (options.showCaptions)
+        DrawCaptions(options);
+}
+
+void TubeScene::DrawGlassOutline(bool model3D)
+{
+    glCallList(TubeOutlineList);
+    // The same outline turned into the x-z plane makes the glass read as a body.
+    if (model3D) {
+        glPushMatrix();
+        glRotatef(90, 1, 0, 0);
+        glCallList(TubeOutlineList);
+        glPopMatrix();
+    }
+}
+
+void TubeScene::DrawTelevisionGun()
+{
+    glPushMatrix();
+    DrawOutlinedBox(-7, -0.7f, 0, 1.5f, 0.5f, 1);
+    // The other two cathodes are the box above the axis turned by +-60 degrees about x.
+    glRotatef(60, 1, 0, 0);
+    glColor4f(1, 1, 0, 1);
+    DrawOutlinedBox(-7, 0.7f, 0, 1.5f, 0.5f, 1);
+    glRotatef(-120, 1, 0, 0);
+    glColor4f(1, 1, 0, 1);
+    DrawOutlinedBox(-7, 0.7f, 0, 1.5f, 0.5f, 1);
+    glPopMatrix();
+
+    // Quadrics run along their local +z, which this turns onto the tube axis.
+    glPushMatrix();
+    glRotatef(90, 0, 1, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
+    glColor4f(0, 0, 1, 0.8f);
+    glDepthMask(GL_FALSE);
+    gluCylinder(m_quadric.get(), 1, 2.5, 4, 10, 1);
+
+    glColor4f(0.3f, 0.3f, 0.3f, 0.4f);
+    glTranslatef(0, 0, -5);
+    gluCylinder(m_quadric.get(), 1.3, 1.3, 1, 12, 1);
+    gluCylinder(m_quadric.get(), 1.5, 1.5, 1, 12, 1);
+    gluDisk(m_quadric.get(), 1.3, 1.5, 12, 1);
+    glTranslatef(0, 0, 1);
+    gluDisk(m_quadric.get(), 1.3, 1.5, 12, 1);
+    glPopMatrix();
+    glDepthMask(GL_TRUE);
+}
+
+void TubeScene::DrawScreen(const TubeOptions &options)
+{
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (options.braunTube) {
+        // A faint green glow added to whatever lies behind.
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glColor4f(0.75f, 1, 0.75f, 0.2f);
+        DrawScreenSquare();
+    } else {
+        glEnable(GL_TEXTURE_2D);
+        if (!options.blackScreen) {
+            glColor4f(1, 1, 1, 1);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBindTexture(GL_TEXTURE_2D, RasterTexture);
+            DrawScreenSquare();
+        } else {
+            glBlendFunc(GL_ONE, GL_SRC_COLOR);
+            glDisable(GL_TEXTURE_2D);
+            glColor4f(0.2f, 0.2f, 0.2f, 1);
+            DrawScreenSquare();
+            glEnable(GL_TEXTURE_2D);
+        }
+        if (options.shadowMask) {
+            // Only the mask's alpha counts: opaque texels blacken, holes let the screen through.
+            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            glBindTexture(GL_TEXTURE_2D, ShadowMaskTexture);
+            DrawTiledSquare(6.25f, 3.34375f);
+        }
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void TubeScene::DrawCaptions(const TubeOptions &options)
+{
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    for (const CaptionLabel &label : TubeCaptionLabels(options))
+        DrawLabel(label.text, FontTexture, label.x, label.y, 0, label.size, 1, 1, 1);
+}
