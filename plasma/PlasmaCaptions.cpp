@@ -1,0 +1,93 @@
+#include "PlasmaCaptions.h"
+
+#include <span>
+#include <string_view>
+
+#include "Primitives.h"
+
+namespace {
+
+struct Caption {
+    std::u16string_view text;
+    float x, y, z, size;
+};
+
+constexpr Caption FrontCaptionsBeforeLines[] = {
+    {u"Front Plate Glass", -1.5f, -0.75f, 0, 0.3f},
+    {u"Display Electrode", -1.3f, -1.5f, 0, 0.25f},
+};
+constexpr Caption FrontCaptionsAfterLines[] = {
+    {u"Dielectric Layer", -1.25f, -1.75f, 0.4f, 0.25f},
+    {u"Coating (MgO)", -1, -2, 0, 0.25f},
+};
+constexpr Caption MiddleCaptions[] = {
+    {u"Gas Mixture", -0.75f, -2.3f, 0, 0.2f},  {u"(Xe, Ne, He)", -0.8f, -2.5f, 0, 0.2f},
+    {u"Gas Mixture", -2.75f, -2.3f, 0, 0.2f},  {u"(Xe, Ne, He)", -2.8f, -2.5f, 0, 0.2f},
+    {u"Gas Mixture", 1.25f, -2.3f, 0, 0.2f},   {u"(Xe, Ne, He)", 1.2f, -2.5f, 0, 0.2f},
+    {u"Phosphor", -0.5f, -3.4f, 0, 0.2f},      {u"Phosphor", -2.5f, -3.4f, 0, 0.2f},
+    {u"Phosphor", 1.5f, -3.4f, 0, 0.2f},
+};
+constexpr Caption RearCaptionsBeforeLines[] = {
+    {u"Dielectric Layer", -0.9f, -3.65f, 0, 0.18f},
+    {u"Adress Electrode", -1.2f, -4.25f, 0, 0.25f},
+};
+constexpr Caption RearCaptionsAfterLines[] = {
+    {u"Rear Plate Glass", -1.5f, -4.75f, 0, 0.3f},
+};
+
+struct Segment {
+    float x0, y0, x1, y1;
+};
+
+// From "Display Electrode" to the display electrode at both ends.
+constexpr Segment DisplayElectrodeLeaders[] = {{-1.4f, -1.4f, -2, -1.5615f}, {1.4f, -1.4f, 2, -1.5615f}};
+// From "Adress Electrode" to the three address electrodes.
+constexpr Segment AddressElectrodeLeaders[] = {
+    {-1.2f, -4, -2, -3.6875f}, {0, -3.9f, 0, -3.6875f}, {1.2f, -4, 2, -3.6875f}};
+
+void DrawCaptions(std::span<const Caption> captions, GLuint fontTexture)
+{
+    for (const Caption &c : captions)
+        DrawLabel(c.text, fontTexture, c.x, c.y, c.z, c.size, 1, 1, 1);
+}
+
+void DrawLeaders(std::span<const Segment> segments)
+{
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glBegin(GL_LINES);
+    for (const Segment &s : segments) {
+        glVertex3f(s.x0, s.y0, 0);
+        glVertex3f(s.x1, s.y1, 0);
+    }
+    glEnd();
+}
+
+} // namespace
+
+void DrawPlasmaCaptions(float layerShift, GLuint fontTexture)
+{
+    // Glyphs add their light to what is behind them; the leader lines write depth.
+    glDepthMask(GL_TRUE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+
+    glPushMatrix();
+    glTranslatef(0, layerShift, 0);
+    DrawCaptions(FrontCaptionsBeforeLines, fontTexture);
+    DrawLeaders(DisplayElectrodeLeaders);
+    DrawCaptions(FrontCaptionsAfterLines, fontTexture);
+    glPopMatrix();
+
+    DrawCaptions(MiddleCaptions, fontTexture);
+
+    glPushMatrix();
+    glTranslatef(0, -layerShift, 0);
+    DrawCaptions(RearCaptionsBeforeLines, fontTexture);
+    DrawLeaders(AddressElectrodeLeaders);
+    DrawCaptions(RearCaptionsAfterLines, fontTexture);
+    glPopMatrix();
+
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <functional>
+
+#include "CellGrid.h"
+#include "ModelScene.h"
+#include "PlasmaOptions.h"
+
+// A grid of cut-open plasma discharge cells, NX along x and NY along z, 6 units apart and
+// centred on the origin; +y points from the rear glass to the front glass.
+class PlasmaScene : public ModelScene {
+public:
+    // Whether cells wholly outside the view volume are skipped. Skipping leaves the picture as it
+    // is; drawing them all exists to show that.
+    enum class Culling { SkipHiddenCells, DrawAllCells };
+
+    explicit PlasmaScene(std::function<PlasmaOptions()> readOptions,
+                         Culling culling = Culling::SkipHiddenCells);
+
+    void LoadSceneResources(const TextureEnvironment &textures) override;
+    // The opaque parts of all cells, then their translucent parts blended in the same order.
+    // Relies on depth test GL_LESS, line smoothing and texturing off at entry. Leaves blending on
+    // (source alpha, one minus source alpha), depth writes on, texturing off and, once a cell was
+    // drawn, line width 2.
+    void DrawScene() override;
+
+    // One cell at the current model-view origin: opaque parts and all outlines.
+    void RenderPixel(const PlasmaOptions &options) const;
+    // One cell's translucent layers, phosphor and captions. Expects blending with source alpha /
+    // one minus source alpha and depth writes off, and leaves them so.
+    void RenderPixelTransparent(const PlasmaOptions &options) const;
+
+    GLuint FontTexture = 0;
+
+private:
+    using CellRenderer = void (PlasmaScene::*)(const PlasmaOptions &) const;
+    void DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render) const;
+
+    std::function<PlasmaOptions()> m_readOptions;
+    Culling m_culling;
+};
