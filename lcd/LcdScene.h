@@ -34,10 +34,10 @@ public:
     // Height H of the plate-like layers.
     float SubpixelHeight = 2.0f;
 
-    GLuint slitTexture() const { return m_slitTexture; }
-    GLuint fontTexture() const { return m_fontTexture; }
-    GLuint exitPolarizerList() const { return m_exitPolarizerList; }
-    GLuint entryPolarizerList() const { return m_entryPolarizerList; }
+    GLuint SlitTexture() const { return m_slitTexture; }
+    GLuint FontTexture() const { return m_fontTexture; }
+    GLuint ExitPolarizerList() const { return m_exitPolarizerList; }
+    GLuint EntryPolarizerList() const { return m_entryPolarizerList; }
 
 private:
     void RenderSubpixel(SubpixelKind kind, const LcdOptions &options);

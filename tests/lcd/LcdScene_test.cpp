@@ -287,11 +287,11 @@ TEST(LcdSceneResources, LoadsSlitsThenFontAndBuildsNormalLists)
     LcdScene scene([] { return LcdOptions{}; });
     scene.LoadSceneResources(textures.env);
     EXPECT_TRUE(textures.messages.empty());
-    EXPECT_TRUE(glIsTexture(scene.slitTexture()));
-    EXPECT_TRUE(glIsTexture(scene.fontTexture()));
-    EXPECT_LT(scene.slitTexture(), scene.fontTexture()) << "slits load first";
-    EXPECT_TRUE(glIsList(scene.exitPolarizerList()));
-    EXPECT_TRUE(glIsList(scene.entryPolarizerList()));
+    EXPECT_TRUE(glIsTexture(scene.SlitTexture()));
+    EXPECT_TRUE(glIsTexture(scene.FontTexture()));
+    EXPECT_LT(scene.SlitTexture(), scene.FontTexture()) << "slits load first";
+    EXPECT_TRUE(glIsList(scene.ExitPolarizerList()));
+    EXPECT_TRUE(glIsList(scene.EntryPolarizerList()));
 }
 
 TEST(LcdSceneResources, MissingImagesAreReportedInOrderAndTheListsStillBuilt)
@@ -305,9 +305,9 @@ TEST(LcdSceneResources, MissingImagesAreReportedInOrderAndTheListsStillBuilt)
     scene.LoadSceneResources(textures.env);
     EXPECT_EQ(textures.messages, (std::vector<std::string>{"TGA Texture: File not found  - " + folder + "schlitze.tga",
                                                             "TGA Texture: File not found  - " + folder + "font.tga"}));
-    EXPECT_EQ(scene.slitTexture(), 0u);
-    EXPECT_EQ(scene.fontTexture(), 0u);
+    EXPECT_EQ(scene.SlitTexture(), 0u);
+    EXPECT_EQ(scene.FontTexture(), 0u);
     EXPECT_EQ(scene.SubpixelHeight, 2.0f);
-    EXPECT_TRUE(glIsList(scene.exitPolarizerList()));
-    EXPECT_TRUE(glIsList(scene.entryPolarizerList()));
+    EXPECT_TRUE(glIsList(scene.ExitPolarizerList()));
+    EXPECT_TRUE(glIsList(scene.EntryPolarizerList()));
 }

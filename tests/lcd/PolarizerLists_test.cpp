@@ -129,11 +129,11 @@ TEST_F(PolarizerLists, SlitsCrossAndRepeatOncePerNormalHeight)
     scene.BuildPolarizerLists(false);
     {
         SCOPED_TRACE("exit");
-        ExpectSlab(scene.exitPolarizerList(), PolarizerSide::Exit, 2, 1);
+        ExpectSlab(scene.ExitPolarizerList(), PolarizerSide::Exit, 2, 1);
     }
     {
         SCOPED_TRACE("entry");
-        ExpectSlab(scene.entryPolarizerList(), PolarizerSide::Entry, 2, 1);
+        ExpectSlab(scene.EntryPolarizerList(), PolarizerSide::Entry, 2, 1);
     }
 }
 
@@ -143,32 +143,32 @@ TEST_F(PolarizerLists, FullSizeTriplesHeightAndRepeats)
     EXPECT_EQ(scene.SubpixelHeight, 6.0f);
     {
         SCOPED_TRACE("exit");
-        ExpectSlab(scene.exitPolarizerList(), PolarizerSide::Exit, 6, 3);
+        ExpectSlab(scene.ExitPolarizerList(), PolarizerSide::Exit, 6, 3);
     }
     {
         SCOPED_TRACE("entry");
-        ExpectSlab(scene.entryPolarizerList(), PolarizerSide::Entry, 6, 3);
+        ExpectSlab(scene.EntryPolarizerList(), PolarizerSide::Entry, 6, 3);
     }
     scene.SetFullSize(false);
     EXPECT_EQ(scene.SubpixelHeight, 2.0f);
-    ExpectSlab(scene.exitPolarizerList(), PolarizerSide::Exit, 2, 1);
+    ExpectSlab(scene.ExitPolarizerList(), PolarizerSide::Exit, 2, 1);
 }
 
 TEST_F(PolarizerLists, RebuildReplacesBothListsAndDeletesTheOldOnes)
 {
     EXPECT_EQ(scene.SubpixelHeight, 2.0f);
-    EXPECT_EQ(scene.exitPolarizerList(), 0u);
+    EXPECT_EQ(scene.ExitPolarizerList(), 0u);
     scene.BuildPolarizerLists(false);
-    const GLuint oldExit = scene.exitPolarizerList();
-    const GLuint oldEntry = scene.entryPolarizerList();
+    const GLuint oldExit = scene.ExitPolarizerList();
+    const GLuint oldEntry = scene.EntryPolarizerList();
     ASSERT_TRUE(glIsList(oldExit));
     ASSERT_TRUE(glIsList(oldEntry));
     EXPECT_NE(oldExit, oldEntry);
 
     scene.SetFullSize(true);
-    EXPECT_TRUE(glIsList(scene.exitPolarizerList()));
-    EXPECT_TRUE(glIsList(scene.entryPolarizerList()));
-    for (const GLuint fresh : {scene.exitPolarizerList(), scene.entryPolarizerList()}) {
+    EXPECT_TRUE(glIsList(scene.ExitPolarizerList()));
+    EXPECT_TRUE(glIsList(scene.EntryPolarizerList()));
+    for (const GLuint fresh : {scene.ExitPolarizerList(), scene.EntryPolarizerList()}) {
         EXPECT_NE(fresh, oldExit);
         EXPECT_NE(fresh, oldEntry);
     }
@@ -181,7 +181,7 @@ TEST_F(PolarizerLists, SwitchingAThousandTimesKeepsTwoLists)
     GLuint highestName = 0;
     for (int i = 0; i < 1000; ++i) {
         scene.SetFullSize(i % 2 == 0);
-        highestName = std::max({highestName, scene.exitPolarizerList(), scene.entryPolarizerList()});
+        highestName = std::max({highestName, scene.ExitPolarizerList(), scene.EntryPolarizerList()});
     }
     int live = 0;
     for (GLuint name = 1; name <= highestName; ++name)
