@@ -1,10 +1,223 @@
 #pragma once
 
-#include <QMainWindow>
+#include "DisplayWindow.h"
+#include "IdleSlot.h"
+#include "LcdOptions.h"
+#include "PlasmaOptions.h"
+#include "TubeOptions.h"
 
-// The main window: control panel and the frame the model windows open in.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class ColorTrackBar;
+class KeyTracker;
+class ModelArea;
+class PageControl;
+class RadioGroup;
+class SpinEdit;
+class TBraunForm;
+class TLCDForm;
+class TPlasmaForm;
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QTimer;
+
+// The main window: the control panel on the left, the multi-document area the model windows
+// open in on the right. The controls are the models' whole option state.
 class TSettingsForm : public QMainWindow {
     Q_OBJECT
 public:
+    // How the form learns whether Ctrl is down at a click; the platform's state by default.
+    using ModifierQuery = std::function<bool()>;
+
     explicit TSettingsForm(QWidget *parent = nullptr);
+    ~TSettingsForm() override;
+
+    void SetCtrlQuery(ModifierQuery isCtrlHeld) { m_isCtrlHeld = std::move(isCtrlHeld); }
+    void SetTextureEnvironment(TextureEnvironment textures) { m_textures = std::move(textures); }
+    void SetTickSource(TickSource tick) { m_tick = std::move(tick); }
+
+    void OpenTube();
+    void CloseTube();
+    void OpenLCD();
+    void CloseLCD();
+    void OpenPlasma();
+    void ClosePlasma();
+
+    // The option values the scenes read every frame.
+    TubeOptions CurrentTubeOptions() const;
+    LcdOptions CurrentLcdOptions() const;
+    PlasmaOptions CurrentPlasmaOptions() const;
+
+    // The one open window of each kind, or empty.
+    QPointer<TBraunForm> BraunForm;
+    QPointer<TLCDForm> LCDForm;
+    QPointer<TPlasmaForm> PlasmaForm;
+
+    const IdleSlot &RenderSlot() const { return m_idleSlot; }
+    ModelArea *MdiArea() const { return m_mdiArea; }
+
+    // Left column.
+    PageControl *PageControl1 = nullptr;
+    QWidget *StrahlenRoehreTab = nullptr;
+    QWidget *TabSheet4 = nullptr;
+    QWidget *StrahlenLCDTab = nullptr;
+    QWidget *OptionsPlasma = nullptr;
+    QWidget *OptionsLCD = nullptr;
+    QWidget *OptionsTube = nullptr;
+    QWidget *TabSheet5 = nullptr;
+
+    // View area.
+    QLabel *Label8 = nullptr;
+    QPushButton *Button7 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button8 = nullptr;
+    QPushButton *viewOrtho = nullptr;
+    QPushButton *viewPerspective = nullptr;
+
+    // "Select Screen Type".
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *BraunBtn = nullptr;
+    QPushButton *TVBtn = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
+
+    // "Information".
+    QLabel *Label4 = nullptr;
+    QLabel *PositionsLbl = nullptr;
+
+    // "Beam Options".
+    QScrollArea *ScrollBox1 = nullptr;
+    QPushButton *EinschaltenBtn = nullptr;
+    QLabel *horizontalLbl = nullptr;
+    QSlider *horizontalTrack = nullptr;
+    QLabel *verticalLbl = nullptr;
+    QSlider *verticalTrack = nullptr;
+    RadioGroup *AblenkungRBs = nullptr;
+    QPushButton *AutoAblenkung = nullptr;
+    QSlider *AblenkungSpeedTrack = nullptr;
+    SpinEdit *AutoAblenkungStep = nullptr;
+    QCheckBox *ColorElectronsCheck = nullptr;
+    ColorTrackBar *ColorTrackR = nullptr;
+    ColorTrackBar *ColorTrackG = nullptr;
+    ColorTrackBar *ColorTrackB = nullptr;
+    QSlider *TubeLightProgress = nullptr;
+
+    // "Options Tube".
+    QCheckBox *Model3DCheck = nullptr;
+    QCheckBox *LochmaskeCheck = nullptr;
+    QCheckBox *BlackScreen = nullptr;
+    QCheckBox *showCaptionsRoehre = nullptr;
+    QCheckBox *KathodeCaption = nullptr;
+    QCheckBox *AnodeCaption = nullptr;
+    QCheckBox *AblenkungCaption = nullptr;
+    QCheckBox *LeuchtschirmCaption = nullptr;
+
+    // "Light Options LCD".
+    QCheckBox *LCDTurnedOn = nullptr;
+    ColorTrackBar *LCDColorR = nullptr;
+    ColorTrackBar *LCDColorG = nullptr;
+    ColorTrackBar *LCDColorB = nullptr;
+    QFrame *Panel1 = nullptr;
+    QWidget *ColorShape = nullptr;
+    QSlider *LCDLightProgress = nullptr;
+
+    // "Options LCD".
+    QCheckBox *showCaptionsLCD = nullptr;
+    QCheckBox *ShowPixelR = nullptr;
+    QCheckBox *ShowPixelG = nullptr;
+    QCheckBox *ShowPixelB = nullptr;
+    QCheckBox *fullSizedPixels = nullptr;
+
+    // "Options Plasma".
+    SpinEdit *PlasmaPixelsX = nullptr;
+    SpinEdit *PlasmaPixelsY = nullptr;
+    QCheckBox *HideRibs = nullptr;
+    QCheckBox *showCaptionsPlasma = nullptr;
+    QSlider *PlasmaTranslateLayers = nullptr;
+
+    QTimer *PositionsTmr = nullptr;
+    QTimer *AutoAblenkungTmr = nullptr;
+
+    // Handlers, named after their control and event.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void Button7Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button8Click();
+    void viewOrthoClick();
+    void viewPerspectiveClick();
+    void PositionsTmrTimer();
+    void horizontalTrackChange();
+    void verticalTrackChange();
+    void BraunBtnClick();
+    void TVBtnClick();
+    void EinschaltenBtnClick();
+    void KathodeCaptionClick();
+    void AnodeCaptionClick();
+    void AblenkungCaptionClick();
+    void LeuchtschirmCaptionClick();
+    void AblenkungSpeedTrackChange();
+    void AutoAblenkungTmrTimer();
+    void LCDColorRPosChange();
+    void LCDColorGPosChange();
+    void LCDColorBPosChange();
+    void fullSizedPixelsClick();
+    // Ctrl+F: the active model window between normal and maximised.
+    void ToggleActiveModelWindow();
+
+    // The swatch's fill, red in the lowest byte; white until a bar first moves.
+    int SwatchColor() const { return m_swatchColor; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildLayout();
+    void BuildViewArea(QWidget *client);
+    void BuildSelectScreenPage();
+    void BuildInformationPage();
+    void BuildBeamOptionsPage();
+    void BuildOptionsTubePage();
+    void BuildLcdPages();
+    void BuildPlasmaPage();
+    void ConnectHandlers();
+    void LayOutClient();
+
+    DisplayEnvironment MakeDisplayEnvironment();
+    void AddModelWindow(DisplayWindow *window);
+    void ModelWindowClosed(DisplayWindow *window);
+    void ScreenTypeClick(QPushButton *pressed);
+    void ApplyPreset(float rotationX, float rotationY, float rotationZ);
+    void UpdateSwatch();
+    void UpdateSwatchFill();
+    void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+
+    IdleSlot m_idleSlot;
+    KeyTracker *m_keys;
+    ModelArea *m_mdiArea = nullptr;
+    QWidget *m_client = nullptr;
+    std::vector<std::pair<QWidget *, QPoint>> m_viewArea;  // controls anchored to the bottom
+    ModifierQuery m_isCtrlHeld;
+    TextureEnvironment m_textures;
+    TickSource m_tick;
+    int m_swatchColor = 0xFFFFFF;
+    bool m_closingFromPanel = false;
 };

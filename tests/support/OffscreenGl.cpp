@@ -41,7 +41,7 @@ QImage OffscreenGl::grab()
 {
     makeCurrent();
     glFinish();
-    return m_fbo->toImage(false);
+    return m_fbo->toImage(true);
 }
 
 QRgb OffscreenGl::pixel(int x, int y)

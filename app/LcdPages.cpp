@@ -1,0 +1,84 @@
+#include "SettingsForm.h"
+
+#include "ColorTrackBar.h"
+#include "LCDForm.h"
+#include "Placement.h"
+#include "SwatchColor.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QSlider>
+
+void TSettingsForm::BuildLcdPages()
+{
+    LCDTurnedOn = Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17, QStringLiteral("Turn On"));
+    LCDColorR = Place<ColorTrackBar>(StrahlenLCDTab, -1, 55, 161, 24, QColor(255, 0, 0), 0);
+    LCDColorG = Place<ColorTrackBar>(StrahlenLCDTab, -1, 85, 161, 24, QColor(0, 128, 0), 0);
+    LCDColorB = Place<ColorTrackBar>(StrahlenLCDTab, -1, 115, 161, 24, QColor(0, 0, 255), 0);
+    LCDColorR->setAccessibleName(tr("Red subpixel"));
+    LCDColorG->setAccessibleName(tr("Green subpixel"));
+    LCDColorB->setAccessibleName(tr("Blue subpixel"));
+    Panel1 = Place<QFrame>(StrahlenLCDTab, 160, 55, 46, 84);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    ColorShape = Place<QWidget>(Panel1, 0, 0, 46, 84);
+    ColorShape->setAutoFillBackground(true);
+    ColorShape->setAccessibleName(tr("Mixed colour"));
+    UpdateSwatchFill();
+    auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, QStringLiteral("Light Progress"));
+    LCDLightProgress = Place<QSlider>(StrahlenLCDTab, 3, 200, 203, 45, Qt::Horizontal);
+    LCDLightProgress->setRange(0, 5);
+    LCDLightProgress->setTickPosition(QSlider::TicksBelow);
+    LCDLightProgress->setTickInterval(1);
+    LCDLightProgress->setPageStep(1);
+    LCDLightProgress->setAccessibleName(QStringLiteral("Light Progress"));
+    label9->setBuddy(LCDLightProgress);
+
+    showCaptionsLCD = Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17, QStringLiteral("Captions"));
+    ShowPixelR = Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17, QStringLiteral("Show Subpixel R"));
+    ShowPixelG = Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17, QStringLiteral("Show Subpixel G"));
+    ShowPixelB = Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17, QStringLiteral("Show Subpixel B"));
+    fullSizedPixels = Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17, QStringLiteral("Full Size"));
+    ShowPixelG->setChecked(true);
+}
+
+LcdOptions TSettingsForm::CurrentLcdOptions() const
+{
+    LcdOptions options;
+    options.showPixelR = ShowPixelR->isChecked();
+    options.showPixelG = ShowPixelG->isChecked();
+    options.showPixelB = ShowPixelB->isChecked();
+    options.showCaptions = showCaptionsLCD->isChecked();
+    options.turnedOn = LCDTurnedOn->isChecked();
+    options.lightProgress = LCDLightProgress->value();
+    options.colorR = LCDColorR->Position();
+    options.colorG = LCDColorG->Position();
+    options.colorB = LCDColorB->Position();
+    return options;
+}
+
+void TSettingsForm::UpdateSwatchFill()
+{
+    QPalette palette = ColorShape->palette();
+    palette.setColor(QPalette::Window, QColor(m_swatchColor & 0xFF, (m_swatchColor >> 8) & 0xFF,
+                                              (m_swatchColor >> 16) & 0xFF));
+    ColorShape->setPalette(palette);
+}
+
+// All three bars recolour the swatch from all three positions, whichever moved.
+void TSettingsForm::UpdateSwatch()
+{
+    m_swatchColor = ::SwatchColor(LCDColorR->Position(), LCDColorG->Position(), LCDColorB->Position());
+    UpdateSwatchFill();
+}
+
+void TSettingsForm::LCDColorRPosChange() { UpdateSwatch(); }
+void TSettingsForm::LCDColorGPosChange() { UpdateSwatch(); }
+void TSettingsForm::LCDColorBPosChange() { UpdateSwatch(); }
+
+void TSettingsForm::fullSizedPixelsClick()
+{
+    if (LCDForm)
+        LCDForm->SetFullSize(fullSizedPixels->isChecked());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QMdiArea>
+
+// The multi-document area: white, with the title picture stretched behind the model windows.
+class ModelArea : public QMdiArea {
+    Q_OBJECT
+public:
+    explicit ModelArea(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};

@@ -1,0 +1,79 @@
+#include "SettingsForm.h"
+
+#include "PixelCountField.h"
+#include "PlasmaForm.h"
+#include "Placement.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+// Lets only digits and backspace through to a pixel-count field's text.
+class DigitFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;  // editing and focus keys type no character
+        default: break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) {
+            // Navigation keys (arrows, Tab, Home) carry no character and move, not type.
+            return key->modifiers().testFlag(Qt::ControlModifier);
+        }
+        return FilterPixelCountKey(text.at(0)) == QChar(0);
+    }
+};
+
+} // namespace
+
+void TSettingsForm::BuildPlasmaPage()
+{
+    auto *label5 = PlaceLabel<QLabel>(OptionsPlasma, 16, 25, QStringLiteral("Pixel X"));
+    PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, 1, 9999, 1);
+    auto *label6 = PlaceLabel<QLabel>(OptionsPlasma, 16, 53, QStringLiteral("Pixel Y"));
+    PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, 1, 9999, 1);
+    HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, QStringLiteral("Partly Hide Ribs"));
+    showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, QStringLiteral("Captions"));
+    auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QStringLiteral("Adjust Layers"));
+    PlasmaTranslateLayers = Place<QSlider>(OptionsPlasma, 24, 200, 150, 45, Qt::Horizontal);
+    PlasmaTranslateLayers->setRange(0, 200);
+    PlasmaTranslateLayers->setTickPosition(QSlider::TicksBelow);
+    PlasmaTranslateLayers->setTickInterval(10);
+    PlasmaTranslateLayers->setPageStep(1);
+
+    label5->setBuddy(PlasmaPixelsX);
+    label6->setBuddy(PlasmaPixelsY);
+    label7->setBuddy(PlasmaTranslateLayers);
+    PlasmaPixelsX->setAccessibleName(QStringLiteral("Pixel X"));
+    PlasmaPixelsY->setAccessibleName(QStringLiteral("Pixel Y"));
+    PlasmaTranslateLayers->setAccessibleName(QStringLiteral("Adjust Layers"));
+    for (SpinEdit *field : {PlasmaPixelsX, PlasmaPixelsY})
+        field->findChild<QLineEdit *>()->installEventFilter(new DigitFilter(field));
+}
+
+PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
+{
+    PlasmaOptions options;
+    options.pixelsX = PlasmaPixelsX->TextValue();
+    options.pixelsY = PlasmaPixelsY->TextValue();
+    options.translateLayers = PlasmaTranslateLayers->value();
+    options.hideRibs = HideRibs->isChecked();
+    options.showCaptions = showCaptionsPlasma->isChecked();
+    return options;
+}

@@ -1,0 +1,204 @@
+#include "SettingsForm.h"
+
+#include "BraunForm.h"
+#include "ColorTrackBar.h"
+#include "Placement.h"
+#include "RadioGroup.h"
+#include "SpinEdit.h"
+#include "TubeControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+QSlider *PlaceTrack(QWidget *parent, int left, int top, int width, int height, int minimum, int maximum,
+                    int position, int tickInterval)
+{
+    auto *track = Place<QSlider>(parent, left, top, width, height, Qt::Horizontal);
+    track->setRange(minimum, maximum);
+    track->setValue(position);
+    track->setTickPosition(QSlider::TicksBelow);
+    track->setTickInterval(tickInterval);
+    track->setPageStep(1);
+    return track;
+}
+
+QCheckBox *PlaceCheck(QWidget *parent, int left, int top, int width, int height, const QString &caption)
+{
+    return Place<QCheckBox>(parent, left, top, width, height, caption);
+}
+
+} // namespace
+
+void TSettingsForm::BuildBeamOptionsPage()
+{
+    ScrollBox1 = new QScrollArea(StrahlenRoehreTab);
+    ScrollBox1->setGeometry(0, 0, 209, 321);
+    auto *box = new QWidget;
+    box->setAutoFillBackground(true);
+    QPalette white = box->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    box->setPalette(white);
+    box->setMinimumSize(190, 532);
+    ScrollBox1->setWidget(box);
+    ScrollBox1->setWidgetResizable(true);
+
+    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, QStringLiteral("Turn On!"));
+    EinschaltenBtn->setCheckable(true);
+    horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, QStringLiteral("Horizontal Deflection"));
+    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, -100, 100, 0, 10);
+    verticalLbl = PlaceLabel<QLabel>(box, 3, 118, QStringLiteral("Vertical Deflection"));
+    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, -100, 100, 0, 10);
+    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, QStringLiteral("Deflection..."),
+                                     QStringList{QStringLiteral("... by Electrodes"),
+                                                 QStringLiteral("... by Electromagnetic Coils")},
+                                     0);
+    AutoAblenkung = Place<QPushButton>(box, 5, 255, 182, 22, QStringLiteral("Automatic Deflection"));
+    AutoAblenkung->setCheckable(true);
+    auto *label12 = PlaceLabel<QLabel>(box, 5, 283, QStringLiteral("Interval"));
+    AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, 1, 1000, 100, 50);
+    auto *label13 = PlaceLabel<QLabel>(box, 5, 321, QStringLiteral("Step"));
+    AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, 1, 10, 1);
+    ColorElectronsCheck = PlaceCheck(box, 5, 367, 182, 17, QStringLiteral("Change Color of Electron Beams"));
+    ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
+    ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
+    ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
+    auto *label10 = PlaceLabel<QLabel>(box, 5, 476, QStringLiteral("Beam Progress"));
+    TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, 0, 3, 3, 1);
+
+    horizontalLbl->setBuddy(horizontalTrack);
+    verticalLbl->setBuddy(verticalTrack);
+    label12->setBuddy(AblenkungSpeedTrack);
+    label13->setBuddy(AutoAblenkungStep);
+    label10->setBuddy(TubeLightProgress);
+    horizontalTrack->setAccessibleName(QStringLiteral("Horizontal Deflection"));
+    verticalTrack->setAccessibleName(QStringLiteral("Vertical Deflection"));
+    AblenkungSpeedTrack->setAccessibleName(QStringLiteral("Interval"));
+    AutoAblenkungStep->setAccessibleName(QStringLiteral("Step"));
+    TubeLightProgress->setAccessibleName(QStringLiteral("Beam Progress"));
+    ColorTrackR->setAccessibleName(tr("Red beam brightness"));
+    ColorTrackG->setAccessibleName(tr("Green beam brightness"));
+    ColorTrackB->setAccessibleName(tr("Blue beam brightness"));
+}
+
+void TSettingsForm::BuildOptionsTubePage()
+{
+    Model3DCheck = PlaceCheck(OptionsTube, 3, 16, 97, 17, QStringLiteral("\"3D Model\""));
+    LochmaskeCheck = PlaceCheck(OptionsTube, 3, 39, 97, 17, QStringLiteral("Shadow Mask"));
+    BlackScreen = PlaceCheck(OptionsTube, 3, 62, 126, 17, QStringLiteral("Black Screen"));
+    showCaptionsRoehre = PlaceCheck(OptionsTube, 3, 115, 97, 17, QStringLiteral("Captions"));
+    KathodeCaption = PlaceCheck(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
+    AnodeCaption = PlaceCheck(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
+    AblenkungCaption = PlaceCheck(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));
+    LeuchtschirmCaption = PlaceCheck(OptionsTube, 11, 186, 97, 17, QStringLiteral("4"));
+}
+
+TubeOptions TSettingsForm::CurrentTubeOptions() const
+{
+    TubeOptions options;
+    options.braunTube = BraunBtn->isChecked();
+    options.deflectionKind = AblenkungRBs->ItemIndex();
+    options.horizontal = horizontalTrack->value();
+    options.horizontalMax = horizontalTrack->maximum();
+    options.vertical = verticalTrack->value();
+    options.verticalMax = verticalTrack->maximum();
+    options.model3D = Model3DCheck->isChecked();
+    options.powerOn = EinschaltenBtn->isChecked();
+    options.blackScreen = BlackScreen->isChecked();
+    options.shadowMask = LochmaskeCheck->isChecked();
+    options.showCaptions = showCaptionsRoehre->isChecked();
+    options.cathodeCaption = KathodeCaption->isChecked();
+    options.anodeCaption = AnodeCaption->isChecked();
+    options.deflectionCaption = AblenkungCaption->isChecked();
+    options.screenCaption = LeuchtschirmCaption->isChecked();
+    options.beamProgress = TubeLightProgress->value();
+    options.colorElectrons = ColorElectronsCheck->isChecked();
+    options.colorR = ColorTrackR->Position();
+    options.colorG = ColorTrackG->Position();
+    options.colorB = ColorTrackB->Position();
+    return options;
+}
+
+// Applies the tube kind's range, then labels the position. Narrowing the range may move the
+// position, which runs this handler once more, nested, before the outer call writes its label.
+void TSettingsForm::DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal)
+{
+    if (!BraunForm)
+        return;
+    const DeflectionAxis axis = horizontal ? DeflectionAxis::Horizontal : DeflectionAxis::Vertical;
+    const bool braunTube = BraunBtn->isChecked();
+    const TrackRange range = DeflectionTrackRange(axis, braunTube);
+    track->setMaximum(range.maximum);
+    track->setMinimum(range.minimum);
+    label->setText(DeflectionLabelText(axis, track->value(), braunTube));
+    label->adjustSize();
+}
+
+void TSettingsForm::horizontalTrackChange()
+{
+    DeflectionTrackChange(horizontalTrack, horizontalLbl, true);
+}
+
+void TSettingsForm::verticalTrackChange()
+{
+    DeflectionTrackChange(verticalTrack, verticalLbl, false);
+}
+
+void TSettingsForm::BraunBtnClick()
+{
+    horizontalTrack->setValue(0);
+    verticalTrack->setValue(0);
+}
+
+void TSettingsForm::TVBtnClick()
+{
+    BraunBtnClick();
+}
+
+void TSettingsForm::EinschaltenBtnClick()
+{
+    EinschaltenBtn->setText(PowerButtonText(EinschaltenBtn->isChecked()));
+}
+
+void TSettingsForm::KathodeCaptionClick()
+{
+    KathodeCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Kathode, KathodeCaption->isChecked()));
+}
+
+void TSettingsForm::AnodeCaptionClick()
+{
+    AnodeCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Anode, AnodeCaption->isChecked()));
+}
+
+void TSettingsForm::AblenkungCaptionClick()
+{
+    AblenkungCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Ablenkung, AblenkungCaption->isChecked()));
+}
+
+void TSettingsForm::LeuchtschirmCaptionClick()
+{
+    LeuchtschirmCaption->setText(
+        CaptionCheckBoxText(CaptionCheckBox::Leuchtschirm, LeuchtschirmCaption->isChecked()));
+}
+
+void TSettingsForm::AblenkungSpeedTrackChange()
+{
+    AutoAblenkungTmr->setInterval(AblenkungSpeedTrack->value());
+}
+
+void TSettingsForm::AutoAblenkungTmrTimer()
+{
+    if (!AutoAblenkung->isChecked())
+        return;
+    const DeflectionPositions next = NextAutoDeflection(
+        horizontalTrack->value(), horizontalTrack->minimum(), horizontalTrack->maximum(), verticalTrack->value(),
+        verticalTrack->minimum(), verticalTrack->maximum(), AutoAblenkungStep->TextValue());
+    // Each position set is a change of its track and runs that track's handler.
+    horizontalTrack->setValue(next.horizontal);
+    verticalTrack->setValue(next.vertical);
+}

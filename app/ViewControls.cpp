@@ -1,0 +1,55 @@
+#include "SettingsForm.h"
+
+#include "BraunForm.h"
+#include "LCDForm.h"
+#include "PlasmaForm.h"
+#include "PoseReadout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+void TSettingsForm::ApplyPreset(float rotationX, float rotationY, float rotationZ)
+{
+    for (DisplayWindow *window : {static_cast<DisplayWindow *>(BraunForm), static_cast<DisplayWindow *>(LCDForm),
+                                  static_cast<DisplayWindow *>(PlasmaForm)}) {
+        if (!window)
+            continue;
+        ViewPose &pose = window->Pose();
+        pose.RotationX = rotationX;
+        pose.RotationY = rotationY;
+        pose.RotationZ = rotationZ;
+    }
+}
+
+void TSettingsForm::Button1Click() { ApplyPreset(90, 0, 0); }
+void TSettingsForm::Button2Click() { ApplyPreset(-90, 0, 0); }
+void TSettingsForm::Button3Click() { ApplyPreset(0, -90, 0); }
+void TSettingsForm::Button4Click() { ApplyPreset(0, 90, 0); }
+void TSettingsForm::Button5Click() { ApplyPreset(0, 180, 0); }
+void TSettingsForm::Button8Click() { ApplyPreset(0, 0, 0); }
+void TSettingsForm::Button6Click() { ApplyPreset(45, -45, 0); }
+
+// Both projection buttons: the group has already set which one is down.
+void TSettingsForm::viewOrthoClick()
+{
+    Model3DCheck->setChecked(viewPerspective->isChecked());
+}
+
+void TSettingsForm::viewPerspectiveClick()
+{
+    viewOrthoClick();
+}
+
+void TSettingsForm::PositionsTmrTimer()
+{
+    // The last open kind in the order tube, LCD, plasma wins.
+    const DisplayWindow *shown = nullptr;
+    for (const DisplayWindow *window : {static_cast<DisplayWindow *>(BraunForm), static_cast<DisplayWindow *>(LCDForm),
+                                        static_cast<DisplayWindow *>(PlasmaForm)})
+        if (window)
+            shown = window;
+    if (shown)
+        PositionsLbl->setText(PoseReadoutText(shown->Pose(), QLocale().decimalPoint().at(0)));
+}
