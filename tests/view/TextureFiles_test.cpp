@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,16 +20,16 @@ using Bytes = std::vector<unsigned char>;
 const std::string Warning =
     "Some textures could not be loaded. As you don't have administrative rights, this may be the reason.";
 
-Bytes Tga(int type, int width, int height, int bits, Bytes pixels, int descriptor = 0, int colourMapType = 0)
+Bytes Tga(int type, int width, int height, int bits, const Bytes &pixels, int descriptor = 0, int colourMapType = 0)
 {
-    Bytes file(18, 0);
+    Bytes file(18 + pixels.size(), 0);
     file[1] = static_cast<unsigned char>(colourMapType);
     file[2] = static_cast<unsigned char>(type);
     file[12] = static_cast<unsigned char>(width);
     file[14] = static_cast<unsigned char>(height);
     file[16] = static_cast<unsigned char>(bits);
     file[17] = static_cast<unsigned char>(descriptor);
-    file.insert(file.end(), pixels.begin(), pixels.end());
+    std::copy(pixels.begin(), pixels.end(), file.begin() + 18);
     return file;
 }
 
