@@ -1,0 +1,132 @@
+#include "PanelFixture.h"
+
+#include "BraunForm.h"
+#include "LCDForm.h"
+#include "ModelArea.h"
+#include "PageControl.h"
+#include "PlasmaForm.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+namespace {
+
+struct Visible {
+    bool beamOptions, information, lightOptionsLcd, optionsPlasma, optionsLcd, optionsTube, selectScreen;
+    bool operator==(const Visible &) const = default;
+};
+
+Visible TabsOf(const TSettingsForm &form)
+{
+    const PageControl *pages = form.PageControl1;
+    return {pages->IsTabVisible(form.StrahlenRoehreTab), pages->IsTabVisible(form.TabSheet4),
+            pages->IsTabVisible(form.StrahlenLCDTab),    pages->IsTabVisible(form.OptionsPlasma),
+            pages->IsTabVisible(form.OptionsLCD),        pages->IsTabVisible(form.OptionsTube),
+            pages->IsTabVisible(form.TabSheet5)};
+}
+
+constexpr Visible Nothing{false, true, false, false, false, false, true};
+constexpr Visible TubePages{true, true, false, false, false, true, true};
+constexpr Visible LcdPages{false, true, true, false, true, false, true};
+
+} // namespace
+
+TEST_F(PanelTest, StartsWithNoModelWindowOnTheScreenTypePage)
+{
+    EXPECT_EQ(form->windowTitle(), "Presentation: Veloran - Main Window");
+    EXPECT_EQ(form->centralWidget()->size(), QSize(738, 477));
+    EXPECT_FALSE(form->BraunForm || form->LCDForm || form->PlasmaForm);
+    EXPECT_EQ(TabsOf(*form), Nothing);
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet5);
+    EXPECT_TRUE(form->BraunBtn->isChecked());
+    EXPECT_TRUE(form->viewOrtho->isChecked());
+}
+
+TEST_F(PanelTest, ScreenTypeButtonOpensAndClosesItsWindowTwice)
+{
+    for (int round = 0; round < 2; ++round) {
+        Click(form->SpeedButton1);
+        ASSERT_TRUE(form->BraunForm);
+        EXPECT_TRUE(form->RenderSlot().Holds(form->BraunForm));
+        EXPECT_TRUE(form->BraunForm->IsCreated());
+        EXPECT_TRUE(form->BraunForm->isMaximized());
+        EXPECT_EQ(TabsOf(*form), TubePages);
+        Click(form->SpeedButton1);
+        EXPECT_FALSE(form->BraunForm);
+        EXPECT_EQ(form->RenderSlot().Holder(), nullptr);
+        EXPECT_EQ(TabsOf(*form), Nothing);
+        EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    }
+}
+
+TEST_F(PanelTest, AnotherKindReplacesTheOpenWindowUnlessCtrlIsHeld)
+{
+    Click(form->SpeedButton1);
+    Click(form->SpeedButton2);
+    EXPECT_FALSE(form->BraunForm);
+    ASSERT_TRUE(form->LCDForm);
+    EXPECT_EQ(TabsOf(*form), LcdPages);
+
+    Click(form->SpeedButton3, true);
+    ASSERT_TRUE(form->LCDForm);
+    ASSERT_TRUE(form->PlasmaForm);
+    EXPECT_TRUE(form->RenderSlot().Holds(form->PlasmaForm));
+    EXPECT_TRUE(form->PageControl1->IsTabVisible(form->OptionsPlasma));
+    EXPECT_TRUE(form->PageControl1->IsTabVisible(form->OptionsLCD));
+}
+
+TEST_F(PanelTest, ClosingByTheButtonOfAnOpenKindLeavesTheOthersFrozen)
+{
+    Click(form->SpeedButton1);
+    Click(form->SpeedButton3, true);
+    EXPECT_TRUE(form->SpeedButton3->isChecked());
+    EXPECT_FALSE(form->SpeedButton1->isChecked());
+
+    Click(form->SpeedButton1);
+    EXPECT_FALSE(form->BraunForm);
+    ASSERT_TRUE(form->PlasmaForm);
+    // The group shows the last pressed button, whatever is open; nothing renders now.
+    EXPECT_TRUE(form->SpeedButton1->isChecked());
+    EXPECT_FALSE(form->SpeedButton3->isChecked());
+    EXPECT_EQ(form->RenderSlot().Holder(), nullptr);
+}
+
+TEST_F(PanelTest, WindowClosedFromItsFrameEmptiesItsReferenceAndCanBeReopened)
+{
+    Click(form->SpeedButton2);
+    ASSERT_TRUE(form->LCDForm);
+    form->LCDForm->close();
+    Settle();
+    EXPECT_FALSE(form->LCDForm);
+    EXPECT_EQ(TabsOf(*form), Nothing);
+    EXPECT_FALSE(form->SpeedButton2->isChecked());
+    Click(form->SpeedButton2);
+    EXPECT_TRUE(form->LCDForm);
+    EXPECT_TRUE(form->SpeedButton2->isChecked());
+}
+
+TEST_F(PanelTest, CtrlFTogglesTheActiveModelWindowAndDoesNothingWithoutOne)
+{
+    form->ToggleActiveModelWindow();
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+
+    Click(form->SpeedButton3);
+    ASSERT_TRUE(form->PlasmaForm->isMaximized());
+    form->ToggleActiveModelWindow();
+    EXPECT_FALSE(form->PlasmaForm->isMaximized());
+    form->ToggleActiveModelWindow();
+    EXPECT_TRUE(form->PlasmaForm->isMaximized());
+}
+
+TEST_F(PanelTest, FullscreenTwiceReturnsToANormalWindowWithTheModelMaximised)
+{
+    Click(form->SpeedButton1);
+    Click(form->Button7);
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_FALSE(form->BraunForm->isMaximized());
+    Click(form->Button7);
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_TRUE(form->BraunForm->isMaximized());
+    // The window kept its context and resources through both switches.
+    EXPECT_TRUE(form->BraunForm->IsCreated());
+}

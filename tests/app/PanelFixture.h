@@ -1,0 +1,60 @@
+#pragma once
+
+#include "SettingsForm.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The real main window, shown, with Ctrl, the tick and the message boxes under the test's control.
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TSettingsForm>();
+        form->SetCtrlQuery([this] { return ctrlHeld; });
+        TextureEnvironment textures;
+        textures.dataFolder = QCoreApplication::applicationDirPath().toStdString() + "/data/";
+        textures.showMessage = [this](const std::string &caption, const std::string &text) {
+            messages.push_back(caption + ": " + text);
+        };
+        textures.showWarning = [this](const std::string &text) { messages.push_back("warning: " + text); };
+        form->SetTextureEnvironment(textures);
+        form->show();
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        Settle();
+    }
+
+    // Lets windows show, frames run and closed windows be freed.
+    static void Settle(int milliseconds = 30)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } while (timer.elapsed() < milliseconds);
+    }
+
+    void Click(QAbstractButton *button, bool withCtrl = false)
+    {
+        ctrlHeld = withCtrl;
+        button->click();
+        ctrlHeld = false;
+        Settle();
+    }
+
+    std::unique_ptr<TSettingsForm> form;
+    bool ctrlHeld = false;
+    std::vector<std::string> messages;
+};
