@@ -47,10 +47,3 @@ DeflectionPositions NextAutoDeflection(int horizontal, int horizontalMin, int ho
         return {horizontalMin, static_cast<int>(std::max<long long>(static_cast<long long>(vertical) - step, verticalMin))};
     return {horizontalMin, verticalMax};
 }
-
-int AutoDeflectionStep(const QString &spinEditText)
-{
-    bool isNumber = false;
-    const int value = spinEditText.toInt(&isNumber);
-    return isNumber ? value : 1;
-}

@@ -41,6 +41,3 @@ struct DeflectionPositions {
 // limits as the tracks do.
 DeflectionPositions NextAutoDeflection(int horizontal, int horizontalMin, int horizontalMax, int vertical,
                                        int verticalMin, int verticalMax, int step);
-
-// The step as AutoAblenkungStep reports it: text that is not a number counts as its minimum, 1.
-int AutoDeflectionStep(const QString &spinEditText);

@@ -90,12 +90,3 @@ TEST(NextAutoDeflection, BraunRowWithStepOneTakes201Ticks)
     EXPECT_EQ(ticks, 201);
     EXPECT_EQ(p, (DeflectionPositions{-100, 99}));
 }
-
-TEST(AutoDeflectionStep, TextThatIsNotANumberCountsAsOne)
-{
-    EXPECT_EQ(AutoDeflectionStep(QStringLiteral("7")), 7);
-    EXPECT_EQ(AutoDeflectionStep(QStringLiteral("10")), 10);
-    EXPECT_EQ(AutoDeflectionStep(QString()), 1);
-    EXPECT_EQ(AutoDeflectionStep(QStringLiteral("-")), 1);
-    EXPECT_EQ(AutoDeflectionStep(QStringLiteral("3x")), 1);
-}
