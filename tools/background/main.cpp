@@ -1,0 +1,62 @@
+// Paints the picture behind the model windows: a dark grey gradient with the display kinds in
+// embossed grey lettering at its top left. Usage: veloran_background OUTPUT.png
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+const char *const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+void DrawEmbossed(QPainter &painter, const QFont &font, QPoint at, const QString &text)
+{
+    painter.setFont(font);
+    // Light below right, dark above left, the face in between: lettering pressed out of the plate.
+    painter.setPen(QColor(112, 112, 112));
+    painter.drawText(at + QPoint(2, 2), text);
+    painter.setPen(QColor(24, 24, 24));
+    painter.drawText(at - QPoint(1, 1), text);
+    painter.setPen(QColor(72, 72, 72));
+    painter.drawText(at, text);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    const int fontId = QFontDatabase::addApplicationFont(QString::fromLatin1(FontFile));
+    if (fontId < 0) {
+        std::fprintf(stderr, "cannot load %s\n", FontFile);
+        return 1;
+    }
+    const QString family = QFontDatabase::applicationFontFamilies(fontId).first();
+
+    QImage image(1024, 1024, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient gradient(0, 0, 1024, 1024);
+    gradient.setColorAt(0, QColor(58, 58, 58));
+    gradient.setColorAt(1, QColor(10, 10, 10));
+    painter.fillRect(image.rect(), gradient);
+
+    QFont title(family);
+    title.setPixelSize(64);
+    DrawEmbossed(painter, title, {40, 100}, QStringLiteral("Veloran"));
+    QFont kinds(family);
+    kinds.setPixelSize(34);
+    const QStringList lines = {QStringLiteral("Braun Tube"), QStringLiteral("CRT"), QStringLiteral("Television Tube"),
+                               QStringLiteral("LCD"), QStringLiteral("TFT"), QStringLiteral("Plasma")};
+    for (int i = 0; i < lines.size(); ++i)
+        DrawEmbossed(painter, kinds, {44, 170 + 48 * i}, lines[i]);
+    painter.end();
+    return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+}
