@@ -23,6 +23,11 @@ QWidget *PageControl::AddPage(const QString &caption)
     tab->setAccessibleDescription(tr("Page tab"));
     tab->setCheckable(true);
     tab->setAutoRaise(false);
+    tab->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid palette(mid); border-bottom: none; padding: 2px 6px;"
+        " background: palette(button); }"
+        "QToolButton:checked { background: palette(base); font-weight: bold; }"
+        "QToolButton:focus { text-decoration: underline; }"));
     tab->setFocusPolicy(Qt::StrongFocus);
     m_tabGroup->addButton(tab, static_cast<int>(m_tabs.size()));
     m_tabs.push_back(tab);

@@ -183,6 +183,9 @@ public:
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 
+    // The readout's text as built, lines separated by line feed + carriage return.
+    const QString &PositionsCaption() const { return m_positionsCaption; }
+
     // The swatch's fill, red in the lowest byte; white until a bar first moves.
     int SwatchColor() const { return m_swatchColor; }
 
@@ -220,4 +223,5 @@ private:
     TickSource m_tick;
     int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
+    QString m_positionsCaption = QStringLiteral("Positions and Orientation:");
 };

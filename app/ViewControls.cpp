@@ -50,6 +50,9 @@ void TSettingsForm::PositionsTmrTimer()
                                         static_cast<DisplayWindow *>(PlasmaForm)})
         if (window)
             shown = window;
-    if (shown)
-        PositionsLbl->setText(PoseReadoutText(shown->Pose(), QLocale().decimalPoint().at(0)));
+    if (!shown)
+        return;
+    m_positionsCaption = PoseReadoutText(shown->Pose(), QLocale().decimalPoint().at(0));
+    // The label breaks lines at the line feed alone; a carriage return would show as a blank.
+    PositionsLbl->setText(QString(m_positionsCaption).remove(QLatin1Char('\r')));
 }

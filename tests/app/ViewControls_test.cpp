@@ -68,18 +68,20 @@ TEST_F(PanelTest, ReadoutShowsTheLastOpenKindAndKeepsItsTextAfterClosing)
     QLocale::setDefault(QLocale::c());
     Click(form->SpeedButton1);
     form->PositionsTmrTimer();
-    EXPECT_EQ(form->PositionsLbl->text(), PoseReadoutText(InitialPose(DisplayKind::Tube), QLatin1Char('.')));
-    EXPECT_TRUE(form->PositionsLbl->text().endsWith("Translation Z: -12\n\rScalation: 0.899999976158142"));
+    EXPECT_EQ(form->PositionsCaption(), PoseReadoutText(InitialPose(DisplayKind::Tube), QLatin1Char('.')));
+    EXPECT_TRUE(form->PositionsCaption().endsWith("Translation Z: -12\n\rScalation: 0.899999976158142"));
+    EXPECT_EQ(form->PositionsLbl->text().count('\n'), 7);
+    EXPECT_FALSE(form->PositionsLbl->text().contains('\r'));
 
     Click(form->SpeedButton3, true);
     form->PlasmaForm->Pose().RotationY = 12.5f;
     form->PositionsTmrTimer();
-    EXPECT_TRUE(form->PositionsLbl->text().contains("Rotation Y: 12.5\n\r"));
-    EXPECT_TRUE(form->PositionsLbl->text().endsWith("Scalation: 2.5"));
+    EXPECT_TRUE(form->PositionsCaption().contains("Rotation Y: 12.5\n\r"));
+    EXPECT_TRUE(form->PositionsCaption().endsWith("Scalation: 2.5"));
 
-    const QString shown = form->PositionsLbl->text();
+    const QString shown = form->PositionsCaption();
     Click(form->SpeedButton3);
     Click(form->SpeedButton1);
     form->PositionsTmrTimer();
-    EXPECT_EQ(form->PositionsLbl->text(), shown);
+    EXPECT_EQ(form->PositionsCaption(), shown);
 }

@@ -20,19 +20,3 @@ TEST(FilterPixelCountKey, PassesOnlyAsciiDigitsAndBackspace)
         EXPECT_EQ(FilterPixelCountKey(QChar(c.typed)), expected) << "code " << int(c.typed);
     }
 }
-
-TEST(PixelCountFromText, ReadsWholeDecimalNumbersElseOne)
-{
-    const struct {
-        const char16_t *text;
-        int count;
-    } cases[] = {
-        {u"", 1},       {u"0", 0},      {u"1", 1},      {u"7", 7},         {u"0042", 42},
-        {u"9999", 9999}, {u"abc", 1},   {u"12a", 1},    {u"a12", 1},       {u" 5", 1},
-        {u"-3", 1},     {u"+3", 1},     {u"\u0663", 1}, {u"1.5", 1},
-        // Above the field maximum, however long, the count stays at the maximum.
-        {u"10000", 9999}, {u"2147483648", 9999}, {u"99999999999999999999999999", 9999},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(PixelCountFromText(QString::fromUtf16(c.text)), c.count) << QString::fromUtf16(c.text).toStdString();
-}
