@@ -3,6 +3,7 @@
 #include "SettingsForm.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
