@@ -33,6 +33,13 @@ QCheckBox *PlaceCheck(QWidget *parent, int left, int top, int width, int height,
     return Place<QCheckBox>(parent, left, top, width, height, caption);
 }
 
+// The part's name in place of its number; the box grows so that the whole name shows.
+void RenameCaptionBox(QCheckBox *box, CaptionCheckBox which)
+{
+    box->setText(CaptionCheckBoxText(which, box->isChecked()));
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+}
+
 } // namespace
 
 void TSettingsForm::BuildBeamOptionsPage()
@@ -167,23 +174,22 @@ void TSettingsForm::EinschaltenBtnClick()
 
 void TSettingsForm::KathodeCaptionClick()
 {
-    KathodeCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Kathode, KathodeCaption->isChecked()));
+    RenameCaptionBox(KathodeCaption, CaptionCheckBox::Kathode);
 }
 
 void TSettingsForm::AnodeCaptionClick()
 {
-    AnodeCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Anode, AnodeCaption->isChecked()));
+    RenameCaptionBox(AnodeCaption, CaptionCheckBox::Anode);
 }
 
 void TSettingsForm::AblenkungCaptionClick()
 {
-    AblenkungCaption->setText(CaptionCheckBoxText(CaptionCheckBox::Ablenkung, AblenkungCaption->isChecked()));
+    RenameCaptionBox(AblenkungCaption, CaptionCheckBox::Ablenkung);
 }
 
 void TSettingsForm::LeuchtschirmCaptionClick()
 {
-    LeuchtschirmCaption->setText(
-        CaptionCheckBoxText(CaptionCheckBox::Leuchtschirm, LeuchtschirmCaption->isChecked()));
+    RenameCaptionBox(LeuchtschirmCaption, CaptionCheckBox::Leuchtschirm);
 }
 
 void TSettingsForm::AblenkungSpeedTrackChange()
