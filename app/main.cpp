@@ -1,12 +1,12 @@
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
-
-#include <QApplication>
+#include "VeloranApplication.h"
 
 int main(int argc, char **argv)
 {
     UseVeloranSurfaceFormat();
-    QApplication application(argc, argv);
+    VeloranApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Veloran"));
     TSettingsForm settingsForm;
     settingsForm.show();
     return application.exec();

@@ -7,6 +7,8 @@
 #include "PlasmaForm.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include "DisplaySurface.h"
 #include <QPushButton>
 
 namespace {
@@ -129,4 +131,36 @@ TEST_F(PanelTest, FullscreenTwiceReturnsToANormalWindowWithTheModelMaximised)
     EXPECT_TRUE(form->BraunForm->isMaximized());
     // The window kept its context and resources through both switches.
     EXPECT_TRUE(form->BraunForm->IsCreated());
+}
+
+TEST_F(PanelTest, AFrozenWindowKeepsAPictureWhenResized)
+{
+    Click(form->SpeedButton1);
+    Click(form->SpeedButton3, true);
+    form->MdiArea()->tileSubWindows();
+    Settle(200);
+    ASSERT_TRUE(form->RenderSlot().Holds(form->PlasmaForm));
+    // The Braun tube's yellow cathode must still be there after the tiling resized its window.
+    const QImage picture = form->BraunForm->Surface()->grabFramebuffer();
+    ASSERT_EQ(picture.size(), form->BraunForm->Surface()->size());
+    int yellow = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 60;
+        }
+    EXPECT_GT(yellow, 50);
+    EXPECT_TRUE(form->RenderSlot().Holds(form->PlasmaForm));
+}
+
+TEST_F(PanelTest, HiddenTabsAreHiddenFromAssistiveTechnology)
+{
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(form->PageControl1->TabOf(form->OptionsTube));
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->state().invisible);
+    Click(form->SpeedButton1);
+    EXPECT_FALSE(tab->state().invisible);
+    EXPECT_EQ(tab->text(QAccessible::Name), "Options Tube");
+    QAccessibleInterface *diagonal = QAccessible::queryAccessibleInterface(form->Button6);
+    EXPECT_FALSE(diagonal->text(QAccessible::Name).isEmpty());
 }
