@@ -31,81 +31,92 @@ void TSettingsForm::AddModelWindow(DisplayWindow *window)
     m_mdiArea->addSubWindow(window);
     window->adjustSize();  // the client size it has when not maximised
     window->showMaximized();
+    ShowPagesOf(window->Kind(), true);
 }
 
 void TSettingsForm::OpenTube()
 {
     BraunForm = new TBraunForm([this] { return CurrentTubeOptions(); }, MakeDisplayEnvironment());
     AddModelWindow(BraunForm);
-    PageControl1->SetTabVisible(StrahlenRoehreTab, true);
-    PageControl1->SetTabVisible(OptionsTube, true);
 }
 
 void TSettingsForm::OpenLCD()
 {
     LCDForm = new TLCDForm([this] { return CurrentLcdOptions(); }, MakeDisplayEnvironment());
     AddModelWindow(LCDForm);
-    PageControl1->SetTabVisible(StrahlenLCDTab, true);
-    PageControl1->SetTabVisible(OptionsLCD, true);
 }
 
 void TSettingsForm::OpenPlasma()
 {
     PlasmaForm = new TPlasmaForm([this] { return CurrentPlasmaOptions(); }, MakeDisplayEnvironment());
     AddModelWindow(PlasmaForm);
-    PageControl1->SetTabVisible(OptionsPlasma, true);
 }
 
-void TSettingsForm::CloseTube()
+DisplayWindow *TSettingsForm::WindowOf(DisplayKind kind) const
 {
-    if (!BraunForm)
+    switch (kind) {
+    case DisplayKind::Tube: return BraunForm;
+    case DisplayKind::Lcd: return LCDForm;
+    case DisplayKind::Plasma: return PlasmaForm;
+    }
+    return nullptr;
+}
+
+TSettingsForm::KindControls TSettingsForm::ControlsOf(DisplayKind kind) const
+{
+    switch (kind) {
+    case DisplayKind::Tube: return {SpeedButton1, {StrahlenRoehreTab, OptionsTube}};
+    case DisplayKind::Lcd: return {SpeedButton2, {StrahlenLCDTab, OptionsLCD}};
+    case DisplayKind::Plasma: return {SpeedButton3, {OptionsPlasma}};
+    }
+    return {};
+}
+
+void TSettingsForm::ShowPagesOf(DisplayKind kind, bool visible)
+{
+    for (QWidget *page : ControlsOf(kind).pages)
+        PageControl1->SetTabVisible(page, visible);
+}
+
+void TSettingsForm::Open(DisplayKind kind)
+{
+    switch (kind) {
+    case DisplayKind::Tube: OpenTube(); break;
+    case DisplayKind::Lcd: OpenLCD(); break;
+    case DisplayKind::Plasma: OpenPlasma(); break;
+    }
+}
+
+void TSettingsForm::Close(DisplayKind kind)
+{
+    DisplayWindow *window = WindowOf(kind);
+    if (!window)
         return;
     m_closingFromPanel = true;
-    BraunForm->close();
+    window->close();
     m_closingFromPanel = false;
 }
 
-void TSettingsForm::CloseLCD()
-{
-    if (!LCDForm)
-        return;
-    m_closingFromPanel = true;
-    LCDForm->close();
-    m_closingFromPanel = false;
-}
-
-void TSettingsForm::ClosePlasma()
-{
-    if (!PlasmaForm)
-        return;
-    m_closingFromPanel = true;
-    PlasmaForm->close();
-    m_closingFromPanel = false;
-}
+void TSettingsForm::CloseTube() { Close(DisplayKind::Tube); }
+void TSettingsForm::CloseLCD() { Close(DisplayKind::Lcd); }
+void TSettingsForm::ClosePlasma() { Close(DisplayKind::Plasma); }
 
 // Whichever way a model window closes its reference empties and its pages hide. Closed from its
 // own frame, it also raises its screen-type button; closed by a screen-type button, the buttons
 // keep the state their group gave them.
 void TSettingsForm::ModelWindowClosed(DisplayWindow *window)
 {
-    if (window == BraunForm) {
-        BraunForm = nullptr;
-        PageControl1->SetTabVisible(StrahlenRoehreTab, false);
-        PageControl1->SetTabVisible(OptionsTube, false);
-        if (!m_closingFromPanel)
-            SpeedButton1->setChecked(false);
-    } else if (window == LCDForm) {
-        LCDForm = nullptr;
-        PageControl1->SetTabVisible(StrahlenLCDTab, false);
-        PageControl1->SetTabVisible(OptionsLCD, false);
-        if (!m_closingFromPanel)
-            SpeedButton2->setChecked(false);
-    } else if (window == PlasmaForm) {
-        PlasmaForm = nullptr;
-        PageControl1->SetTabVisible(OptionsPlasma, false);
-        if (!m_closingFromPanel)
-            SpeedButton3->setChecked(false);
+    const DisplayKind kind = window->Kind();
+    if (WindowOf(kind) != window)
+        return;
+    switch (kind) {
+    case DisplayKind::Tube: BraunForm = nullptr; break;
+    case DisplayKind::Lcd: LCDForm = nullptr; break;
+    case DisplayKind::Plasma: PlasmaForm = nullptr; break;
     }
+    ShowPagesOf(kind, false);
+    if (!m_closingFromPanel)
+        ControlsOf(kind).button->setChecked(false);
 }
 
 // Group 3 may be all up: pressing an up button puts it down and raises the others; pressing the
@@ -119,47 +130,25 @@ void TSettingsForm::ScreenTypeClick(QPushButton *pressed)
     }
 }
 
-void TSettingsForm::SpeedButton1Click()
+// Decides by the references, not by the button states: an open window of the kind closes;
+// otherwise the other kinds close, in the order tube, LCD, plasma, unless Ctrl is held, and the
+// kind opens, so the new window is the rendering one.
+void TSettingsForm::SwitchDisplay(DisplayKind kind)
 {
-    if (BraunForm) {
-        CloseTube();
+    if (WindowOf(kind)) {
+        Close(kind);
         return;
     }
     const bool ctrl = m_isCtrlHeld();
-    if (LCDForm && !ctrl)
-        CloseLCD();
-    if (PlasmaForm && !ctrl)
-        ClosePlasma();
-    OpenTube();
+    for (DisplayKind other : AllDisplayKinds)
+        if (other != kind && !ctrl)
+            Close(other);
+    Open(kind);
 }
 
-void TSettingsForm::SpeedButton2Click()
-{
-    if (LCDForm) {
-        CloseLCD();
-        return;
-    }
-    const bool ctrl = m_isCtrlHeld();
-    if (BraunForm && !ctrl)
-        CloseTube();
-    if (PlasmaForm && !ctrl)
-        ClosePlasma();
-    OpenLCD();
-}
-
-void TSettingsForm::SpeedButton3Click()
-{
-    if (PlasmaForm) {
-        ClosePlasma();
-        return;
-    }
-    const bool ctrl = m_isCtrlHeld();
-    if (BraunForm && !ctrl)
-        CloseTube();
-    if (LCDForm && !ctrl)
-        CloseLCD();
-    OpenPlasma();
-}
+void TSettingsForm::SpeedButton1Click() { SwitchDisplay(DisplayKind::Tube); }
+void TSettingsForm::SpeedButton2Click() { SwitchDisplay(DisplayKind::Lcd); }
+void TSettingsForm::SpeedButton3Click() { SwitchDisplay(DisplayKind::Plasma); }
 
 void TSettingsForm::Button7Click()
 {

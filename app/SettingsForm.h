@@ -204,6 +204,16 @@ private:
     void ConnectHandlers();
     void LayOutClient();
 
+    struct KindControls {
+        QPushButton *button = nullptr;  // its screen-type button
+        std::vector<QWidget *> pages;   // its option pages
+    };
+    DisplayWindow *WindowOf(DisplayKind kind) const;
+    KindControls ControlsOf(DisplayKind kind) const;
+    void ShowPagesOf(DisplayKind kind, bool visible);
+    void Open(DisplayKind kind);
+    void Close(DisplayKind kind);
+    void SwitchDisplay(DisplayKind kind);
     DisplayEnvironment MakeDisplayEnvironment();
     void AddModelWindow(DisplayWindow *window);
     void ModelWindowClosed(DisplayWindow *window);

@@ -1,8 +1,5 @@
 #include "SettingsForm.h"
 
-#include "BraunForm.h"
-#include "LCDForm.h"
-#include "PlasmaForm.h"
 #include "PoseReadout.h"
 
 #include <QCheckBox>
@@ -12,8 +9,8 @@
 
 void TSettingsForm::ApplyPreset(float rotationX, float rotationY, float rotationZ)
 {
-    for (DisplayWindow *window : {static_cast<DisplayWindow *>(BraunForm), static_cast<DisplayWindow *>(LCDForm),
-                                  static_cast<DisplayWindow *>(PlasmaForm)}) {
+    for (DisplayKind kind : AllDisplayKinds) {
+        DisplayWindow *window = WindowOf(kind);
         if (!window)
             continue;
         ViewPose &pose = window->Pose();
@@ -46,9 +43,8 @@ void TSettingsForm::PositionsTmrTimer()
 {
     // The last open kind in the order tube, LCD, plasma wins.
     const DisplayWindow *shown = nullptr;
-    for (const DisplayWindow *window : {static_cast<DisplayWindow *>(BraunForm), static_cast<DisplayWindow *>(LCDForm),
-                                        static_cast<DisplayWindow *>(PlasmaForm)})
-        if (window)
+    for (DisplayKind kind : AllDisplayKinds)
+        if (const DisplayWindow *window = WindowOf(kind))
             shown = window;
     if (!shown)
         return;
