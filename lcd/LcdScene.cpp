@@ -82,6 +82,15 @@ void LcdScene::LoadSceneResources(const TextureEnvironment &textures)
     BuildPolarizerLists(false);
 }
 
+void LcdScene::ReleaseSceneResources()
+{
+    ReleaseSceneTextures({&m_slitTexture, &m_fontTexture});
+    glDeleteLists(m_exitPolarizerList, 1);
+    glDeleteLists(m_entryPolarizerList, 1);
+    m_exitPolarizerList = 0;
+    m_entryPolarizerList = 0;
+}
+
 void LcdScene::SetFullSize(bool fullSize)
 {
     SubpixelHeight = fullSize ? 6.0f : 2.0f;

@@ -19,6 +19,7 @@ public:
     // Opaque parts of all shown subpixels, then their translucent parts, then the captions.
     // Leaves depth writes on and blending off.
     void DrawScene() override;
+    void ReleaseSceneResources() override;
 
     // Switches between full-height (6) and normal (2) layers. Needs this scene's context current.
     void SetFullSize(bool fullSize);

@@ -92,6 +92,11 @@ void PlasmaScene::LoadSceneResources(const TextureEnvironment &textures)
     LoadSceneTextures(textures, {{"font.tga", &FontTexture}});
 }
 
+void PlasmaScene::ReleaseSceneResources()
+{
+    ReleaseSceneTextures({&FontTexture});
+}
+
 void PlasmaScene::DrawScene()
 {
     // The controls cannot change while a frame is drawn, so one reading serves both passes.

@@ -56,6 +56,9 @@ void TubeScene::LoadSceneResources(const TextureEnvironment &textures)
 void TubeScene::ReleaseSceneResources()
 {
     m_quadric.reset();
+    ReleaseSceneTextures({&RasterTexture, &ShadowMaskTexture, &FontTexture});
+    glDeleteLists(TubeOutlineList, 1);
+    TubeOutlineList = 0;
 }
 
 void TubeScene::CompileTubeOutlineList()

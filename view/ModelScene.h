@@ -10,7 +10,8 @@ public:
     virtual void LoadSceneResources(const TextureEnvironment &textures) = 0;
     // One frame, after the frame has cleared the buffers and set up the matrices.
     virtual void DrawScene() = 0;
-    // Runs just before the context goes away; GL objects die with the context anyway, but
-    // client-side objects such as GLU quadrics must be freed here.
-    virtual void ReleaseSceneResources() {}
+    // Runs just before the context goes away. Frees everything LoadSceneResources made: the
+    // context shares its names with the main window's, so textures and display lists would
+    // otherwise outlive the window, and GLU quadrics live in client memory.
+    virtual void ReleaseSceneResources() = 0;
 };

@@ -117,3 +117,11 @@ void LoadSceneTextures(const TextureEnvironment &env, std::initializer_list<Text
         env.showWarning(WarningText);
     }
 }
+
+void ReleaseSceneTextures(std::initializer_list<GLuint *> handles)
+{
+    for (GLuint *handle : handles) {
+        glDeleteTextures(1, handle);  // name 0 is ignored
+        *handle = 0;
+    }
+}

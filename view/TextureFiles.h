@@ -31,3 +31,7 @@ void LoadTextureFile(const std::string &path, GLuint &handle, const TextureEnvir
 // Loads a window's files in order inside one protected block: the first thrown error skips the
 // rest and shows the warning once.
 void LoadSceneTextures(const TextureEnvironment &env, std::initializer_list<TextureFileRequest> files);
+
+// Deletes a window's textures from the current context and sets their names back to 0. The
+// context shares its names with the main window's, so a texture left behind outlives the window.
+void ReleaseSceneTextures(std::initializer_list<GLuint *> handles);
