@@ -2,15 +2,14 @@
 // frame. Every frame ends with glFinish, so a time covers all of its drawing.
 
 #include <GL/gl.h>
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <string>
 
+#include "BenchTextures.h"
 #include "CellGrid.h"
 #include "FrameSetup.h"
 #include "OffscreenContext.h"
@@ -84,10 +83,7 @@ int main(int argc, char **argv)
     OffscreenContext context(Width, Height);
     SetBaseGlState();
 
-    const TextureEnvironment textures{
-        QCoreApplication::applicationDirPath().toStdString() + "/data/",
-        [](const std::string &caption, const std::string &text) { std::cerr << caption << ": " << text << '\n'; },
-        [](const std::string &text) { std::cerr << text << '\n'; }};
+    const TextureEnvironment textures = BenchTextureEnvironment();
 
     const ViewPose initial = InitialPose(DisplayKind::Plasma);
     // Tilted and far enough out that all of a 100 x 100 grid (600 x 600 units) is on screen.

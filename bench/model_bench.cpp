@@ -1,0 +1,163 @@
+// Milliseconds per frame of every model in a few representative states at 800 x 600, beside an
+// empty frame (clear only). Each state is timed in several runs, taken in turns so that a
+// disturbance on the machine hits all of them alike; the table shows the median run. Every frame
+// ends with glFinish, so a time covers all of its drawing.
+//
+// model_bench [name part] times only the states whose name contains it (e.g. for a profiler).
+
+#include <GL/gl.h>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchTextures.h"
+#include "FrameSetup.h"
+#include "LcdScene.h"
+#include "OffscreenContext.h"
+#include "PlasmaScene.h"
+#include "SurfaceFormat.h"
+#include "TubeScene.h"
+
+namespace {
+
+constexpr int Width = 800;
+constexpr int Height = 600;
+constexpr int Runs = 7;
+constexpr int FramesPerRun = 40;
+
+struct State {
+    std::string name;
+    DisplayKind kind;
+    std::unique_ptr<ModelScene> scene;  // none: the empty frame
+    std::vector<double> runMs;
+};
+
+TubeOptions BraunPowerOn()
+{
+    TubeOptions options;
+    options.powerOn = true;
+    return options;
+}
+
+TubeOptions TelevisionMaskCaptions()
+{
+    TubeOptions options;
+    options.braunTube = false;
+    options.horizontalMax = 29;
+    options.verticalMax = 89;
+    options.powerOn = true;
+    options.shadowMask = true;
+    options.showCaptions = true;
+    options.cathodeCaption = options.anodeCaption = options.deflectionCaption = options.screenCaption = true;
+    return options;
+}
+
+LcdOptions LightOnAllSubpixelsCaptions()
+{
+    LcdOptions options;
+    options.turnedOn = true;
+    options.lightProgress = 5;
+    options.showPixelR = options.showPixelG = options.showPixelB = true;
+    options.showCaptions = true;
+    options.colorR = 100;
+    options.colorG = 60;
+    options.colorB = 20;
+    return options;
+}
+
+PlasmaOptions ThreeByThreeCaptions()
+{
+    PlasmaOptions options;
+    options.pixelsX = options.pixelsY = 3;
+    options.showCaptions = true;
+    return options;
+}
+
+std::vector<State> AllStates()
+{
+    std::vector<State> states;
+    states.push_back({"empty frame", DisplayKind::Tube, nullptr, {}});
+    states.push_back({"tube: Braun tube, power on", DisplayKind::Tube,
+                      std::make_unique<TubeScene>([] { return BraunPowerOn(); }), {}});
+    states.push_back({"tube: television, power on, mask, captions", DisplayKind::Tube,
+                      std::make_unique<TubeScene>([] { return TelevisionMaskCaptions(); }), {}});
+    states.push_back({"lcd: light on, progress 5, RGB, captions", DisplayKind::Lcd,
+                      std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptions(); }), {}});
+    states.push_back({"plasma: 3 x 3, captions", DisplayKind::Plasma,
+                      std::make_unique<PlasmaScene>([] { return ThreeByThreeCaptions(); }), {}});
+    return states;
+}
+
+void DrawFrame(State &state)
+{
+    PrepareFrame(state.kind, InitialPose(state.kind), Width, Height, /*orthographic=*/true);
+    if (state.scene)
+        state.scene->DrawScene();
+    glFinish();
+}
+
+// A window's frames start from what its scene left behind, so the states share one context but
+// each run starts from the base state and gives back what it changed.
+double TimeRunMs(State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    const auto start = Clock::now();
+    for (int frame = 0; frame < FramesPerRun; ++frame)
+        DrawFrame(state);
+    const auto end = Clock::now();
+    glPopAttrib();
+    return std::chrono::duration<double, std::milli>(end - start).count() / FramesPerRun;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    UseVeloranSurfaceFormat();
+    QGuiApplication app(argc, argv);
+    OffscreenContext context(Width, Height);
+    const std::string only = argc > 1 ? argv[1] : "";
+
+    std::vector<State> states = AllStates();
+    std::erase_if(states, [&](const State &s) { return s.name.find(only) == std::string::npos; });
+    const TextureEnvironment textures = BenchTextureEnvironment();
+    SetBaseGlState();
+    for (State &state : states) {
+        if (state.scene)
+            state.scene->LoadSceneResources(textures);
+        TimeRunMs(state);  // warm-up: first-use costs such as compiling llvmpipe's shaders
+    }
+
+    for (int run = 0; run < Runs; ++run)
+        for (State &state : states)
+            state.runMs.push_back(TimeRunMs(state));
+
+    const double emptyMs = states.front().scene ? 0 : Median(states.front().runMs);
+    const std::string heading =
+        "800 x 600, median of " + std::to_string(Runs) + " runs of " + std::to_string(FramesPerRun) + " frames";
+    std::printf("%-46s %10s %10s\n", heading.c_str(), "ms/frame", "vs empty");
+    for (const State &state : states) {
+        const double ms = Median(state.runMs);
+        if (emptyMs > 0)
+            std::printf("%-46s %10.3f %9.2fx\n", state.name.c_str(), ms, ms / emptyMs);
+        else
+            std::printf("%-46s %10.3f %10s\n", state.name.c_str(), ms, "-");
+    }
+    for (State &state : states)
+        if (state.scene)
+            state.scene->ReleaseSceneResources();
+    return 0;
+}
