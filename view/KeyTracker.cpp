@@ -1,15 +1,12 @@
 #include "KeyTracker.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QKeyEvent>
 
 KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
-            ReleaseAll();
-    });
 }
 
 KeyTracker::~KeyTracker()
@@ -49,6 +46,12 @@ KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
 bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    const bool lostFocus =
+        type == QEvent::ApplicationDeactivate ||
+        (type == QEvent::ApplicationStateChange &&
+         static_cast<const QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive);
+    if (lostFocus)
+        ReleaseAll();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto *keyEvent = static_cast<const QKeyEvent *>(event);
         if (!keyEvent->isAutoRepeat()) {

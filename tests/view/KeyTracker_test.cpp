@@ -1,0 +1,51 @@
+#include "KeyTracker.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(KeyTracker, SeesKeysWhateverWidgetHasTheFocus)
+{
+    KeyTracker tracker;
+    QLineEdit field;  // keys typed into a control still navigate
+    QTest::keyPress(&field, Qt::Key_K);
+    QTest::keyPress(&field, Qt::Key_Minus, Qt::KeypadModifier);
+    HeldKeys keys = tracker.NavigationKeys();
+    EXPECT_TRUE(keys.K);
+    EXPECT_TRUE(keys.minusKeypad);
+    EXPECT_FALSE(keys.minusMain);
+    EXPECT_FALSE(keys.I);
+
+    QTest::keyRelease(&field, Qt::Key_K);
+    keys = tracker.NavigationKeys();
+    EXPECT_FALSE(keys.K);
+    EXPECT_TRUE(keys.minusKeypad);
+}
+
+TEST(KeyTracker, MainKeyboardPlusIsTheEqualsKeyWithOrWithoutShift)
+{
+    KeyTracker tracker;
+    QLineEdit field;
+    QTest::keyPress(&field, Qt::Key_Equal);
+    EXPECT_TRUE(tracker.NavigationKeys().plusMain);
+    QTest::keyRelease(&field, Qt::Key_Equal);
+    QTest::keyPress(&field, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_TRUE(tracker.NavigationKeys().plusMain);
+    EXPECT_FALSE(tracker.NavigationKeys().plusKeypad);
+}
+
+TEST(KeyTracker, ForgetsEveryKeyWhenTheProgramLosesTheFocus)
+{
+    KeyTracker tracker;
+    QLineEdit field;
+    QTest::keyPress(&field, Qt::Key_W);
+    QTest::keyPress(&field, Qt::Key_R);
+    ASSERT_TRUE(tracker.NavigationKeys().W);
+    // The release happens in another program; all the tracker learns is the focus loss.
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_EQ(tracker.NavigationKeys().W, false);
+    EXPECT_EQ(tracker.NavigationKeys().R, false);
+}
