@@ -1,0 +1,105 @@
+#include "PanelFixture.h"
+
+#include "BraunForm.h"
+#include "PlasmaForm.h"
+#include "SpinEdit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+QLineEdit *TextOf(SpinEdit *field)
+{
+    return field->findChild<QLineEdit *>();
+}
+
+// Replaces the field's whole text with what the clipboard holds, as a paste from the menu does.
+void PasteOver(SpinEdit *field, const QString &pasted)
+{
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    TextOf(field)->selectAll();
+    TextOf(field)->paste();
+}
+
+void LeaveField(SpinEdit *field)
+{
+    QTest::keyClick(field, Qt::Key_Return);  // editing finished, as when the focus leaves
+    field->clearFocus();
+}
+
+struct Paste {
+    const char *text;
+    int whileEditing;  // TextValue() before the field is left; -1: the text was refused
+    int afterwards;    // TextValue() once the field is left
+};
+
+} // namespace
+
+// Whatever lands in a field, it reads as a number within reach, comes into range when left,
+// and its arrows go on working from there.
+TEST_F(PanelTest, SpinEditsSurvivePastedEmptyHugeAndNonNumericText)
+{
+    for (SpinEdit *field : {form->AutoAblenkungStep, form->PlasmaPixelsX, form->PlasmaPixelsY}) {
+        const int low = field->minimum();
+        const int high = field->maximum();
+        const Paste pastes[] = {
+            {"abc", -1, 4},
+            {"12x", -1, 4},
+            {"-5", -1, 4},
+            {"+3", -1, 4},
+            {"", low, low},
+            {"0", 0, low},
+            {"99999999999999999999999999", high, high},
+            {"٣", -1, 4},  // a digit, but not an ASCII one
+        };
+        for (const Paste &paste : pastes) {
+            const QString pasted = QString::fromUtf8(paste.text);
+            field->setValue(4);
+            PasteOver(field, pasted);
+            if (paste.whileEditing < 0) {
+                EXPECT_EQ(TextOf(field)->text(), "4") << paste.text;
+                EXPECT_EQ(field->TextValue(), 4) << paste.text;
+            } else {
+                EXPECT_EQ(field->TextValue(), paste.whileEditing) << paste.text;
+            }
+            LeaveField(field);
+            EXPECT_EQ(field->TextValue(), paste.afterwards) << paste.text;
+            EXPECT_EQ(field->value(), paste.afterwards) << paste.text;
+
+            field->setFocus();
+            QTest::keyClick(field, paste.afterwards == high ? Qt::Key_Down : Qt::Key_Up);
+            const int stepped = paste.afterwards == high ? high - 1 : paste.afterwards + 1;
+            EXPECT_EQ(field->TextValue(), stepped) << paste.text;
+            LeaveField(field);
+        }
+    }
+}
+
+TEST_F(PanelTest, HugePixelCountsAndStepPastedWhileTheModelsRun)
+{
+    Click(form->SpeedButton3);
+    ASSERT_TRUE(form->PlasmaForm);
+    PasteOver(form->PlasmaPixelsX, QStringLiteral("123456789012345678901234567890"));
+    PasteOver(form->PlasmaPixelsY, QStringLiteral("99999"));
+    EXPECT_EQ(form->CurrentPlasmaOptions().pixelsX, 9999);
+    EXPECT_EQ(form->CurrentPlasmaOptions().pixelsY, 9999);
+    const QString before = form->PlasmaForm->windowTitle();
+    Settle(1300);  // long enough for the frame-rate title: frames go on at this grid size
+    EXPECT_NE(form->PlasmaForm->windowTitle(), before);
+    LeaveField(form->PlasmaPixelsX);
+    LeaveField(form->PlasmaPixelsY);
+
+    Click(form->SpeedButton1);
+    ASSERT_TRUE(form->BraunForm);
+    Click(form->AutoAblenkung);
+    PasteOver(form->AutoAblenkungStep, QStringLiteral("4294967297"));  // 2^32 + 1 must not wrap to 1
+    form->horizontalTrack->setValue(-100);
+    form->AutoAblenkungTmrTimer();
+    EXPECT_EQ(form->horizontalTrack->value(), -90);
+}
