@@ -37,6 +37,10 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
 DisplayWindow::~DisplayWindow()
 {
     ReleaseContextResources();
+    // The surface and its context die after this part of the window: their last signal must not
+    // reach it any more.
+    if (QOpenGLContext *context = m_surface->context())
+        disconnect(context, nullptr, this, nullptr);
     if (m_environment.idleSlot->Holds(this))
         m_environment.idleSlot->Empty();
 }
