@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include "DisplaySurface.h"
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -163,4 +164,22 @@ TEST_F(PanelTest, HiddenTabsAreHiddenFromAssistiveTechnology)
     EXPECT_EQ(tab->text(QAccessible::Name), "Options Tube");
     QAccessibleInterface *diagonal = QAccessible::queryAccessibleInterface(form->Button6);
     EXPECT_FALSE(diagonal->text(QAccessible::Name).isEmpty());
+}
+
+TEST_F(PanelTest, FramesAreTimedByTheTickAcrossItsWrapAndTitledOncePerSecond)
+{
+    // A tick that advances 8 ms at every reading (two readings per frame) and wraps soon.
+    auto now = std::make_shared<std::uint32_t>(4294967295u - 500);
+    form->SetTickSource([now] { return *now += 8; });
+    Click(form->SpeedButton1);
+    ASSERT_TRUE(form->BraunForm);
+    EXPECT_EQ(form->BraunForm->windowTitle(), "Braun Tube");
+    QElapsedTimer waited;
+    waited.start();
+    while (form->BraunForm->windowTitle() == "Braun Tube" && waited.elapsed() < 20000)
+        Settle(20);
+    EXPECT_EQ(form->BraunForm->FrameDeltaMs(), 16.0f);
+    const float fps = form->BraunForm->MeasuredFps();
+    EXPECT_NEAR(fps, 62.5f, 2.0f);
+    EXPECT_EQ(form->BraunForm->windowTitle().toStdString(), FrameRateTitle("Braun Tube - ", fps));
 }
