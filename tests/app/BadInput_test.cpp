@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "BraunForm.h"
+#include "DisplaySurface.h"
 #include "PlasmaForm.h"
 #include "SpinEdit.h"
 
@@ -32,6 +33,15 @@ void LeaveField(SpinEdit *field)
     QTest::keyClick(field, Qt::Key_Return);  // editing finished, as when the focus leaves
     field->clearFocus();
 }
+
+struct FramesSeen : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 struct Paste {
     const char *text;
@@ -89,9 +99,15 @@ TEST_F(PanelTest, HugePixelCountsAndStepPastedWhileTheModelsRun)
     PasteOver(form->PlasmaPixelsY, QStringLiteral("99999"));
     EXPECT_EQ(form->CurrentPlasmaOptions().pixelsX, 9999);
     EXPECT_EQ(form->CurrentPlasmaOptions().pixelsY, 9999);
-    const QString before = form->PlasmaForm->windowTitle();
-    Settle(1300);  // long enough for the frame-rate title: frames go on at this grid size
-    EXPECT_NE(form->PlasmaForm->windowTitle(), before);
+    // Frames go on at this grid size.
+    FramesSeen frames;
+    form->PlasmaForm->Surface()->installEventFilter(&frames);
+    QElapsedTimer timer;
+    timer.start();
+    while (frames.count < 3 && timer.elapsed() < 20000)
+        Settle(10);
+    EXPECT_GE(frames.count, 3);
+    form->PlasmaForm->Surface()->removeEventFilter(&frames);
     LeaveField(form->PlasmaPixelsX);
     LeaveField(form->PlasmaPixelsY);
 
