@@ -6,13 +6,11 @@ source tools/deps.sh
 veloran_install_missing
 
 # VELORAN_SANITIZE=1 ./test.sh builds into build-sanitize with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the same suite under them.
+# UndefinedBehaviorSanitizer and runs the same suite under them (with LeakSanitizer; the tests'
+# sanitizer settings are in tests/CMakeLists.txt).
 if [ -n "${VELORAN_SANITIZE:-}" ]; then
   build_dir=${VELORAN_BUILD_DIR:-build-sanitize}
   set -- -DVELORAN_SANITIZE=ON "$@"
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
   build_dir=${VELORAN_BUILD_DIR:-build}
 fi
