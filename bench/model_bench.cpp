@@ -19,7 +19,7 @@
 #include "BenchTextures.h"
 #include "FrameSetup.h"
 #include "LcdScene.h"
-#include "OffscreenContext.h"
+#include "OffscreenGl.h"
 #include "PlasmaScene.h"
 #include "SurfaceFormat.h"
 #include "TubeScene.h"
@@ -128,7 +128,7 @@ int main(int argc, char **argv)
 {
     UseVeloranSurfaceFormat();
     QGuiApplication app(argc, argv);
-    OffscreenContext context(Width, Height);
+    OffscreenGl context(Width, Height);
     const std::string only = argc > 1 ? argv[1] : "";
 
     std::vector<State> states = AllStates();

@@ -12,7 +12,7 @@
 #include "BenchTextures.h"
 #include "CellGrid.h"
 #include "FrameSetup.h"
-#include "OffscreenContext.h"
+#include "OffscreenGl.h"
 #include "PlasmaScene.h"
 #include "SurfaceFormat.h"
 #include "TextureFiles.h"
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
 {
     UseVeloranSurfaceFormat();
     QGuiApplication app(argc, argv);
-    OffscreenContext context(Width, Height);
+    OffscreenGl context(Width, Height);
     SetBaseGlState();
 
     const TextureEnvironment textures = BenchTextureEnvironment();

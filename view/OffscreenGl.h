@@ -8,7 +8,8 @@ class QOpenGLContext;
 class QOpenGLFramebufferObject;
 
 // A compatibility-profile context drawing into an offscreen framebuffer, current from
-// construction on. Needs a display (Xvfb in the test run).
+// construction on, for drawing a scene outside a window (tests, benchmarks). Needs a display
+// (Xvfb when headless).
 class OffscreenGl {
 public:
     explicit OffscreenGl(int width = 800, int height = 600);
