@@ -117,6 +117,8 @@ TEST_F(PanelTest, CtrlFTogglesTheActiveModelWindowAndDoesNothingWithoutOne)
     ASSERT_TRUE(form->PlasmaForm->isMaximized());
     form->ToggleActiveModelWindow();
     EXPECT_FALSE(form->PlasmaForm->isMaximized());
+    Settle();
+    EXPECT_EQ(form->PlasmaForm->Surface()->size(), QSize(384, 262)) << "the plasma window's normal client size";
     form->ToggleActiveModelWindow();
     EXPECT_TRUE(form->PlasmaForm->isMaximized());
 }
