@@ -244,7 +244,8 @@ TEST_F(SoakTest, OpeningAndClosingEveryModelLeavesNoGlObjectsQuadricsOrMemoryBeh
     Round first;
     for (int cycle = 0; cycle < WarmUpCycles; ++cycle)
         first = FullRound(cycle);
-    Settle(100);
+    // Both readings are taken at the same point, straight after a round: frames drawn while
+    // settling allocate transient buffers that would otherwise count as growth.
     const long residentBefore = ResidentKiB();
     const int quadricsBefore = liveQuadrics;
 
@@ -255,7 +256,6 @@ TEST_F(SoakTest, OpeningAndClosingEveryModelLeavesNoGlObjectsQuadricsOrMemoryBeh
         if ((cycle - WarmUpCycles + 1) % std::max(1, cycles / 6) == 0)
             residentTrace += " " + std::to_string(ResidentKiB() / 1024);
     }
-    Settle(100);
     const long residentAfter = ResidentKiB();
 
     std::printf("%d rounds of tube, LCD and plasma windows, %d frames\n", cycles, totalFrames);
