@@ -29,6 +29,7 @@
 #include <malloc.h>
 #include <initializer_list>
 #include <unistd.h>
+#include <vector>
 
 // GLU quadrics live in client memory where no GL query sees them, so the test counts them on
 // their way through libGLU: these definitions take the place of libGLU's for this executable.
@@ -238,9 +239,12 @@ TEST_F(SoakTest, OpeningAndClosingEveryModelLeavesNoGlObjectsQuadricsOrMemoryBeh
     // is alive instead of what the heap keeps around after a peak.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    // One heap for every thread: the driver's rasterizer threads otherwise keep arenas of their
+    // own whose slack comes and goes from round to round.
+    mallopt(M_ARENA_MAX, 1);
     const int cycles = SoakCycles();
     // The first rounds fill caches in Qt and Mesa (llvmpipe compiles a shader per new state).
-    constexpr int WarmUpCycles = 8;
+    constexpr int WarmUpCycles = 24;
     Round first;
     for (int cycle = 0; cycle < WarmUpCycles; ++cycle)
         first = FullRound(cycle);
@@ -251,12 +255,19 @@ TEST_F(SoakTest, OpeningAndClosingEveryModelLeavesNoGlObjectsQuadricsOrMemoryBeh
 
     Round last;
     std::string residentTrace;
+    std::vector<long> residentAfterRound;
     for (int cycle = WarmUpCycles; cycle < WarmUpCycles + cycles && !HasFatalFailure(); ++cycle) {
         last = FullRound(cycle);
+        residentAfterRound.push_back(ResidentKiB());
         if ((cycle - WarmUpCycles + 1) % std::max(1, cycles / 6) == 0)
-            residentTrace += " " + std::to_string(ResidentKiB() / 1024);
+            residentTrace += " " + std::to_string(residentAfterRound.back() / 1024);
     }
-    const long residentAfter = ResidentKiB();
+    // Resident memory wanders by a few MiB from round to round with caches and allocator slack;
+    // what stays alive shows in the lowest reading of the last quarter of the rounds, which a
+    // leak of any size per round lifts with it.
+    const size_t lastQuarter = std::max<size_t>(1, residentAfterRound.size() / 4);
+    const long residentAfter =
+        *std::min_element(residentAfterRound.end() - static_cast<long>(lastQuarter), residentAfterRound.end());
 
     std::printf("%d rounds of tube, LCD and plasma windows, %d frames\n", cycles, totalFrames);
     std::printf("  resident memory %ld KiB -> %ld KiB (%+ld KiB); MiB on the way:%s\n", residentBefore,
