@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 TEST_F(PanelTest, PresetsTurnEveryOpenWindowAndKeepTheirTranslations)
 {
@@ -66,6 +67,7 @@ TEST_F(PanelTest, ProjectionButtonsKeepOneDownAndDriveThe3DModelBox)
 TEST_F(PanelTest, ReadoutShowsTheLastOpenKindAndKeepsItsTextAfterClosing)
 {
     QLocale::setDefault(QLocale::c());
+    form->PositionsTmr->stop();  // the ticks below are the test's own
     Click(form->SpeedButton1);
     form->PositionsTmrTimer();
     EXPECT_EQ(form->PositionsCaption(), PoseReadoutText(InitialPose(DisplayKind::Tube), QLatin1Char('.')));
