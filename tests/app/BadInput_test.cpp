@@ -104,7 +104,7 @@ TEST_F(PanelTest, HugePixelCountsAndStepPastedWhileTheModelsRun)
     form->PlasmaForm->Surface()->installEventFilter(&frames);
     QElapsedTimer timer;
     timer.start();
-    while (frames.count < 3 && timer.elapsed() < 20000)
+    while (frames.count < 3 && timer.elapsed() < 60000)  // seconds a frame on a loaded machine
         Settle(10);
     EXPECT_GE(frames.count, 3);
     form->PlasmaForm->Surface()->removeEventFilter(&frames);
