@@ -12,7 +12,6 @@ public:
 
     int Position() const { return m_position; }
     void SetPosition(int position);
-    QColor Colour() const { return m_colour; }
     QSize sizeHint() const override { return {161, 24}; }
 
 signals:

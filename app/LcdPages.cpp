@@ -27,11 +27,7 @@ void TSettingsForm::BuildLcdPages()
     ColorShape->setAccessibleName(tr("Mixed colour"));
     UpdateSwatchFill();
     auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, QStringLiteral("Light Progress"));
-    LCDLightProgress = Place<QSlider>(StrahlenLCDTab, 3, 200, 203, 45, Qt::Horizontal);
-    LCDLightProgress->setRange(0, 5);
-    LCDLightProgress->setTickPosition(QSlider::TicksBelow);
-    LCDLightProgress->setTickInterval(1);
-    LCDLightProgress->setPageStep(1);
+    LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, 0, 5, 0, 1);
     LCDLightProgress->setAccessibleName(QStringLiteral("Light Progress"));
     label9->setBuddy(LCDLightProgress);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSlider>
 #include <QWidget>
 
 // Creates a control at its place in its parent, in the parent's pixels.
@@ -19,4 +20,17 @@ Label *PlaceLabel(QWidget *parent, int left, int top, const QString &text)
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// A horizontal track bar with ticks below, stepping by one.
+inline QSlider *PlaceTrack(QWidget *parent, int left, int top, int width, int height, int minimum, int maximum,
+                           int position, int tickInterval)
+{
+    auto *track = Place<QSlider>(parent, left, top, width, height, Qt::Horizontal);
+    track->setRange(minimum, maximum);
+    track->setValue(position);
+    track->setTickPosition(QSlider::TicksBelow);
+    track->setTickInterval(tickInterval);
+    track->setPageStep(1);
+    return track;
 }

@@ -51,11 +51,7 @@ void TSettingsForm::BuildPlasmaPage()
     HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, QStringLiteral("Partly Hide Ribs"));
     showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, QStringLiteral("Captions"));
     auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QStringLiteral("Adjust Layers"));
-    PlasmaTranslateLayers = Place<QSlider>(OptionsPlasma, 24, 200, 150, 45, Qt::Horizontal);
-    PlasmaTranslateLayers->setRange(0, 200);
-    PlasmaTranslateLayers->setTickPosition(QSlider::TicksBelow);
-    PlasmaTranslateLayers->setTickInterval(10);
-    PlasmaTranslateLayers->setPageStep(1);
+    PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, 0, 200, 0, 10);
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);

@@ -16,23 +16,6 @@
 
 namespace {
 
-QSlider *PlaceTrack(QWidget *parent, int left, int top, int width, int height, int minimum, int maximum,
-                    int position, int tickInterval)
-{
-    auto *track = Place<QSlider>(parent, left, top, width, height, Qt::Horizontal);
-    track->setRange(minimum, maximum);
-    track->setValue(position);
-    track->setTickPosition(QSlider::TicksBelow);
-    track->setTickInterval(tickInterval);
-    track->setPageStep(1);
-    return track;
-}
-
-QCheckBox *PlaceCheck(QWidget *parent, int left, int top, int width, int height, const QString &caption)
-{
-    return Place<QCheckBox>(parent, left, top, width, height, caption);
-}
-
 // The part's name in place of its number; the box grows so that the whole name shows.
 void RenameCaptionBox(QCheckBox *box, CaptionCheckBox which)
 {
@@ -71,7 +54,7 @@ void TSettingsForm::BuildBeamOptionsPage()
     AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, 1, 1000, 100, 50);
     auto *label13 = PlaceLabel<QLabel>(box, 5, 321, QStringLiteral("Step"));
     AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, 1, 10, 1);
-    ColorElectronsCheck = PlaceCheck(box, 5, 367, 182, 17, QStringLiteral("Change Color of Electron Beams"));
+    ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, QStringLiteral("Change Color of Electron Beams"));
     ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
     ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
     ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
@@ -95,14 +78,14 @@ void TSettingsForm::BuildBeamOptionsPage()
 
 void TSettingsForm::BuildOptionsTubePage()
 {
-    Model3DCheck = PlaceCheck(OptionsTube, 3, 16, 97, 17, QStringLiteral("\"3D Model\""));
-    LochmaskeCheck = PlaceCheck(OptionsTube, 3, 39, 97, 17, QStringLiteral("Shadow Mask"));
-    BlackScreen = PlaceCheck(OptionsTube, 3, 62, 126, 17, QStringLiteral("Black Screen"));
-    showCaptionsRoehre = PlaceCheck(OptionsTube, 3, 115, 97, 17, QStringLiteral("Captions"));
-    KathodeCaption = PlaceCheck(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
-    AnodeCaption = PlaceCheck(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
-    AblenkungCaption = PlaceCheck(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));
-    LeuchtschirmCaption = PlaceCheck(OptionsTube, 11, 186, 97, 17, QStringLiteral("4"));
+    Model3DCheck = Place<QCheckBox>(OptionsTube, 3, 16, 97, 17, QStringLiteral("\"3D Model\""));
+    LochmaskeCheck = Place<QCheckBox>(OptionsTube, 3, 39, 97, 17, QStringLiteral("Shadow Mask"));
+    BlackScreen = Place<QCheckBox>(OptionsTube, 3, 62, 126, 17, QStringLiteral("Black Screen"));
+    showCaptionsRoehre = Place<QCheckBox>(OptionsTube, 3, 115, 97, 17, QStringLiteral("Captions"));
+    KathodeCaption = Place<QCheckBox>(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
+    AnodeCaption = Place<QCheckBox>(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
+    AblenkungCaption = Place<QCheckBox>(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));
+    LeuchtschirmCaption = Place<QCheckBox>(OptionsTube, 11, 186, 97, 17, QStringLiteral("4"));
 }
 
 TubeOptions TSettingsForm::CurrentTubeOptions() const
