@@ -14,4 +14,13 @@ public:
     // context shares its names with the main window's, so textures and display lists would
     // otherwise outlive the window, and GLU quadrics live in client memory.
     virtual void ReleaseSceneResources() = 0;
+
+    // Device pixels per logical pixel of the picture being drawn (a high-density screen, an
+    // enlarged saved picture): line widths and point sizes scale with it, so outlines keep their
+    // look. Set before DrawScene; 1 leaves every call exactly as it is.
+    void SetPixelScale(float scale) { m_pixelScale = scale; }
+    float PixelScale() const { return m_pixelScale; }
+
+protected:
+    float m_pixelScale = 1;
 };
