@@ -13,7 +13,7 @@ namespace {
 
 TgaImage Load(const std::string &name)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../data" / name;
+    const auto path = std::filesystem::path(VELORAN_SOURCE_DATA_DIR) / name;
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     TgaDecodeResult decoded = DecodeTga(bytes);
