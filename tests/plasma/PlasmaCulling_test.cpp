@@ -50,7 +50,7 @@ TEST(PlasmaCulling, KeepsThePicture)
     SetBaseGlState();
     std::vector<std::string> messages;
     const TextureEnvironment env{
-        "/work/main/data/", [&](const std::string &, const std::string &text) { messages.push_back(text); },
+        VELORAN_SOURCE_DATA_DIR "/", [&](const std::string &, const std::string &text) { messages.push_back(text); },
         [&](const std::string &text) { messages.push_back(text); }};
 
     const ViewPose initial = InitialPose(DisplayKind::Plasma);

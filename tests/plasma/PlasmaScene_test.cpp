@@ -23,7 +23,7 @@ protected:
     {
         SetBaseGlState();
         const TextureEnvironment env{
-            "/work/main/data/",
+            VELORAN_SOURCE_DATA_DIR "/",
             [this](const std::string &caption, const std::string &text) { messages.push_back(caption + ": " + text); },
             [this](const std::string &text) { messages.push_back(text); }};
         scene.LoadSceneResources(env);
