@@ -68,7 +68,7 @@ void DeclareOptions(QCommandLineParser &parser)
     // Qt's own options come with one dash; ours work with one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
-        "Veloran shows, as 3D models you can turn and take apart, how a cathode ray tube, "
+        "Veloran shows, as 3D models you can turn and take apart, how a cathode ray tube,\n"
         "one colour pixel of an LCD panel and the cells of a plasma panel work."));
     for (const AnsweringOption &answering : AnsweringOptions)
         parser.addOption(*answering.option);
