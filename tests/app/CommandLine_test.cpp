@@ -5,12 +5,12 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode;
     QString out, err;
 };
 
-Run RunProgram(const QStringList &arguments)
+ProgramRun RunProgram(const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,7 +45,7 @@ TEST(CommandLine, AnswersWithoutADisplay)
         {{"-platform"}, 2, "", "veloran: Missing value after '-platform'.\nTry 'veloran --help' for the options.\n"},
     };
     for (const Case &c : cases) {
-        const Run run = RunProgram(c.arguments);
+        const ProgramRun run = RunProgram(c.arguments);
         const QString arguments = c.arguments.join(' ');
         EXPECT_EQ(run.exitCode, c.exitCode) << arguments.toStdString();
         EXPECT_EQ(run.out, c.out) << arguments.toStdString();
@@ -56,7 +56,7 @@ TEST(CommandLine, AnswersWithoutADisplay)
 TEST(CommandLine, HelpNamesEveryOptionButQtsOwn)
 {
     for (const char *help : {"--help", "-h"}) {
-        const Run run = RunProgram({QString::fromLatin1(help)});
+        const ProgramRun run = RunProgram({QString::fromLatin1(help)});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: " VELORAN_EXECUTABLE " [options]\n")))

@@ -23,7 +23,8 @@ dpkg-deb --field "$deb" Package Version Depends
 root=$scratch/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >/dev/null
+dpkg --root="$root" --force-not-root --force-depends --log=/dev/null -i "$deb" >"$scratch/dpkg.log" 2>&1 \
+  || { cat "$scratch/dpkg.log"; fail "dpkg -i"; }
 
 echo "--- files"
 # The paths, without the folders dpkg lists as well.
@@ -56,10 +57,9 @@ icon=$(sed -n 's/^Icon=//p' "$root$desktop")
 [ -f "$root/usr/share/icons/hicolor/16x16/apps/$icon.png" ] || fail "Icon=$icon has no 16 px icon"
 
 echo "--- removed"
-dpkg --root="$root" --force-not-root --log=/dev/null -r veloran >/dev/null
-left=$(while read -r path; do [ -e "$root$path" ] && echo "$path"; done <"$scratch/files")
+dpkg --root="$root" --force-not-root --log=/dev/null -r veloran >"$scratch/dpkg.log" 2>&1 \
+  || { cat "$scratch/dpkg.log"; fail "dpkg -r"; }
+# The scratch root held nothing else, so anything left under usr/ is the package's.
+left=$(find "$root/usr" -mindepth 1 2>/dev/null || true)
 [ -z "$left" ] || fail "left behind after removal: $left"
-if [ -n "$(find "$root/usr" -mindepth 1 2>/dev/null)" ]; then
-  fail "left behind after removal: $(find "$root/usr" -mindepth 1)"
-fi
 echo "nothing left behind"
