@@ -5,7 +5,9 @@
 
 // The program's command line; every option is declared in CommandLine.cpp. Parsing needs no
 // application object, so that what needs no display (help, version, the data folder, errors) is
-// answered before the program makes one.
+// answered before the program makes one. A new option is declared beside the others and added in
+// DeclareOptions; one that prints and exits goes into AnsweringOptions with its printing function,
+// one the program reads gets an accessor here.
 class CommandLine {
 public:
     explicit CommandLine(const QStringList &arguments);
