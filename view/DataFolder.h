@@ -8,7 +8,7 @@
 // beside the executable, so that the loader's messages name the place it looked first.
 std::string FindDataFolder(const std::string &executableFolder);
 
-// Whether FindDataFolder found a folder that exists.
+// Whether the folder is there: FindDataFolder's last resort may not be.
 bool DataFolderExists(const std::string &dataFolder);
 
 // FindDataFolder for the running executable; needs the application object.
