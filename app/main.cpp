@@ -1,12 +1,22 @@
+#include "CommandLine.h"
+#include "ProgramIcon.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
 #include "VeloranApplication.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char **argv)
 {
+    const CommandLine commandLine(ArgumentsOf(argc, argv));
+    if (!commandLine.startsProgram()) {
+        const QCoreApplication application(argc, argv);  // answers need no display
+        return commandLine.answer();
+    }
     UseVeloranSurfaceFormat();
     VeloranApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Veloran"));
+    application.setWindowIcon(ProgramIcon());
     TSettingsForm settingsForm;
     settingsForm.show();
     return application.exec();

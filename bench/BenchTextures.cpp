@@ -1,11 +1,12 @@
 #include "BenchTextures.h"
 
-#include <QCoreApplication>
+#include "DataFolder.h"
+
 #include <iostream>
 
 TextureEnvironment BenchTextureEnvironment()
 {
-    return {QCoreApplication::applicationDirPath().toStdString() + "/data/",
+    return {ProgramDataFolder(),
             [](const std::string &caption, const std::string &text) { std::cerr << caption << ": " << text << '\n'; },
             [](const std::string &text) { std::cerr << text << '\n'; }};
 }

@@ -2,5 +2,5 @@
 
 #include "TextureFiles.h"
 
-// data/ beside the benchmark, with problems written to stderr instead of message boxes.
+// The data folder as the program finds it, with problems written to stderr instead of message boxes.
 TextureEnvironment BenchTextureEnvironment();

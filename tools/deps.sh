@@ -9,6 +9,7 @@ VELORAN_PACKAGES=(
   libgtest-dev
   xvfb xauth
   fonts-dejavu-core
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 veloran_install_missing() {

@@ -1,9 +1,9 @@
 #include "TextureFiles.h"
 
+#include "DataFolder.h"
 #include "TgaDecoder.h"
 
 #include <GL/glu.h>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <filesystem>
@@ -82,7 +82,7 @@ void ShowWarningBox(const std::string &text)
 
 TextureEnvironment DefaultTextureEnvironment()
 {
-    return {QCoreApplication::applicationDirPath().toStdString() + "/data/", ShowPlainBox, ShowWarningBox};
+    return {ProgramDataFolder(), ShowPlainBox, ShowWarningBox};
 }
 
 void LoadTextureFile(const std::string &path, GLuint &handle, const TextureEnvironment &env)

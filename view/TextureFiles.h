@@ -15,7 +15,7 @@ struct TextureEnvironment {
     std::function<void(const std::string &text)> showWarning;
 };
 
-// data/ beside the running executable, with real message boxes.
+// The program's data folder (DataFolder.h), with real message boxes.
 TextureEnvironment DefaultTextureEnvironment();
 
 struct TextureFileRequest {

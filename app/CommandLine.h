@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+// The program's command line; every option is declared in CommandLine.cpp. Parsing needs no
+// application object, so that what needs no display (help, version, the data folder, errors) is
+// answered before the program makes one. A new option is declared beside the others and added in
+// DeclareOptions; one that prints and exits goes into AnsweringOptions with its printing function,
+// one the program reads gets an accessor here.
+class CommandLine {
+public:
+    explicit CommandLine(const QStringList &arguments);
+
+    // False when the command line asks for an answer instead of the program's windows.
+    bool startsProgram() const;
+    // Prints that answer to stdout, or the error to stderr, and returns the exit status.
+    // Needs a QCoreApplication (for the help's program name and the executable's folder).
+    int answer() const;
+
+private:
+    QCommandLineParser m_parser;
+    bool m_parsed = false;
+    QString m_error;
+};
+
+QStringList ArgumentsOf(int argc, char **argv);

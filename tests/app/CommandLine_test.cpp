@@ -1,0 +1,70 @@
+// The real program's command line, run without a display as an administrator or a script would.
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode;
+    QString out, err;
+};
+
+ProgramRun RunProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELORAN_EXECUTABLE), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, QStringLiteral("did not finish normally")};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CommandLine, AnswersWithoutADisplay)
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString out;  // the whole output, or a part of it when it ends with "..."
+        QString err;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, "Veloran " VELORAN_VERSION "\n", ""},
+        {{"-v"}, 0, "Veloran " VELORAN_VERSION "\n", ""},
+        {{"--print-data-folder"}, 0, executableFolder + "/data/\n", ""},
+        // Qt's own options are left to Qt.
+        {{"-style", "fusion", "-reverse", "--version"}, 0, "Veloran " VELORAN_VERSION "\n", ""},
+        {{"--bogus"}, 2, "", "veloran: Unknown option 'bogus'.\nTry 'veloran --help' for the options.\n"},
+        {{"--version", "--bogus"}, 2, "", "veloran: Unknown option 'bogus'.\nTry 'veloran --help' for the options.\n"},
+        {{"stray"}, 2, "", "veloran: Unexpected argument 'stray'.\nTry 'veloran --help' for the options.\n"},
+        {{"-platform"}, 2, "", "veloran: Missing value after '-platform'.\nTry 'veloran --help' for the options.\n"},
+    };
+    for (const Case &c : cases) {
+        const ProgramRun run = RunProgram(c.arguments);
+        const QString arguments = c.arguments.join(' ');
+        EXPECT_EQ(run.exitCode, c.exitCode) << arguments.toStdString();
+        EXPECT_EQ(run.out, c.out) << arguments.toStdString();
+        EXPECT_EQ(run.err, c.err) << arguments.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionButQtsOwn)
+{
+    for (const char *help : {"--help", "-h"}) {
+        const ProgramRun run = RunProgram({QString::fromLatin1(help)});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: " VELORAN_EXECUTABLE " [options]\n")))
+            << run.out.toStdString();
+        for (const char *option : {"-h, --help", "-v, --version", "--print-data-folder"})
+            EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
+        EXPECT_FALSE(run.out.contains(QStringLiteral("platform")));
+    }
+}
+
+} // namespace
