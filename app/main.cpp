@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
 #include "VeloranApplication.h"
@@ -7,6 +8,8 @@ int main(int argc, char **argv)
     UseVeloranSurfaceFormat();
     VeloranApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Veloran"));
+    if (!InstallLanguageFromArguments(application))
+        return 2;
     TSettingsForm settingsForm;
     settingsForm.show();
     return application.exec();

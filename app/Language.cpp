@@ -1,0 +1,89 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+const QString SourceLanguage = QStringLiteral("en");
+const QString TranslationFolder = QStringLiteral(":/i18n");
+const QString TranslationPrefix = QStringLiteral("veloran_");
+
+// "de_AT" and "de-AT" speak "de".
+QString BaseLanguage(const QString &name)
+{
+    return name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+void Install(QCoreApplication &application, const QString &fileName, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(fileName, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+QStringList AvailableLanguages()
+{
+    QStringList languages{SourceLanguage};
+    const QStringList files = QDir(TranslationFolder).entryList({TranslationPrefix + QStringLiteral("*.qm")});
+    for (const QString &file : files)
+        languages.append(file.mid(TranslationPrefix.size()).chopped(3));
+    return languages;
+}
+
+QString LanguageOption(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--lang");
+    QString value;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == option && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (arguments[i].startsWith(option + QLatin1Char('=')))
+            value = arguments[i].mid(option.size() + 1);
+    }
+    return value;
+}
+
+QString ChooseLanguage(const QString &requested, const QLocale &systemLocale)
+{
+    const QStringList available = AvailableLanguages();
+    if (!requested.isEmpty()) {
+        const QString language = BaseLanguage(requested);
+        return available.contains(language) ? language : QString();
+    }
+    for (const QString &uiLanguage : systemLocale.uiLanguages()) {
+        const QString language = BaseLanguage(uiLanguage);
+        if (available.contains(language))
+            return language;
+    }
+    return SourceLanguage;
+}
+
+void InstallLanguage(QCoreApplication &application, const QString &language)
+{
+    if (language == SourceLanguage)
+        return;
+    Install(application, TranslationPrefix + language, TranslationFolder);
+    // Qt's own dialogs and buttons; absent when qt6-translations-l10n is not installed.
+    Install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool InstallLanguageFromArguments(QCoreApplication &application)
+{
+    const QString requested = LanguageOption(QCoreApplication::arguments());
+    const QString language = ChooseLanguage(requested, QLocale::system());
+    if (language.isEmpty()) {
+        std::fprintf(stderr, "veloran: no translation for --lang %s; available: %s\n", qPrintable(requested),
+                     qPrintable(AvailableLanguages().join(QStringLiteral(", "))));
+        return false;
+    }
+    InstallLanguage(application, language);
+    return true;
+}

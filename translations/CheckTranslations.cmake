@@ -1,0 +1,37 @@
+# Runs lupdate over a copy of each .ts file and fails when an entry is unfinished (new in the
+# code or never translated) or obsolete (gone from the code), printing lupdate's and lrelease's
+# summaries.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(sources)
+foreach(folder ${FOLDERS})
+  list(APPEND sources ${SOURCE_DIR}/${folder})
+endforeach()
+
+set(failed FALSE)
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  set(copy ${WORK_DIR}/${name})
+  file(COPY ${ts} DESTINATION ${WORK_DIR})
+  execute_process(COMMAND ${LUPDATE} -locations none ${sources} -ts ${copy}
+                  OUTPUT_VARIABLE lupdate_out ERROR_VARIABLE lupdate_err RESULT_VARIABLE lupdate_rc)
+  execute_process(COMMAND ${LRELEASE} ${copy} -qm ${WORK_DIR}/check.qm
+                  OUTPUT_VARIABLE lrelease_out ERROR_VARIABLE lrelease_err RESULT_VARIABLE lrelease_rc)
+  message("${name}:\n${lupdate_out}${lupdate_err}${lrelease_out}${lrelease_err}")
+  if(NOT lupdate_rc EQUAL 0 OR NOT lrelease_rc EQUAL 0)
+    message("${name}: lupdate or lrelease failed")
+    set(failed TRUE)
+  endif()
+  file(READ ${copy} content)
+  foreach(state unfinished vanished obsolete)
+    string(REGEX MATCHALL "type=\"${state}\"" hits "${content}")
+    list(LENGTH hits count)
+    if(count GREATER 0)
+      message("${name}: ${count} ${state} entries")
+      set(failed TRUE)
+    endif()
+  endforeach()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "Translations are not complete: run the update_translations target and translate the unfinished entries.")
+endif()
