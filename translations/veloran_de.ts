@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Phosphor</source>
-        <translation>Leuchtschicht</translation>
+        <translation>Leuchtstoff</translation>
     </message>
     <message>
         <source>Adress Electrode</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>I,J,K,L;Prior,Next or Mouse - Rotation</source>
-        <translation>I,J,K,L;Bild↑,Bild↓ oder Maus - Drehen</translation>
+        <translation>I,J,K,L;Bild↑↓ oder Maus - Drehen</translation>
     </message>
     <message>
         <source>+,- - Scalation</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Deflection...</source>
-        <translation>Ablenkung ...</translation>
+        <translation>Ablenkung...</translation>
     </message>
     <message>
         <source>... by Electrodes</source>
