@@ -38,7 +38,7 @@ void TSettingsForm::BuildBeamOptionsPage()
     ScrollBox1->setWidget(box);
     ScrollBox1->setWidgetResizable(true);
 
-    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, tr("Turn On!"));
+    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, PowerButtonText(false));
     EinschaltenBtn->setCheckable(true);
     horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, tr("Horizontal Deflection"));
     horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, -100, 100, 0, 10);

@@ -310,10 +310,6 @@
         <translation>+,- - Größe</translation>
     </message>
     <message>
-        <source>Turn On!</source>
-        <translation>Einschalten!</translation>
-    </message>
-    <message>
         <source>Horizontal Deflection</source>
         <translation>Horizontale Ablenkung</translation>
     </message>
