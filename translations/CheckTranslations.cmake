@@ -1,12 +1,17 @@
 # Runs lupdate over a copy of each .ts file and fails when an entry is unfinished (new in the
 # code or never translated) or obsolete (gone from the code), printing lupdate's and lrelease's
-# summaries.
+# summaries. Also fails when a caption drawn in a scene leaves Latin-1, the font atlas's characters.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(sources)
 foreach(folder ${FOLDERS})
   list(APPEND sources ${SOURCE_DIR}/${folder})
 endforeach()
+
+# UTF-8 lead bytes of every character beyond U+00FF.
+string(ASCII 196 beyond_latin1_first)
+string(ASCII 255 beyond_latin1_last)
+set(caption_contexts TubeCaptions LcdCaptions PlasmaCaptions)
 
 set(failed FALSE)
 foreach(ts ${TS_FILES})
@@ -28,6 +33,21 @@ foreach(ts ${TS_FILES})
     list(LENGTH hits count)
     if(count GREATER 0)
       message("${name}: ${count} ${state} entries")
+      set(failed TRUE)
+    endif()
+  endforeach()
+  foreach(context ${caption_contexts})
+    string(FIND "${content}" "<name>${context}</name>" start)
+    if(start EQUAL -1)
+      continue()
+    endif()
+    string(SUBSTRING "${content}" ${start} -1 block)
+    string(FIND "${block}" "</context>" end)
+    string(SUBSTRING "${block}" 0 ${end} block)
+    string(REGEX MATCHALL "<translation>[^<]*[${beyond_latin1_first}-${beyond_latin1_last}][^<]*</translation>"
+           outside "${block}")
+    if(outside)
+      message("${name}: ${context} beyond Latin-1: ${outside}")
       set(failed TRUE)
     endif()
   endforeach()
