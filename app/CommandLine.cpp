@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "DataFolder.h"
+#include "Language.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,6 +13,9 @@ const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")
                                     QStringLiteral("Show this help and exit."));
 const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                        QStringLiteral("Show the version and exit."));
+const QCommandLineOption LanguageOption(QStringLiteral("lang"),
+                                       QStringLiteral("Speak this language (en, de) instead of the system's."),
+                                       QStringLiteral("language"));
 const QCommandLineOption DataFolderOption(QStringLiteral("print-data-folder"),
                                           QStringLiteral("Print the folder the texture images are read from and exit "
                                                          "(status 1 when it does not exist)."));
@@ -72,6 +76,7 @@ void DeclareOptions(QCommandLineParser &parser)
         "one colour pixel of an LCD panel and the cells of a plasma panel work."));
     for (const AnsweringOption &answering : AnsweringOptions)
         parser.addOption(*answering.option);
+    parser.addOption(LanguageOption);
     for (const ToolkitOption &toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name));
         if (toolkit.takesValue)
@@ -91,6 +96,14 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_error = m_parser.errorText();
     else if (!m_parser.positionalArguments().isEmpty())
         m_error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+    else if (m_parser.isSet(LanguageOption) && ChooseLanguage(requestedLanguage(), QLocale::c()).isEmpty())
+        m_error = QStringLiteral("No translation for --lang %1; available: %2.")
+                      .arg(requestedLanguage(), AvailableLanguages().join(QStringLiteral(", ")));
+}
+
+QString CommandLine::requestedLanguage() const
+{
+    return m_parser.value(LanguageOption);
 }
 
 bool CommandLine::startsProgram() const

@@ -17,6 +17,8 @@ public:
     // Prints that answer to stdout, or the error to stderr, and returns the exit status.
     // Needs a QCoreApplication (for the help's program name and the executable's folder).
     int answer() const;
+    // The language asked for with --lang, or empty to follow the system's locale.
+    QString requestedLanguage() const;
 
 private:
     QCommandLineParser m_parser;

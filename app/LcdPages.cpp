@@ -12,7 +12,7 @@
 
 void TSettingsForm::BuildLcdPages()
 {
-    LCDTurnedOn = Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17, QStringLiteral("Turn On"));
+    LCDTurnedOn = Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17, tr("Turn On"));
     LCDColorR = Place<ColorTrackBar>(StrahlenLCDTab, -1, 55, 161, 24, QColor(255, 0, 0), 0);
     LCDColorG = Place<ColorTrackBar>(StrahlenLCDTab, -1, 85, 161, 24, QColor(0, 128, 0), 0);
     LCDColorB = Place<ColorTrackBar>(StrahlenLCDTab, -1, 115, 161, 24, QColor(0, 0, 255), 0);
@@ -26,16 +26,16 @@ void TSettingsForm::BuildLcdPages()
     ColorShape->setAutoFillBackground(true);
     ColorShape->setAccessibleName(tr("Mixed colour"));
     UpdateSwatchFill();
-    auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, QStringLiteral("Light Progress"));
+    auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, tr("Light Progress"));
     LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, 0, 5, 0, 1);
-    LCDLightProgress->setAccessibleName(QStringLiteral("Light Progress"));
+    LCDLightProgress->setAccessibleName(tr("Light Progress"));
     label9->setBuddy(LCDLightProgress);
 
-    showCaptionsLCD = Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17, QStringLiteral("Captions"));
-    ShowPixelR = Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17, QStringLiteral("Show Subpixel R"));
-    ShowPixelG = Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17, QStringLiteral("Show Subpixel G"));
-    ShowPixelB = Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17, QStringLiteral("Show Subpixel B"));
-    fullSizedPixels = Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17, QStringLiteral("Full Size"));
+    showCaptionsLCD = Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17, tr("Captions"));
+    ShowPixelR = Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17, tr("Show Subpixel R"));
+    ShowPixelG = Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17, tr("Show Subpixel G"));
+    ShowPixelB = Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17, tr("Show Subpixel B"));
+    fullSizedPixels = Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17, tr("Full Size"));
     ShowPixelG->setChecked(true);
 }
 

@@ -44,21 +44,21 @@ protected:
 
 void TSettingsForm::BuildPlasmaPage()
 {
-    auto *label5 = PlaceLabel<QLabel>(OptionsPlasma, 16, 25, QStringLiteral("Pixel X"));
+    auto *label5 = PlaceLabel<QLabel>(OptionsPlasma, 16, 25, tr("Pixel X"));
     PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, 1, 9999, 1);
-    auto *label6 = PlaceLabel<QLabel>(OptionsPlasma, 16, 53, QStringLiteral("Pixel Y"));
+    auto *label6 = PlaceLabel<QLabel>(OptionsPlasma, 16, 53, tr("Pixel Y"));
     PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, 1, 9999, 1);
-    HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, QStringLiteral("Partly Hide Ribs"));
-    showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, QStringLiteral("Captions"));
-    auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QStringLiteral("Adjust Layers"));
+    HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, tr("Partly Hide Ribs"));
+    showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, tr("Captions"));
+    auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, tr("Adjust Layers"));
     PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, 0, 200, 0, 10);
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);
     label7->setBuddy(PlasmaTranslateLayers);
-    PlasmaPixelsX->setAccessibleName(QStringLiteral("Pixel X"));
-    PlasmaPixelsY->setAccessibleName(QStringLiteral("Pixel Y"));
-    PlasmaTranslateLayers->setAccessibleName(QStringLiteral("Adjust Layers"));
+    PlasmaPixelsX->setAccessibleName(tr("Pixel X"));
+    PlasmaPixelsY->setAccessibleName(tr("Pixel Y"));
+    PlasmaTranslateLayers->setAccessibleName(tr("Adjust Layers"));
     for (SpinEdit *field : {PlasmaPixelsX, PlasmaPixelsY})
         field->findChild<QLineEdit *>()->installEventFilter(new DigitFilter(field));
 }

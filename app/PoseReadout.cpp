@@ -1,5 +1,6 @@
 #include "PoseReadout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,14 +43,23 @@ QString FormatGeneral(double value, QChar decimalSeparator)
            QString::fromStdString(digits.substr(integerDigits));
 }
 
+QString PoseReadoutHeading()
+{
+    return QCoreApplication::translate("PoseReadout", "Positions and Orientation:");
+}
+
 QString PoseReadoutText(const ViewPose &pose, QChar decimalSeparator)
 {
     const QString separator = QStringLiteral("\n\r");
     const auto line = [&](const char *label, float value) {
-        return separator + QLatin1String(label) + FormatGeneral(static_cast<double>(value), decimalSeparator);
+        return separator + QCoreApplication::translate("PoseReadout", label) +
+               FormatGeneral(static_cast<double>(value), decimalSeparator);
     };
-    return QStringLiteral("Positions and Orientation:") + line("Rotation X: ", pose.RotationX) +
-           line("Rotation Y: ", pose.RotationY) + line("Rotation Z: ", pose.RotationZ) +
-           line("Translation X: ", pose.TranslationX) + line("Translation Y: ", pose.TranslationY) +
-           line("Translation Z: ", pose.TranslationZ) + line("Scalation: ", pose.Scale);
+    return PoseReadoutHeading() + line(QT_TRANSLATE_NOOP("PoseReadout", "Rotation X: "), pose.RotationX) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Rotation Y: "), pose.RotationY) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Rotation Z: "), pose.RotationZ) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Translation X: "), pose.TranslationX) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Translation Y: "), pose.TranslationY) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Translation Z: "), pose.TranslationZ) +
+           line(QT_TRANSLATE_NOOP("PoseReadout", "Scalation: "), pose.Scale);
 }

@@ -4,6 +4,7 @@
 #include "ModelArea.h"
 #include "PageControl.h"
 #include "Placement.h"
+#include "PoseReadout.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,7 +26,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
       m_isCtrlHeld([] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }),
       m_textures(DefaultTextureEnvironment()), m_tick(SystemTickSource())
 {
-    setWindowTitle(QStringLiteral("Presentation: Veloran - Main Window"));
+    setWindowTitle(tr("Presentation: Veloran - Main Window"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     setFont(font);
@@ -47,13 +48,13 @@ void TSettingsForm::BuildLayout()
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     PageControl1 = new PageControl(m_client);
-    StrahlenRoehreTab = PageControl1->AddPage(QStringLiteral("Beam Options"));
-    TabSheet4 = PageControl1->AddPage(QStringLiteral("Information"));
-    StrahlenLCDTab = PageControl1->AddPage(QStringLiteral("Light Options LCD"));
-    OptionsPlasma = PageControl1->AddPage(QStringLiteral("Options Plasma"));
-    OptionsLCD = PageControl1->AddPage(QStringLiteral("Options LCD"));
-    OptionsTube = PageControl1->AddPage(QStringLiteral("Options Tube"));
-    TabSheet5 = PageControl1->AddPage(QStringLiteral("Select Screen Type"));
+    StrahlenRoehreTab = PageControl1->AddPage(tr("Beam Options"));
+    TabSheet4 = PageControl1->AddPage(tr("Information"));
+    StrahlenLCDTab = PageControl1->AddPage(tr("Light Options LCD"));
+    OptionsPlasma = PageControl1->AddPage(tr("Options Plasma"));
+    OptionsLCD = PageControl1->AddPage(tr("Options LCD"));
+    OptionsTube = PageControl1->AddPage(tr("Options Tube"));
+    TabSheet5 = PageControl1->AddPage(tr("Select Screen Type"));
     for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
@@ -84,7 +85,7 @@ void TSettingsForm::BuildViewArea(QWidget *client)
     const auto anchored = [this](QWidget *control) {
         m_viewArea.emplace_back(control, QPoint(control->x(), control->y() - InitialClientHeight));
     };
-    Label8 = PlaceLabel<QLabel>(client, 8, 363, QStringLiteral("View Settings"));
+    Label8 = PlaceLabel<QLabel>(client, 8, 363, tr("View Settings"));
     QFont underlined = Label8->font();
     underlined.setUnderline(true);
     Label8->setFont(underlined);
@@ -96,15 +97,15 @@ void TSettingsForm::BuildViewArea(QWidget *client)
         anchored(control);
         return control;
     };
-    Button7 = button(QStringLiteral("Fullscreen"), 90, 363, 117, 16);
-    Button4 = button(QStringLiteral("Behind"), 8, 382, 65, 25);
-    Button1 = button(QStringLiteral("Above"), 75, 382, 65, 25);
-    viewOrtho = button(QStringLiteral("Orthogonal"), 142, 382, 65, 25);
-    Button8 = button(QStringLiteral("Left"), 8, 413, 65, 25);
-    Button3 = button(QStringLiteral("Front"), 75, 413, 65, 25);
-    Button5 = button(QStringLiteral("Right"), 142, 413, 65, 25);
-    viewPerspective = button(QStringLiteral("Perspektive"), 9, 444, 65, 25);
-    Button2 = button(QStringLiteral("Below"), 75, 444, 65, 25);
+    Button7 = button(tr("Fullscreen"), 90, 363, 117, 16);
+    Button4 = button(tr("Behind"), 8, 382, 65, 25);
+    Button1 = button(tr("Above"), 75, 382, 65, 25);
+    viewOrtho = button(tr("Orthogonal"), 142, 382, 65, 25);
+    Button8 = button(tr("Left"), 8, 413, 65, 25);
+    Button3 = button(tr("Front"), 75, 413, 65, 25);
+    Button5 = button(tr("Right"), 142, 413, 65, 25);
+    viewPerspective = button(tr("Perspektive"), 9, 444, 65, 25);
+    Button2 = button(tr("Below"), 75, 444, 65, 25);
     Button6 = button(QString(), 142, 444, 65, 25);
     Button6->setAccessibleName(tr("Diagonal view"));
     Button6->setToolTip(tr("View from above, diagonally from the front left"));
@@ -121,29 +122,30 @@ void TSettingsForm::BuildSelectScreenPage()
         control->setCheckable(true);
         return control;
     };
-    SpeedButton1 = speedButton(QStringLiteral("Cathode Ray Tube"), 3, 19, 203, 38);
-    BraunBtn = speedButton(QStringLiteral("Braun Tube"), 18, 56, 167, 22);
-    TVBtn = speedButton(QStringLiteral("Television Tube"), 18, 77, 167, 22);
-    SpeedButton2 = speedButton(QStringLiteral("LCD, TFT"), 3, 110, 203, 39);
-    SpeedButton3 = speedButton(QStringLiteral("Plasma"), 3, 155, 203, 38);
+    SpeedButton1 = speedButton(tr("Cathode Ray Tube"), 3, 19, 203, 38);
+    BraunBtn = speedButton(tr("Braun Tube"), 18, 56, 167, 22);
+    TVBtn = speedButton(tr("Television Tube"), 18, 77, 167, 22);
+    SpeedButton2 = speedButton(tr("LCD, TFT"), 3, 110, 203, 39);
+    SpeedButton3 = speedButton(tr("Plasma"), 3, 155, 203, 38);
     BraunBtn->setChecked(true);
 }
 
 void TSettingsForm::BuildInformationPage()
 {
-    const QStringList credits = {QStringLiteral("Veloran"), QStringLiteral("How displays work, in 3D"),
-                                 QStringLiteral("Turn the models, take them apart.")};
+    const QStringList credits = {QStringLiteral("Veloran"), tr("How displays work, in 3D"),
+                                 tr("Turn the models, take them apart.")};
     for (int i = 0; i < credits.size(); ++i) {
         auto *label = Place<QLabel>(TabSheet4, 3, 3 + 26 * i, 203, 26, credits[i]);
         label->setWordWrap(true);
     }
     Label4 = Place<QLabel>(TabSheet4, 3, 103, 203, 50,
-                           QStringLiteral("Controls:") + QString(50, QChar(' ')) +
-                               QStringLiteral("W,A,S,D;Q,E - Translation") + QString(25, QChar(' ')) +
-                               QStringLiteral("I,J,K,L;Prior,Next or Mouse - Rotation") +
-                               QString(5, QChar(' ')) + QStringLiteral("+,- - Scalation"));
+                           tr("Controls:") + QString(50, QChar(' ')) +
+                               tr("W,A,S,D;Q,E - Translation") + QString(25, QChar(' ')) +
+                               tr("I,J,K,L;Prior,Next or Mouse - Rotation") +
+                               QString(5, QChar(' ')) + tr("+,- - Scalation"));
     Label4->setWordWrap(true);
-    PositionsLbl = Place<QLabel>(TabSheet4, 3, 175, 203, 170, QStringLiteral("Positions and Orientation:"));
+    m_positionsCaption = PoseReadoutHeading();
+    PositionsLbl = Place<QLabel>(TabSheet4, 3, 175, 203, 170, m_positionsCaption);
     PositionsLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PositionsLbl->setWordWrap(false);
 }

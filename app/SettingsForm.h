@@ -233,5 +233,5 @@ private:
     TickSource m_tick;
     int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
-    QString m_positionsCaption = QStringLiteral("Positions and Orientation:");
+    QString m_positionsCaption;
 };

@@ -38,27 +38,27 @@ void TSettingsForm::BuildBeamOptionsPage()
     ScrollBox1->setWidget(box);
     ScrollBox1->setWidgetResizable(true);
 
-    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, QStringLiteral("Turn On!"));
+    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, PowerButtonText(false));
     EinschaltenBtn->setCheckable(true);
-    horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, QStringLiteral("Horizontal Deflection"));
+    horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, tr("Horizontal Deflection"));
     horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, -100, 100, 0, 10);
-    verticalLbl = PlaceLabel<QLabel>(box, 3, 118, QStringLiteral("Vertical Deflection"));
+    verticalLbl = PlaceLabel<QLabel>(box, 3, 118, tr("Vertical Deflection"));
     verticalTrack = PlaceTrack(box, 3, 137, 174, 45, -100, 100, 0, 10);
-    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, QStringLiteral("Deflection..."),
-                                     QStringList{QStringLiteral("... by Electrodes"),
-                                                 QStringLiteral("... by Electromagnetic Coils")},
+    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, tr("Deflection..."),
+                                     QStringList{tr("... by Electrodes"),
+                                                 tr("... by Electromagnetic Coils")},
                                      0);
-    AutoAblenkung = Place<QPushButton>(box, 5, 255, 182, 22, QStringLiteral("Automatic Deflection"));
+    AutoAblenkung = Place<QPushButton>(box, 5, 255, 182, 22, tr("Automatic Deflection"));
     AutoAblenkung->setCheckable(true);
-    auto *label12 = PlaceLabel<QLabel>(box, 5, 283, QStringLiteral("Interval"));
+    auto *label12 = PlaceLabel<QLabel>(box, 5, 283, tr("Interval"));
     AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, 1, 1000, 100, 50);
-    auto *label13 = PlaceLabel<QLabel>(box, 5, 321, QStringLiteral("Step"));
+    auto *label13 = PlaceLabel<QLabel>(box, 5, 321, tr("Step"));
     AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, 1, 10, 1);
-    ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, QStringLiteral("Change Color of Electron Beams"));
+    ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, tr("Change Color of Electron Beams"));
     ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
     ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
     ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
-    auto *label10 = PlaceLabel<QLabel>(box, 5, 476, QStringLiteral("Beam Progress"));
+    auto *label10 = PlaceLabel<QLabel>(box, 5, 476, tr("Beam Progress"));
     TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, 0, 3, 3, 1);
 
     horizontalLbl->setBuddy(horizontalTrack);
@@ -66,11 +66,11 @@ void TSettingsForm::BuildBeamOptionsPage()
     label12->setBuddy(AblenkungSpeedTrack);
     label13->setBuddy(AutoAblenkungStep);
     label10->setBuddy(TubeLightProgress);
-    horizontalTrack->setAccessibleName(QStringLiteral("Horizontal Deflection"));
-    verticalTrack->setAccessibleName(QStringLiteral("Vertical Deflection"));
-    AblenkungSpeedTrack->setAccessibleName(QStringLiteral("Interval"));
-    AutoAblenkungStep->setAccessibleName(QStringLiteral("Step"));
-    TubeLightProgress->setAccessibleName(QStringLiteral("Beam Progress"));
+    horizontalTrack->setAccessibleName(tr("Horizontal Deflection"));
+    verticalTrack->setAccessibleName(tr("Vertical Deflection"));
+    AblenkungSpeedTrack->setAccessibleName(tr("Interval"));
+    AutoAblenkungStep->setAccessibleName(tr("Step"));
+    TubeLightProgress->setAccessibleName(tr("Beam Progress"));
     ColorTrackR->setAccessibleName(tr("Red beam brightness"));
     ColorTrackG->setAccessibleName(tr("Green beam brightness"));
     ColorTrackB->setAccessibleName(tr("Blue beam brightness"));
@@ -78,10 +78,10 @@ void TSettingsForm::BuildBeamOptionsPage()
 
 void TSettingsForm::BuildOptionsTubePage()
 {
-    Model3DCheck = Place<QCheckBox>(OptionsTube, 3, 16, 97, 17, QStringLiteral("\"3D Model\""));
-    LochmaskeCheck = Place<QCheckBox>(OptionsTube, 3, 39, 97, 17, QStringLiteral("Shadow Mask"));
-    BlackScreen = Place<QCheckBox>(OptionsTube, 3, 62, 126, 17, QStringLiteral("Black Screen"));
-    showCaptionsRoehre = Place<QCheckBox>(OptionsTube, 3, 115, 97, 17, QStringLiteral("Captions"));
+    Model3DCheck = Place<QCheckBox>(OptionsTube, 3, 16, 97, 17, tr("\"3D Model\""));
+    LochmaskeCheck = Place<QCheckBox>(OptionsTube, 3, 39, 97, 17, tr("Shadow Mask"));
+    BlackScreen = Place<QCheckBox>(OptionsTube, 3, 62, 126, 17, tr("Black Screen"));
+    showCaptionsRoehre = Place<QCheckBox>(OptionsTube, 3, 115, 97, 17, tr("Captions"));
     KathodeCaption = Place<QCheckBox>(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
     AnodeCaption = Place<QCheckBox>(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
     AblenkungCaption = Place<QCheckBox>(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));

@@ -1,10 +1,12 @@
 #include "CommandLine.h"
+#include "Language.h"
 #include "ProgramIcon.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
 #include "VeloranApplication.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 int main(int argc, char **argv)
 {
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
     VeloranApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Veloran"));
     application.setWindowIcon(ProgramIcon());
+    InstallLanguage(application, ChooseLanguage(commandLine.requestedLanguage(), QLocale::system()));
     TSettingsForm settingsForm;
     settingsForm.show();
     return application.exec();

@@ -1,8 +1,8 @@
 #include "LcdScene.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <span>
-#include <string_view>
 #include <utility>
 
 #include "PolarizerLists.h"
@@ -53,7 +53,7 @@ void ForEachShownSubpixel(const LcdOptions &options, Draw draw)
 }
 
 struct Caption {
-    std::u16string_view text;
+    const char *text;  // drawn in the user's language
     float x;
     float halfHeightSide;  // +1 above the layers, -1 below
     float offsetY;         // beyond the layers' half height
@@ -61,13 +61,13 @@ struct Caption {
 };
 
 constexpr std::array<Caption, 7> Captions{{
-    {u"Light Source", -7.5f, -1, -1, {1, 1, 1}},
-    {u"Polarizing Filter", -6.2f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
-    {u"Electrode", -2.5f, 1, 1, {0.7f, 0.7f, 1.0f}},
-    {u"Liquid Crystal Layer", -2.5f, -1, -1, {0.5f, 0.5f, 1.0f}},
-    {u"Electrode", 0, 1, 1, {0.7f, 0.7f, 1.0f}},
-    {u"Color Filter", 2.8f, -1, -1, {1, 1, 1}},
-    {u"Polarizing Filter", 4.8f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Light Source"), -7.5f, -1, -1, {1, 1, 1}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), -6.2f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), -2.5f, 1, 1, {0.7f, 0.7f, 1.0f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Liquid Crystal Layer"), -2.5f, -1, -1, {0.5f, 0.5f, 1.0f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), 0, 1, 1, {0.7f, 0.7f, 1.0f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Color Filter"), 2.8f, -1, -1, {1, 1, 1}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), 4.8f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
 }};
 
 } // namespace
@@ -226,8 +226,8 @@ void LcdScene::DrawCaptions()
     for (const Caption &caption : Captions) {
         glPushMatrix();
         glTranslatef(caption.x, caption.halfHeightSide * SubpixelHeight / 2 + caption.offsetY, 0);
-        DrawLabel(caption.text, m_fontTexture, 0, 0, 0, 0.4f,
-                  caption.color.red, caption.color.green, caption.color.blue);
+        DrawLabel(QCoreApplication::translate("LcdCaptions", caption.text).toStdU16String(), m_fontTexture, 0, 0, 0,
+                  0.4f, caption.color.red, caption.color.green, caption.color.blue);
         glPopMatrix();
     }
 }

@@ -1,38 +1,38 @@
 #include "PlasmaCaptions.h"
 
+#include <QCoreApplication>
 #include <span>
-#include <string_view>
 
 #include "Primitives.h"
 
 namespace {
 
 struct Caption {
-    std::u16string_view text;
+    const char *text;  // drawn in the user's language
     float x, y, z, size;
 };
 
 constexpr Caption FrontCaptionsBeforeLines[] = {
-    {u"Front Plate Glass", -1.5f, -0.75f, 0, 0.3f},
-    {u"Display Electrode", -1.3f, -1.5f, 0, 0.25f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Front Plate Glass"), -1.5f, -0.75f, 0, 0.3f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Display Electrode"), -1.3f, -1.5f, 0, 0.25f},
 };
 constexpr Caption FrontCaptionsAfterLines[] = {
-    {u"Dielectric Layer", -1.25f, -1.75f, 0.4f, 0.25f},
-    {u"Coating (MgO)", -1, -2, 0, 0.25f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Dielectric Layer"), -1.25f, -1.75f, 0.4f, 0.25f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Coating (MgO)"), -1, -2, 0, 0.25f},
 };
 constexpr Caption MiddleCaptions[] = {
-    {u"Gas Mixture", -0.75f, -2.3f, 0, 0.2f},  {u"(Xe, Ne, He)", -0.8f, -2.5f, 0, 0.2f},
-    {u"Gas Mixture", -2.75f, -2.3f, 0, 0.2f},  {u"(Xe, Ne, He)", -2.8f, -2.5f, 0, 0.2f},
-    {u"Gas Mixture", 1.25f, -2.3f, 0, 0.2f},   {u"(Xe, Ne, He)", 1.2f, -2.5f, 0, 0.2f},
-    {u"Phosphor", -0.5f, -3.4f, 0, 0.2f},      {u"Phosphor", -2.5f, -3.4f, 0, 0.2f},
-    {u"Phosphor", 1.5f, -3.4f, 0, 0.2f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Gas Mixture"), -0.75f, -2.3f, 0, 0.2f},  {"(Xe, Ne, He)", -0.8f, -2.5f, 0, 0.2f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Gas Mixture"), -2.75f, -2.3f, 0, 0.2f},  {"(Xe, Ne, He)", -2.8f, -2.5f, 0, 0.2f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Gas Mixture"), 1.25f, -2.3f, 0, 0.2f},   {"(Xe, Ne, He)", 1.2f, -2.5f, 0, 0.2f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Phosphor"), -0.5f, -3.4f, 0, 0.2f},      {QT_TRANSLATE_NOOP("PlasmaCaptions", "Phosphor"), -2.5f, -3.4f, 0, 0.2f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Phosphor"), 1.5f, -3.4f, 0, 0.2f},
 };
 constexpr Caption RearCaptionsBeforeLines[] = {
-    {u"Dielectric Layer", -0.9f, -3.65f, 0, 0.18f},
-    {u"Adress Electrode", -1.2f, -4.25f, 0, 0.25f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Dielectric Layer"), -0.9f, -3.65f, 0, 0.18f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Adress Electrode"), -1.2f, -4.25f, 0, 0.25f},
 };
 constexpr Caption RearCaptionsAfterLines[] = {
-    {u"Rear Plate Glass", -1.5f, -4.75f, 0, 0.3f},
+    {QT_TRANSLATE_NOOP("PlasmaCaptions", "Rear Plate Glass"), -1.5f, -4.75f, 0, 0.3f},
 };
 
 struct Segment {
@@ -48,7 +48,8 @@ constexpr Segment AddressElectrodeLeaders[] = {
 void DrawCaptions(std::span<const Caption> captions, GLuint fontTexture)
 {
     for (const Caption &c : captions)
-        DrawLabel(c.text, fontTexture, c.x, c.y, c.z, c.size, 1, 1, 1);
+        DrawLabel(QCoreApplication::translate("PlasmaCaptions", c.text).toStdU16String(), fontTexture, c.x, c.y, c.z,
+                  c.size, 1, 1, 1);
 }
 
 void DrawLeaders(std::span<const Segment> segments)

@@ -5,6 +5,7 @@
 VELORAN_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev
   xvfb xauth

@@ -1,5 +1,6 @@
 #include "TubeControls.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -15,26 +16,30 @@ QString DeflectionLabelText(DeflectionAxis axis, int position, bool braunTube)
     const int maximum = DeflectionTrackRange(axis, braunTube).maximum;
     // Ties go to even, as everywhere the program rounds for display.
     const long percent = std::lrint(position * 100.0 / maximum);
-    const QString prefix = axis == DeflectionAxis::Horizontal ? QStringLiteral("Beam Deflection horizontal: ")
-                                                              : QStringLiteral("Beam Deflection Vertical: ");
+    const QString prefix = axis == DeflectionAxis::Horizontal
+                               ? QCoreApplication::translate("TubeControls", "Beam Deflection horizontal: ")
+                               : QCoreApplication::translate("TubeControls", "Beam Deflection Vertical: ");
     return prefix + QString::number(percent) + QLatin1Char('%');
 }
 
 QString CaptionCheckBoxText(CaptionCheckBox box, bool checked)
 {
+    if (!checked)
+        return QString::number(static_cast<int>(box) + 1);
     switch (box) {
-    case CaptionCheckBox::Kathode: return checked ? QStringLiteral("Cathode") : QStringLiteral("1");
-    case CaptionCheckBox::Anode: return checked ? QStringLiteral("Anode") : QStringLiteral("2");
+    case CaptionCheckBox::Kathode: return QCoreApplication::translate("TubeControls", "Cathode");
+    case CaptionCheckBox::Anode: return QCoreApplication::translate("TubeControls", "Anode");
     // Also when the deflection works by coils: only the scene's caption says "Coils".
-    case CaptionCheckBox::Ablenkung: return checked ? QStringLiteral("Electrodes") : QStringLiteral("3");
-    case CaptionCheckBox::Leuchtschirm: return checked ? QStringLiteral("Fluorescent Screen") : QStringLiteral("4");
+    case CaptionCheckBox::Ablenkung: return QCoreApplication::translate("TubeControls", "Electrodes");
+    case CaptionCheckBox::Leuchtschirm: return QCoreApplication::translate("TubeControls", "Fluorescent Screen");
     }
     return {};
 }
 
 QString PowerButtonText(bool down)
 {
-    return down ? QStringLiteral("Turn Off!") : QStringLiteral("Turn On!");
+    return down ? QCoreApplication::translate("TubeControls", "Turn Off!")
+                : QCoreApplication::translate("TubeControls", "Turn On!");
 }
 
 DeflectionPositions NextAutoDeflection(int horizontal, int horizontalMin, int horizontalMax, int vertical,

@@ -9,7 +9,7 @@ inline constexpr std::array<DisplayKind, 3> AllDisplayKinds{DisplayKind::Tube, D
 
 // What the three model windows do differently; everything else they share.
 struct DisplayKindTraits {
-    const char *titlePrefix;
+    const char *titlePrefix;  // translated in context "DisplayKind"
     float farPlane;
     bool disablesTexturingEachFrame;
     bool setsViewportEachFrame;

@@ -12,6 +12,16 @@
 #include <QMdiArea>
 #include <QOpenGLContext>
 
+namespace {
+
+// The kind's name in the user's language; the frame rate after it stays as it is.
+QByteArray TitlePrefix(DisplayKind kind)
+{
+    return QCoreApplication::translate("DisplayKind", TraitsOf(kind).titlePrefix).toUtf8();
+}
+
+} // namespace
+
 DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene, DisplayEnvironment environment,
                              QWidget *parent)
     : QMdiSubWindow(parent), m_kind(kind), m_scene(std::move(scene)), m_environment(std::move(environment)),
@@ -24,7 +34,7 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     setWidget(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);
-    QString title = QString::fromLatin1(traits.titlePrefix);
+    QString title = QString::fromUtf8(TitlePrefix(kind));
     title.chop(3);  // "Plasma" until the first frame rate is known
     setWindowTitle(title);
     QPalette black = palette();
@@ -99,7 +109,7 @@ void DisplayWindow::ApplicationEventsIdle()
     if (rendering)
         m_surface->update();
 
-    if (const auto title = m_fps.CountFrame(m_environment.tick(), TraitsOf(m_kind).titlePrefix))
+    if (const auto title = m_fps.CountFrame(m_environment.tick(), TitlePrefix(m_kind).constData()))
         setWindowTitle(QString::fromStdString(*title));
 }
 

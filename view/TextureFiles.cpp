@@ -11,27 +11,32 @@
 
 namespace {
 
-const char *const LoaderCaption = "TGA File Error";
-const char *const WarningText =
-    "Some textures could not be loaded. As you don't have administrative rights, this may be the reason.";
+const char *const LoaderCaption = QT_TRANSLATE_NOOP("TextureFiles", "TGA File Error");
+const char *const WarningText = QT_TRANSLATE_NOOP(
+    "TextureFiles",
+    "Some textures could not be loaded. As you don't have administrative rights, this may be the reason.");
 
-std::string Quoted(const std::string &path)
+// The message in the user's language, the file's path in place of %1.
+std::string Translated(const char *source, const std::string &path = {})
 {
-    return "\"" + path + "\"";
+    QString text = QCoreApplication::translate("TextureFiles", source);
+    if (!path.empty())
+        text = text.arg(QString::fromStdString(path));
+    return text.toStdString();
 }
 
 std::string ProblemText(TgaStatus status, const std::string &path)
 {
     switch (status) {
     case TgaStatus::UnsupportedType:
-        return "Couldn't load " + Quoted(path) + ". Only 24 and 32bit TGA supported.";
+        return Translated(QT_TRANSLATE_NOOP("TextureFiles", "Couldn't load \"%1\". Only 24 and 32bit TGA supported."), path);
     case TgaStatus::ColourMapped:
-        return "Couldn't load " + Quoted(path) + ". Colormapped TGA files not supported.";
+        return Translated(QT_TRANSLATE_NOOP("TextureFiles", "Couldn't load \"%1\". Colormapped TGA files not supported."), path);
     case TgaStatus::UnsupportedDepth:
-        return "Couldn't load " + Quoted(path) + ". Only 24 and 32 bit TGA files supported.";
+        return Translated(QT_TRANSLATE_NOOP("TextureFiles", "Couldn't load \"%1\". Only 24 and 32 bit TGA files supported."), path);
     default:
         // An empty image cannot be read any more than a truncated one.
-        return "Couldn't read file " + Quoted(path) + ".";
+        return Translated(QT_TRANSLATE_NOOP("TextureFiles", "Couldn't read file \"%1\"."), path);
     }
 }
 
@@ -72,7 +77,7 @@ void ShowPlainBox(const std::string &caption, const std::string &text)
 
 void ShowWarningBox(const std::string &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TextureFiles", "Warning"), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -89,7 +94,8 @@ void LoadTextureFile(const std::string &path, GLuint &handle, const TextureEnvir
 {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
-        env.showMessage("TGA Texture", "File not found  - " + path);
+        env.showMessage(Translated(QT_TRANSLATE_NOOP("TextureFiles", "TGA Texture")),
+                        Translated(QT_TRANSLATE_NOOP("TextureFiles", "File not found  - %1"), path));
         return;
     }
     const QByteArray bytes = ReadWholeFile(path);
@@ -98,7 +104,7 @@ void LoadTextureFile(const std::string &path, GLuint &handle, const TextureEnvir
     if (decoded.status == TgaStatus::HeaderTooShort)
         throw std::runtime_error("cannot read the header of " + path);
     if (decoded.status != TgaStatus::Ok) {
-        env.showMessage(LoaderCaption, ProblemText(decoded.status, path));
+        env.showMessage(Translated(LoaderCaption), ProblemText(decoded.status, path));
         return;
     }
     handle = UploadTexture(decoded.image);
@@ -114,7 +120,7 @@ void LoadSceneTextures(const TextureEnvironment &env, std::initializer_list<Text
         for (const TextureFileRequest &file : files)
             LoadTextureFile(env.dataFolder + file.fileName, *file.handle, env);
     } catch (const std::exception &) {
-        env.showWarning(WarningText);
+        env.showWarning(Translated(WarningText));
     }
 }
 

@@ -43,6 +43,12 @@ TEST(CommandLine, AnswersWithoutADisplay)
         {{"--version", "--bogus"}, 2, "", "veloran: Unknown option 'bogus'.\nTry 'veloran --help' for the options.\n"},
         {{"stray"}, 2, "", "veloran: Unexpected argument 'stray'.\nTry 'veloran --help' for the options.\n"},
         {{"-platform"}, 2, "", "veloran: Missing value after '-platform'.\nTry 'veloran --help' for the options.\n"},
+        {{"--lang", "de", "--version"}, 0, "Veloran " VELORAN_VERSION "\n", ""},
+        {{"--lang"}, 2, "", "veloran: Missing value after '--lang'.\nTry 'veloran --help' for the options.\n"},
+        {{"--lang", "fr"},
+         2,
+         "",
+         "veloran: No translation for --lang fr; available: en, de.\nTry 'veloran --help' for the options.\n"},
     };
     for (const Case &c : cases) {
         const ProgramRun run = RunProgram(c.arguments);
@@ -61,7 +67,7 @@ TEST(CommandLine, HelpNamesEveryOptionButQtsOwn)
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: " VELORAN_EXECUTABLE " [options]\n")))
             << run.out.toStdString();
-        for (const char *option : {"-h, --help", "-v, --version", "--print-data-folder"})
+        for (const char *option : {"-h, --help", "-v, --version", "--print-data-folder", "--lang <language>"})
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
         EXPECT_FALSE(run.out.contains(QStringLiteral("platform")));
     }

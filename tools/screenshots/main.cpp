@@ -3,6 +3,7 @@
 #include "BraunForm.h"
 #include "ColorTrackBar.h"
 #include "LCDForm.h"
+#include "Language.h"
 #include "PageControl.h"
 #include "PlasmaForm.h"
 #include "SettingsForm.h"
@@ -44,6 +45,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    // In the system's language, as the program itself starts: LANG=de_DE.UTF-8 for the German ones.
+    InstallLanguage(application, ChooseLanguage(QString(), QLocale::system()));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     TSettingsForm form;
     form.resize(1100, 700);

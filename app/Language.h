@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The languages Veloran speaks: English, its source language, and one per embedded translation.
+QStringList AvailableLanguages();
+
+// The language to speak: the requested one if given, else the first of the locale's UI
+// languages Veloran speaks, else English. Empty when the request names a language it does not speak.
+QString ChooseLanguage(const QString &requested, const QLocale &systemLocale);
+
+// Installs Veloran's and Qt's own translations for the language; English needs none, so that
+// every text stays exactly as written in the code.
+void InstallLanguage(QCoreApplication &application, const QString &language);
+

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>DisplayKind</name>
+    <message>
+        <source>Braun Tube - </source>
+        <translation>Braunsche Röhre - </translation>
+    </message>
+    <message>
+        <source>TFT/LCD - </source>
+        <translation>TFT/LCD - </translation>
+    </message>
+    <message>
+        <source>Plasma - </source>
+        <translation>Plasma - </translation>
+    </message>
+</context>
+<context>
+    <name>LcdCaptions</name>
+    <message>
+        <source>Light Source</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Polarizing Filter</source>
+        <translation>Polarisationsfilter</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Elektrode</translation>
+    </message>
+    <message>
+        <source>Liquid Crystal Layer</source>
+        <translation>Flüssigkristallschicht</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Farbfilter</translation>
+    </message>
+</context>
+<context>
+    <name>ModelArea</name>
+    <message>
+        <source>Model windows</source>
+        <translation>Modellfenster</translation>
+    </message>
+</context>
+<context>
+    <name>PageControl</name>
+    <message>
+        <source>Page tab</source>
+        <translation>Registerkarte</translation>
+    </message>
+</context>
+<context>
+    <name>PlasmaCaptions</name>
+    <message>
+        <source>Front Plate Glass</source>
+        <translation>Vordere Glasplatte</translation>
+    </message>
+    <message>
+        <source>Display Electrode</source>
+        <translation>Displayelektrode</translation>
+    </message>
+    <message>
+        <source>Dielectric Layer</source>
+        <translation>Dielektrische Schicht</translation>
+    </message>
+    <message>
+        <source>Coating (MgO)</source>
+        <translation>Schutzschicht (MgO)</translation>
+    </message>
+    <message>
+        <source>Gas Mixture</source>
+        <translation>Gasgemisch</translation>
+    </message>
+    <message>
+        <source>Phosphor</source>
+        <translation>Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>Adress Electrode</source>
+        <translation>Adresselektrode</translation>
+    </message>
+    <message>
+        <source>Rear Plate Glass</source>
+        <translation>Hintere Glasplatte</translation>
+    </message>
+</context>
+<context>
+    <name>PoseReadout</name>
+    <message>
+        <source>Positions and Orientation:</source>
+        <translation>Position und Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Rotation X: </source>
+        <translation>Drehung X: </translation>
+    </message>
+    <message>
+        <source>Rotation Y: </source>
+        <translation>Drehung Y: </translation>
+    </message>
+    <message>
+        <source>Rotation Z: </source>
+        <translation>Drehung Z: </translation>
+    </message>
+    <message>
+        <source>Translation X: </source>
+        <translation>Verschiebung X: </translation>
+    </message>
+    <message>
+        <source>Translation Y: </source>
+        <translation>Verschiebung Y: </translation>
+    </message>
+    <message>
+        <source>Translation Z: </source>
+        <translation>Verschiebung Z: </translation>
+    </message>
+    <message>
+        <source>Scalation: </source>
+        <translation>Größe: </translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Red subpixel</source>
+        <translation>Rotes Subpixel</translation>
+    </message>
+    <message>
+        <source>Green subpixel</source>
+        <translation>Grünes Subpixel</translation>
+    </message>
+    <message>
+        <source>Blue subpixel</source>
+        <translation>Blaues Subpixel</translation>
+    </message>
+    <message>
+        <source>Mixed colour</source>
+        <translation>Mischfarbe</translation>
+    </message>
+    <message>
+        <source>Light Progress</source>
+        <translation>Weg des Lichts</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Show Subpixel R</source>
+        <translation>Subpixel R zeigen</translation>
+    </message>
+    <message>
+        <source>Show Subpixel G</source>
+        <translation>Subpixel G zeigen</translation>
+    </message>
+    <message>
+        <source>Show Subpixel B</source>
+        <translation>Subpixel B zeigen</translation>
+    </message>
+    <message>
+        <source>Full Size</source>
+        <translation>Volle Größe</translation>
+    </message>
+    <message>
+        <source>Pixel X</source>
+        <translation>Pixel X</translation>
+    </message>
+    <message>
+        <source>Pixel Y</source>
+        <translation>Pixel Y</translation>
+    </message>
+    <message>
+        <source>Partly Hide Ribs</source>
+        <translation>Rippen teilweise ausblenden</translation>
+    </message>
+    <message>
+        <source>Adjust Layers</source>
+        <translation>Schichten auseinanderziehen</translation>
+    </message>
+    <message>
+        <source>Presentation: Veloran - Main Window</source>
+        <translation>Präsentation: Veloran - Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Beam Options</source>
+        <translation>Strahloptionen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Light Options LCD</source>
+        <translation>Lichtoptionen LCD</translation>
+    </message>
+    <message>
+        <source>Options Plasma</source>
+        <translation>Optionen Plasma</translation>
+    </message>
+    <message>
+        <source>Options LCD</source>
+        <translation>Optionen LCD</translation>
+    </message>
+    <message>
+        <source>Options Tube</source>
+        <translation>Optionen Röhre</translation>
+    </message>
+    <message>
+        <source>Select Screen Type</source>
+        <translation>Bildschirmtyp wählen</translation>
+    </message>
+    <message>
+        <source>View Settings</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Orthogonal</source>
+        <translation>Orthogonal</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Diagonal view</source>
+        <translation>Schrägansicht</translation>
+    </message>
+    <message>
+        <source>View from above, diagonally from the front left</source>
+        <translation>Von oben, schräg von vorne links</translation>
+    </message>
+    <message>
+        <source>Cathode Ray Tube</source>
+        <translation>Kathodenstrahlröhre</translation>
+    </message>
+    <message>
+        <source>Braun Tube</source>
+        <translation>Braunsche Röhre</translation>
+    </message>
+    <message>
+        <source>Television Tube</source>
+        <translation>Fernsehbildröhre</translation>
+    </message>
+    <message>
+        <source>LCD, TFT</source>
+        <translation>LCD, TFT</translation>
+    </message>
+    <message>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>How displays work, in 3D</source>
+        <translation>Wie Bildschirme funktionieren, in 3D</translation>
+    </message>
+    <message>
+        <source>Turn the models, take them apart.</source>
+        <translation>Modelle drehen und zerlegen.</translation>
+    </message>
+    <message>
+        <source>Controls:</source>
+        <translation>Steuerung:</translation>
+    </message>
+    <message>
+        <source>W,A,S,D;Q,E - Translation</source>
+        <translation>W,A,S,D;Q,E - Verschieben</translation>
+    </message>
+    <message>
+        <source>I,J,K,L;Prior,Next or Mouse - Rotation</source>
+        <translation>I,J,K,L;Bild↑↓ oder Maus - Drehen</translation>
+    </message>
+    <message>
+        <source>+,- - Scalation</source>
+        <translation>+,- - Größe</translation>
+    </message>
+    <message>
+        <source>Horizontal Deflection</source>
+        <translation>Horizontale Ablenkung</translation>
+    </message>
+    <message>
+        <source>Vertical Deflection</source>
+        <translation>Vertikale Ablenkung</translation>
+    </message>
+    <message>
+        <source>Deflection...</source>
+        <translation>Ablenkung...</translation>
+    </message>
+    <message>
+        <source>... by Electrodes</source>
+        <translation>... durch Ablenkplatten</translation>
+    </message>
+    <message>
+        <source>... by Electromagnetic Coils</source>
+        <translation>... durch Ablenkspulen</translation>
+    </message>
+    <message>
+        <source>Automatic Deflection</source>
+        <translation>Automatische Ablenkung</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Change Color of Electron Beams</source>
+        <translation>Farbe der Elektronenstrahlen</translation>
+    </message>
+    <message>
+        <source>Beam Progress</source>
+        <translation>Strahlverlauf</translation>
+    </message>
+    <message>
+        <source>Red beam brightness</source>
+        <translation>Helligkeit des roten Strahls</translation>
+    </message>
+    <message>
+        <source>Green beam brightness</source>
+        <translation>Helligkeit des grünen Strahls</translation>
+    </message>
+    <message>
+        <source>Blue beam brightness</source>
+        <translation>Helligkeit des blauen Strahls</translation>
+    </message>
+    <message>
+        <source>&quot;3D Model&quot;</source>
+        <translation>„3D-Modell“</translation>
+    </message>
+    <message>
+        <source>Shadow Mask</source>
+        <translation>Lochmaske</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>Schirm schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>TextureFiles</name>
+    <message>
+        <source>TGA File Error</source>
+        <translation>TGA-Dateifehler</translation>
+    </message>
+    <message>
+        <source>Some textures could not be loaded. As you don&apos;t have administrative rights, this may be the reason.</source>
+        <translation>Einige Texturen konnten nicht geladen werden. Da Sie keine Administratorrechte haben, kann das der Grund sein.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load &quot;%1&quot;. Only 24 and 32bit TGA supported.</source>
+        <translation>„%1“ konnte nicht geladen werden. Nur TGA mit 24 und 32 Bit wird unterstützt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load &quot;%1&quot;. Colormapped TGA files not supported.</source>
+        <translation>„%1“ konnte nicht geladen werden. TGA-Dateien mit Farbpalette werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load &quot;%1&quot;. Only 24 and 32 bit TGA files supported.</source>
+        <translation>„%1“ konnte nicht geladen werden. Nur TGA-Dateien mit 24 und 32 Bit werden unterstützt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>TGA Texture</source>
+        <translation>TGA-Textur</translation>
+    </message>
+    <message>
+        <source>File not found  - %1</source>
+        <translation>Datei nicht gefunden - %1</translation>
+    </message>
+</context>
+<context>
+    <name>TubeCaptions</name>
+    <message>
+        <source>Incandescent Cathode</source>
+        <translation>Glühkathode</translation>
+    </message>
+    <message>
+        <source>Incandescent Cathodes</source>
+        <translation>Glühkathoden</translation>
+    </message>
+    <message>
+        <source>Anode</source>
+        <translation>Anode</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Ablenkplatten</translation>
+    </message>
+    <message>
+        <source>Coils</source>
+        <translation>Ablenkspulen</translation>
+    </message>
+    <message>
+        <source>Convergence Coil</source>
+        <translation>Konvergenzspule</translation>
+    </message>
+    <message>
+        <source>Fluorescent Screen</source>
+        <translation>Leuchtschirm</translation>
+    </message>
+</context>
+<context>
+    <name>TubeControls</name>
+    <message>
+        <source>Beam Deflection horizontal: </source>
+        <translation>Strahlablenkung horizontal: </translation>
+    </message>
+    <message>
+        <source>Beam Deflection Vertical: </source>
+        <translation>Strahlablenkung vertikal: </translation>
+    </message>
+    <message>
+        <source>Cathode</source>
+        <translation>Kathode</translation>
+    </message>
+    <message>
+        <source>Anode</source>
+        <translation>Anode</translation>
+    </message>
+    <message>
+        <source>Electrodes</source>
+        <translation>Ablenkplatten</translation>
+    </message>
+    <message>
+        <source>Fluorescent Screen</source>
+        <translation>Leuchtschirm</translation>
+    </message>
+    <message>
+        <source>Turn Off!</source>
+        <translation>Ausschalten!</translation>
+    </message>
+    <message>
+        <source>Turn On!</source>
+        <translation>Einschalten!</translation>
+    </message>
+</context>
+<context>
+    <name>VeloranApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+</TS>
