@@ -4,6 +4,7 @@
 #include "TgaDecoder.h"
 
 #include <GL/glu.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <filesystem>
