@@ -2,7 +2,15 @@
 
 #include <QPainter>
 
-ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent), m_picture(QStringLiteral(":/veloran/Image1.png"))
+// The picture is compiled into the app library, whose resource object the linker would drop
+// because no code refers to it.
+static QImage LoadPicture()
+{
+    Q_INIT_RESOURCE(resources);
+    return QImage(QStringLiteral(":/veloran/Image1.png"));
+}
+
+ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent), m_picture(LoadPicture())
 {
     setBackground(Qt::white);
     setAccessibleName(tr("Model windows"));
@@ -15,8 +23,17 @@ void ModelArea::paintEvent(QPaintEvent *event)
         return;
     // From 6 px right of the area's left edge (223 in the main window) to 1 px beyond its right
     // edge and 3 px above its bottom.
-    QPainter painter(viewport());
-    const QRect target(6, 0, viewport()->width() - 6 + 1, viewport()->height() - 3);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_picture);
+    QWidget *area = viewport();
+    const QRect target(6, 0, area->width() - 6 + 1, area->height() - 3);
+    if (target.isEmpty())
+        return;
+    const qreal ratio = area->devicePixelRatioF();
+    const QSize pixels = target.size() * ratio;
+    if (m_stretched.size() != pixels || m_stretched.devicePixelRatio() != ratio) {
+        m_stretched = QPixmap::fromImage(
+            m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_stretched.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(area);
+    painter.drawPixmap(target.topLeft(), m_stretched);
 }
