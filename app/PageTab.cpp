@@ -24,7 +24,7 @@ QMargins PageTab::Padding() const
 // Word wrap first; a single word wider than the row still has to fit, so it breaks anywhere.
 int PageTab::TextFlags(int textWidth) const
 {
-    const int wordWrap = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const int wordWrap = Qt::AlignCenter | Qt::TextWordWrap;
     const QRect needed = fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX), wordWrap, text());
     return needed.width() <= textWidth ? wordWrap : wordWrap | Qt::TextWrapAnywhere;
 }

@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,18 @@ QWidget *SelectedPage(TSettingsForm &form, const std::vector<QWidget *> &pages)
             selected = page;
         }
     return selected;
+}
+
+// How much dark the caption shows in the tab, away from its frame.
+int CaptionInk(QWidget *tab)
+{
+    const QImage picture = tab->grab().toImage();
+    const int frame = qRound(3 * picture.devicePixelRatio());
+    int ink = 0;
+    for (int y = frame; y < picture.height() - frame; ++y)
+        for (int x = frame; x < picture.width() - frame; ++x)
+            ink += std::max(0, 160 - qGray(picture.pixel(x, y)));
+    return ink;
 }
 
 } // namespace
@@ -123,6 +136,7 @@ TEST_F(PageTabTest, EveryCaptionFitsItsTabAtAnyFontSize)
     // Every kind's pages at once.
     Click(form->SpeedButton2, true);
     Click(form->SpeedButton3, true);
+    form->Button1->setFocus();  // no focus frame on any tab
     for (const int pointSize : {8, 10, 12, 16}) {
         SCOPED_TRACE(pointSize);
         QFont font = form->PageControl1->font();
@@ -138,12 +152,15 @@ TEST_F(PageTabTest, EveryCaptionFitsItsTabAtAnyFontSize)
             const QRect area = tab->geometry();
             EXPECT_TRUE(QRect(QPoint(), form->PageControl1->size()).contains(tab->mapTo(form->PageControl1, QPoint())));
             EXPECT_LE(tab->mapTo(form->PageControl1, QPoint(area.width(), 0)).x(), form->PageControl1->width());
-            const QFontMetrics metrics(tab->font());
-            for (const QString &word : caption.split(' '))
-                EXPECT_LT(metrics.horizontalAdvance(word), area.width());
-            const QRect needed = metrics.boundingRect(tab->rect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
-            EXPECT_TRUE(tab->rect().contains(needed)) << "needs " << needed.width() << " x " << needed.height()
-                                                      << ", has " << area.width() << " x " << area.height();
+            // A clipped caption shows less of itself than the same tab given ample room.
+            const int ink = CaptionInk(tab);
+            tab->resize(area.size() * 3);
+            const int roomyInk = CaptionInk(tab);
+            tab->setGeometry(area);
+            EXPECT_GT(roomyInk, 0);
+            // Between device pixels, at a fractional ratio, glyphs land differently in each place.
+            const double ratio = tab->devicePixelRatioF();
+            EXPECT_NEAR(ink, roomyInk, roomyInk * (ratio == std::floor(ratio) ? 0.015 : 0.05));
             for (const QRect &other : placed)
                 EXPECT_FALSE(other.intersects(area));
             placed.push_back(area);
