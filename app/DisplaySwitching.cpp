@@ -4,9 +4,11 @@
 #include "KeyTracker.h"
 #include "LCDForm.h"
 #include "ModelArea.h"
+#include "OpenGlCheck.h"
 #include "PageControl.h"
 #include "PlasmaForm.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
 DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
@@ -27,11 +29,33 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
 
 void TSettingsForm::AddModelWindow(DisplayWindow *window)
 {
-    connect(window, &DisplayWindow::Closed, this, &TSettingsForm::ModelWindowClosed);
-    m_mdiArea->addSubWindow(window);
-    window->adjustSize();  // the client size it has when not maximised
-    window->showMaximized();
+    // Checked before the window joins the main window: a GL surface that cannot draw would turn
+    // the whole main window black.
+    QString problem = OpenGlProblem();
+    if (problem.isEmpty()) {
+        connect(window, &DisplayWindow::Closed, this, &TSettingsForm::ModelWindowClosed);
+        m_mdiArea->addSubWindow(window);
+        window->adjustSize();  // the client size it has when not maximised
+        window->showMaximized();
+        if (!window->IsCreated())
+            problem = tr("The window's OpenGL context could not be set up.");
+    }
+    if (!problem.isEmpty()) {
+        ModelWindowFailed(window, problem);
+        return;
+    }
     ShowPagesOf(window->Kind(), true);
+}
+
+// The window goes, its reference empties and its button rises; the panel goes on.
+void TSettingsForm::ModelWindowFailed(DisplayWindow *window, const QString &problem)
+{
+    const DisplayKind kind = window->Kind();
+    const QString title = window->windowTitle();
+    disconnect(window, nullptr, this, nullptr);
+    delete window;
+    ControlsOf(kind).button->setChecked(false);
+    QMessageBox::critical(this, windowTitle(), NoOpenGlMessage(title, problem));
 }
 
 void TSettingsForm::OpenTube()

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QPixmap>
 
 // The multi-document area: white, with the title picture stretched behind the model windows.
 class ModelArea : public QMdiArea {
@@ -14,4 +15,5 @@ protected:
 
 private:
     QImage m_picture;
+    QPixmap m_stretched;  // m_picture at the size last painted, so repaints do not rescale it
 };

@@ -3,12 +3,16 @@
 #include <QWidget>
 #include <vector>
 
+class PageTab;
+class PageTabRow;
 class QAbstractButton;
 class QButtonGroup;
 class QStackedWidget;
 
 // Pages under a row of tabs that wraps onto further rows when the tabs do not fit. A hidden
-// tab is a hidden widget, so assistive technology does not list it either.
+// tab is a hidden widget, so assistive technology does not list it either. The keys are those of
+// Qt's own tab widget: Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp cycle the visible
+// pages; arrow keys move between tabs while a tab has the focus.
 class PageControl : public QWidget {
     Q_OBJECT
 public:
@@ -24,12 +28,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int IndexOf(QWidget *page) const;
+    // The next visible tab from index in direction step, wrapping around or stopping at the ends.
+    int VisibleTabFrom(int index, int step, bool wrap) const;
+    void ActivateTab(int index, bool focusTab);
     void LayOutTabs();
 
     QButtonGroup *m_tabGroup;
+    PageTabRow *m_tabRow;
     QStackedWidget *m_stack;
-    std::vector<QAbstractButton *> m_tabs;
+    std::vector<PageTab *> m_tabs;
 };

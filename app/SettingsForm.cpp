@@ -78,6 +78,12 @@ void TSettingsForm::BuildLayout()
 
     auto *ctrlF = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(ctrlF, &QShortcut::activated, this, &TSettingsForm::ToggleActiveModelWindow);
+    // The multi-document close key, as its close box.
+    auto *ctrlF4 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(ctrlF4, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow *active = m_mdiArea->currentSubWindow())
+            active->close();
+    });
 }
 
 void TSettingsForm::BuildViewArea(QWidget *client)

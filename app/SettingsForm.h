@@ -216,6 +216,7 @@ private:
     void SwitchDisplay(DisplayKind kind);
     DisplayEnvironment MakeDisplayEnvironment();
     void AddModelWindow(DisplayWindow *window);
+    void ModelWindowFailed(DisplayWindow *window, const QString &problem);
     void ModelWindowClosed(DisplayWindow *window);
     void ScreenTypeClick(QPushButton *pressed);
     void ApplyPreset(float rotationX, float rotationY, float rotationZ);

@@ -168,7 +168,7 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
 
     // The line width is left at 2 for every later outline, in this frame and the next ones.
     glColor3f(0.25f, 0.25f, 0.25f);
-    glLineWidth(2.0f);
+    glLineWidth(2.0f * m_pixelScale);
     for (const float x : {-7.0f, -1.0f, 1.0f, -4.0f, 7.0f})
         DrawWireBox(x, 0, 0, 0.1f, h, 2);
     DrawWireBox(0, 0, 0, 1.9f, h, 2);

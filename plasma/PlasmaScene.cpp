@@ -148,7 +148,7 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
     Solid(DisplayElectrode);
     glPopMatrix();
 
-    glLineWidth(2);
+    glLineWidth(2 * m_pixelScale);
     glColor4f(0.25f, 0.25f, 0.25f, 1);
 
     glPushMatrix();

@@ -64,8 +64,9 @@ void TubeScene::ReleaseSceneResources()
 void TubeScene::CompileTubeOutlineList()
 {
     TubeOutlineList = glGenLists(1);
+    m_outlineScale = m_pixelScale;
     glNewList(TubeOutlineList, GL_COMPILE);
-    glLineWidth(1);
+    glLineWidth(m_pixelScale);
     glColor4f(0.7f, 0.7f, 0.5f, 1);
     glBegin(GL_LINE_LOOP);
     glVertex3f(-8, 1, 0);
@@ -76,7 +77,7 @@ void TubeScene::CompileTubeOutlineList()
     glVertex3f(-8, -1, 0);
     glEnd();
     // Left at width 2 on purpose: every outline drawn after the first frame's list call is 2 wide.
-    glLineWidth(2);
+    glLineWidth(2 * m_pixelScale);
     glColor4f(0.5f, 1, 0.5f, 1);
     glBegin(GL_LINE_LOOP);
     glVertex3f(8, 4, 4);
@@ -111,6 +112,10 @@ void TubeScene::DrawScene()
 
 void TubeScene::DrawGlassOutline(bool model3D)
 {
+    if (m_outlineScale != m_pixelScale) {  // the list holds line widths
+        glDeleteLists(TubeOutlineList, 1);
+        CompileTubeOutlineList();
+    }
     glCallList(TubeOutlineList);
     // The same outline turned into the x-z plane makes the glass read as a body.
     if (model3D) {

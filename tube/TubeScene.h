@@ -33,6 +33,7 @@ private:
     void DrawCaptions(const TubeOptions &options);
 
     std::function<TubeOptions()> m_readOptions;
+    float m_outlineScale = 1;  // the pixel scale TubeOutlineList was compiled for
     // One quadric serves every cylinder and disk for the window's life.
     std::unique_ptr<GLUquadric, void (*)(GLUquadric *)> m_quadric{nullptr, gluDeleteQuadric};
 };

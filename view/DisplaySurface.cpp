@@ -22,9 +22,10 @@ void DisplaySurface::initializeGL()
     m_window.FormCreate();
 }
 
-void DisplaySurface::resizeGL(int width, int height)
+void DisplaySurface::resizeGL(int, int)
 {
-    m_window.FormResize(width, height);
+    const QSize pixels = PixelSize();
+    m_window.FormResize(pixels.width(), pixels.height());
 }
 
 void DisplaySurface::paintGL()

@@ -10,6 +10,8 @@ class DisplaySurface : public QOpenGLWidget {
 public:
     DisplaySurface(DisplayWindow &window, QSize clientSize);
     QSize sizeHint() const override { return m_clientSize; }
+    // The client size in device pixels: what the viewport, the projection and read-backs use.
+    QSize PixelSize() const { return size() * devicePixelRatioF(); }
 
 protected:
     void initializeGL() override;

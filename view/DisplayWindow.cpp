@@ -96,9 +96,10 @@ void DisplayWindow::ApplicationEventsIdle()
     m_frameDeltaMs = TickDeltaMs(now, m_lastFrameTick);
     m_lastFrameTick = now;
 
-    const int width = m_surface->width();
-    const int height = m_surface->height();
-    BeginProjection(m_kind, width, height, m_environment.isOrthographic());
+    // On a high-density screen the picture has more pixels than the window has logical ones.
+    const QSize pixels = m_surface->PixelSize();
+    m_scene->SetPixelScale(static_cast<float>(m_surface->devicePixelRatioF()));
+    BeginProjection(m_kind, pixels.width(), pixels.height(), m_environment.isOrthographic());
     ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
     ApplyViewTransform(m_pose);
     ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
