@@ -218,7 +218,7 @@ private:
     void AddModelWindow(DisplayWindow *window);
     void ModelWindowClosed(DisplayWindow *window);
     void ScreenTypeClick(QPushButton *pressed);
-    void ApplyPreset(float rotationX, float rotationY, float rotationZ);
+    void ApplyPreset(const char *name);
     void UpdateSwatch();
     void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);

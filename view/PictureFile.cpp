@@ -1,0 +1,49 @@
+#include "PictureFile.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+const char *PictureFormatFor(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "jpeg" : "png";
+}
+
+QString WritePictureFile(const QImage &picture, const QString &fileName)
+{
+    if (picture.isNull())
+        return QStringLiteral("There is no picture to save.");
+    if (QFileInfo(fileName).isDir())
+        return QStringLiteral("%1 is a folder.").arg(fileName);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, PictureFormatFor(fileName));
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+const char *ModelName(DisplayKind kind)
+{
+    switch (kind) {
+    case DisplayKind::Tube: return "tube";
+    case DisplayKind::Lcd: return "lcd";
+    case DisplayKind::Plasma: return "plasma";
+    }
+    return "";
+}
+
+QString ProposedPictureName(DisplayKind kind, const QDateTime &when, int magnification)
+{
+    QString name = QStringLiteral("veloran-%1-%2").arg(QLatin1String(ModelName(kind)),
+                                                      when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    if (magnification > 1)
+        name += QStringLiteral("-%1x").arg(magnification);
+    return name + QStringLiteral(".png");
+}
