@@ -34,8 +34,10 @@ QStringList &HeldBackMessages()
     return messages;
 }
 
-void HoldBackMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+void HoldBackMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "veloran: %s\n", qPrintable(message));  // Qt aborts next
     HeldBackMessages() << message;
 }
 
@@ -120,8 +122,9 @@ bool AsksForRender(int argc, char **argv)
 
 int RenderCommandMain(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window ever shows, and this platform starts with or without a display; GL comes from
+    // the display when there is one, otherwise from Mesa's surfaceless EGL.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(HoldBackMessage);
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);

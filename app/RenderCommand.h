@@ -10,6 +10,6 @@ int RunRenderCommand(const RenderRequest &request);
 bool AsksForRender(int argc, char **argv);
 
 // The whole render command: parses the arguments (status 2 and a message on stderr for bad
-// usage), then runs it. Makes its own application object, on Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise, so no window can ever show.
+// usage), then runs it. Makes its own application object, on Qt's offscreen platform, so no
+// window can ever show.
 int RenderCommandMain(int argc, char **argv);

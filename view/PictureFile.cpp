@@ -19,7 +19,10 @@ QString WritePictureFile(const QImage &picture, const QString &fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QImageWriter writer(&file, PictureFormatFor(fileName));
+    const char *format = PictureFormatFor(fileName);
+    QImageWriter writer(&file, format);
+    if (qstrcmp(format, "jpeg") == 0)
+        writer.setQuality(95);  // a picture for a slide: JPEG's default of 75 smears thin outlines
     if (!writer.write(picture)) {
         file.cancelWriting();
         return writer.errorString();
