@@ -174,6 +174,11 @@ void DisplayWindow::keyPressEvent(QKeyEvent *event)
         Pictures().SavePicture(1);
         return;
     }
+    // The keyboard's way to the same menu a right click opens.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        Pictures().Popup(m_surface->mapToGlobal(m_surface->rect().center()));
+        return;
+    }
     if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)
         m_environment.bringMainWindowToFront();
     QMdiSubWindow::keyPressEvent(event);

@@ -93,7 +93,7 @@ TEST_F(PicturesTest, ARightClickOpensTheMenuAndItsSaveWritesTheWindowsFrame)
     }
 }
 
-TEST_F(PicturesTest, ARightDragRollsAndOnlyAClickInsideTheDeadZoneOpensTheMenu)
+TEST_F(PicturesTest, OnlyARightClickInsideTheDeadZoneOrTheMenuKeyOpensTheMenu)
 {
     DisplayWindow *window = Open(ModelStates().front());
     DisplaySurface *surface = window->Surface();
@@ -108,6 +108,11 @@ TEST_F(PicturesTest, ARightDragRollsAndOnlyAClickInsideTheDeadZoneOpensTheMenu)
         QTest::mouseMove(surface, press + c.move);
         QTest::mouseRelease(surface, Qt::RightButton, {}, press + c.move);
         EXPECT_EQ(window->Pictures().Menu()->isVisible(), c.menu) << c.move.x() << "," << c.move.y();
+        window->Pictures().Menu()->hide();
+    }
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(surface, key, modifiers);
+        EXPECT_TRUE(window->Pictures().Menu()->isVisible()) << "from the keyboard";
         window->Pictures().Menu()->hide();
     }
 }
