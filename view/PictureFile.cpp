@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -16,16 +17,24 @@ QString WritePictureFile(const QImage &picture, const QString &fileName)
         return QStringLiteral("There is no picture to save.");
     if (QFileInfo(fileName).isDir())
         return QStringLiteral("%1 is a folder.").arg(fileName);
+    // Encoded in memory first: a full disk then fails as a plain file write with the system's
+    // reason, not inside the image encoder (whose error path also leaks its row buffer).
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const char *format = PictureFormatFor(fileName);
+    QImageWriter writer(&buffer, format);
+    if (qstrcmp(format, "jpeg") == 0)
+        writer.setQuality(95);  // a picture for a slide: JPEG's default of 75 smears thin outlines
+    if (!writer.write(picture))
+        return writer.errorString();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const char *format = PictureFormatFor(fileName);
-    QImageWriter writer(&file, format);
-    if (qstrcmp(format, "jpeg") == 0)
-        writer.setQuality(95);  // a picture for a slide: JPEG's default of 75 smears thin outlines
-    if (!writer.write(picture)) {
+    if (file.write(encoded) != encoded.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return writer.errorString();
+        return reason;
     }
     if (!file.commit())
         return file.errorString();
