@@ -77,6 +77,7 @@ void DeclareOptions(QCommandLineParser &parser)
     for (const AnsweringOption &answering : AnsweringOptions)
         parser.addOption(*answering.option);
     parser.addOption(LanguageOption);
+    AddRenderOptions(parser);
     for (const ToolkitOption &toolkit : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name));
         if (toolkit.takesValue)
@@ -99,6 +100,17 @@ CommandLine::CommandLine(const QStringList &arguments)
     else if (m_parser.isSet(LanguageOption) && ChooseLanguage(requestedLanguage(), QLocale::c()).isEmpty())
         m_error = QStringLiteral("No translation for --lang %1; available: %2.")
                       .arg(requestedLanguage(), AvailableLanguages().join(QStringLiteral(", ")));
+    else if (AsksForRender(m_parser)) {
+        m_render = ParseRenderRequest(m_parser);
+        m_error = m_render.error;
+        m_rendering = m_error.isEmpty();
+    } else if (const QString stray = StrayRenderOption(m_parser); !stray.isEmpty())
+        m_error = QStringLiteral("--%1 is used only with --render.").arg(stray);
+}
+
+const RenderRequest *CommandLine::renderRequest() const
+{
+    return m_rendering ? &m_render.request : nullptr;
 }
 
 QString CommandLine::requestedLanguage() const
@@ -108,7 +120,7 @@ QString CommandLine::requestedLanguage() const
 
 bool CommandLine::startsProgram() const
 {
-    if (!m_error.isEmpty())
+    if (!m_error.isEmpty() || m_rendering)
         return false;
     for (const AnsweringOption &answering : AnsweringOptions) {
         if (m_parser.isSet(*answering.option))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RenderRequest.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -12,8 +14,10 @@ class CommandLine {
 public:
     explicit CommandLine(const QStringList &arguments);
 
-    // False when the command line asks for an answer instead of the program's windows.
+    // False when the command line asks for an answer or a picture instead of the program's windows.
     bool startsProgram() const;
+    // The picture --render asks for, once every value has been checked; null otherwise.
+    const RenderRequest *renderRequest() const;
     // Prints that answer to stdout, or the error to stderr, and returns the exit status.
     // Needs a QCoreApplication (for the help's program name and the executable's folder).
     int answer() const;
@@ -24,6 +28,8 @@ private:
     QCommandLineParser m_parser;
     bool m_parsed = false;
     QString m_error;
+    RenderParse m_render;
+    bool m_rendering = false;
 };
 
 QStringList ArgumentsOf(int argc, char **argv);

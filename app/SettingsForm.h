@@ -219,7 +219,7 @@ private:
     void ModelWindowFailed(DisplayWindow *window, const QString &problem);
     void ModelWindowClosed(DisplayWindow *window);
     void ScreenTypeClick(QPushButton *pressed);
-    void ApplyPreset(float rotationX, float rotationY, float rotationZ);
+    void ApplyPreset(const char *name);
     void UpdateSwatch();
     void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);

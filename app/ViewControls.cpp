@@ -1,32 +1,34 @@
 #include "SettingsForm.h"
 
 #include "PoseReadout.h"
+#include "ViewPresets.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
-void TSettingsForm::ApplyPreset(float rotationX, float rotationY, float rotationZ)
+void TSettingsForm::ApplyPreset(const char *name)
 {
+    const ViewPreset &preset = ViewPresetNamed(name);
     for (DisplayKind kind : AllDisplayKinds) {
         DisplayWindow *window = WindowOf(kind);
         if (!window)
             continue;
         ViewPose &pose = window->Pose();
-        pose.RotationX = rotationX;
-        pose.RotationY = rotationY;
-        pose.RotationZ = rotationZ;
+        pose.RotationX = preset.rotationX;
+        pose.RotationY = preset.rotationY;
+        pose.RotationZ = preset.rotationZ;
     }
 }
 
-void TSettingsForm::Button1Click() { ApplyPreset(90, 0, 0); }
-void TSettingsForm::Button2Click() { ApplyPreset(-90, 0, 0); }
-void TSettingsForm::Button3Click() { ApplyPreset(0, -90, 0); }
-void TSettingsForm::Button4Click() { ApplyPreset(0, 90, 0); }
-void TSettingsForm::Button5Click() { ApplyPreset(0, 180, 0); }
-void TSettingsForm::Button8Click() { ApplyPreset(0, 0, 0); }
-void TSettingsForm::Button6Click() { ApplyPreset(45, -45, 0); }
+void TSettingsForm::Button1Click() { ApplyPreset("above"); }
+void TSettingsForm::Button2Click() { ApplyPreset("below"); }
+void TSettingsForm::Button3Click() { ApplyPreset("front"); }
+void TSettingsForm::Button4Click() { ApplyPreset("behind"); }
+void TSettingsForm::Button5Click() { ApplyPreset("right"); }
+void TSettingsForm::Button8Click() { ApplyPreset("left"); }
+void TSettingsForm::Button6Click() { ApplyPreset("diagonal"); }
 
 // Both projection buttons: the group has already set which one is down.
 void TSettingsForm::viewOrthoClick()

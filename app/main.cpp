@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Language.h"
 #include "ProgramIcon.h"
+#include "RenderCommand.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
 #include "VeloranApplication.h"
@@ -11,6 +12,8 @@
 int main(int argc, char **argv)
 {
     const CommandLine commandLine(ArgumentsOf(argc, argv));
+    if (const RenderRequest *picture = commandLine.renderRequest())
+        return RenderCommandMain(argc, argv, *picture, commandLine.requestedLanguage());
     if (!commandLine.startsProgram()) {
         const QCoreApplication application(argc, argv);  // answers need no display
         return commandLine.answer();

@@ -6,7 +6,7 @@ VELORAN_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0
   libgtest-dev
   xvfb xauth
   fonts-dejavu-core

@@ -5,12 +5,17 @@
 #include "IdleSlot.h"
 #include "KeyTracker.h"
 #include "ModelScene.h"
+#include "PictureMenu.h"
+#include "PictureRender.h"
+#include "PictureTarget.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QOpenGLContext>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -134,6 +139,8 @@ void DisplayWindow::FormMouseDown(Qt::MouseButton button, QPoint position)
         m_drag.LeftPressY = position.y();
         break;
     case Qt::RightButton:
+        m_rightClick = true;
+        m_rightClickPress = position;
         if (TraitsOf(m_kind).altSuppressesRoll &&
             QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
             break;
@@ -154,13 +161,19 @@ void DisplayWindow::FormMouseMove(QPoint position)
 {
     m_drag.CursorX = position.x();
     m_drag.CursorY = position.y();
+    if (m_rightClick && !WithinClickDeadZone(m_rightClickPress, position))
+        m_rightClick = false;
 }
 
 void DisplayWindow::FormMouseUp(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton: m_drag.LeftHeld = false; break;
-    case Qt::RightButton: m_drag.RightHeld = false; break;
+    case Qt::RightButton:
+        m_drag.RightHeld = false;
+        if (std::exchange(m_rightClick, false))
+            Pictures().Popup(m_surface->mapToGlobal(m_rightClickPress));
+        break;
     case Qt::MiddleButton: m_drag.MiddleHeld = false; break;
     default: break;
     }
@@ -168,6 +181,15 @@ void DisplayWindow::FormMouseUp(Qt::MouseButton button)
 
 void DisplayWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Save)) {
+        Pictures().SavePicture(1);
+        return;
+    }
+    // The keyboard's way to the same menu a right click opens.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        Pictures().Popup(m_surface->mapToGlobal(m_surface->rect().center()));
+        return;
+    }
     if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)
         m_environment.bringMainWindowToFront();
     QMdiSubWindow::keyPressEvent(event);
@@ -180,4 +202,26 @@ void DisplayWindow::closeEvent(QCloseEvent *event)
     m_environment.idleSlot->Empty();
     emit Closed(this);
     QMdiSubWindow::closeEvent(event);
+}
+
+QImage DisplayWindow::RenderPicture(int magnification)
+{
+    if (!m_created)
+        throw std::runtime_error("the window has no picture yet");
+    const qreal ratio = m_surface->devicePixelRatioF();
+    PictureRequest request;
+    request.kind = m_kind;
+    request.pose = m_pose;
+    request.orthographic = m_environment.isOrthographic();
+    request.size = QSize(qRound(m_surface->width() * ratio), qRound(m_surface->height() * ratio)) * magnification;
+    request.pixelScale = static_cast<float>(ratio * magnification);
+    const std::unique_ptr<PictureTarget> target = MakeSharedPictureTarget(request.size, m_surface->context());
+    return ::RenderPicture(*target, *m_scene, request);
+}
+
+PictureMenu &DisplayWindow::Pictures()
+{
+    if (!m_pictureMenu)
+        m_pictureMenu = new PictureMenu(this, m_kind, [this](int magnification) { return RenderPicture(magnification); });
+    return *m_pictureMenu;
 }

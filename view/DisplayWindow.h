@@ -6,6 +6,7 @@
 #include "TextureFiles.h"
 #include "ViewPose.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ class IdleSlot;
 class KeyTracker;
 class ModelScene;
 class DisplaySurface;
+class PictureMenu;
 
 // What a model window needs from the program around it.
 struct DisplayEnvironment {
@@ -47,6 +49,12 @@ public:
     // Runs work with this window's context current, e.g. to rebuild display lists.
     void WithContextCurrent(const std::function<void()> &work);
 
+    // The picture this window shows now, drawn offscreen at magnification times its size in
+    // device pixels, line widths scaled alike. Throws std::runtime_error when it cannot be made.
+    QImage RenderPicture(int magnification);
+    // The context menu's commands (Save, Copy, Save at 2x and 4x); made at first use.
+    PictureMenu &Pictures();
+
 signals:
     void Closed(DisplayWindow *window);
 
@@ -77,4 +85,7 @@ private:
     FrameRateCounter m_fps;
     bool m_created = false;
     bool m_resizePending = false;
+    PictureMenu *m_pictureMenu = nullptr;
+    bool m_rightClick = false;  // the right button is down and has not left the dead zone
+    QPoint m_rightClickPress;
 };

@@ -5,12 +5,14 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <stdexcept>
+#include <string>
 
-OffscreenGl::OffscreenGl(int width, int height)
+OffscreenGl::OffscreenGl(int width, int height, QOpenGLContext *shareWith)
     : m_width(width), m_height(height), m_surface(std::make_unique<QOffscreenSurface>()),
       m_context(std::make_unique<QOpenGLContext>())
 {
     m_surface->create();
+    m_context->setShareContext(shareWith);
     if (!m_context->create())
         throw std::runtime_error("no OpenGL context (is a display available?)");
     makeCurrent();
@@ -18,6 +20,9 @@ OffscreenGl::OffscreenGl(int width, int height)
     fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
     fboFormat.setInternalTextureFormat(GL_RGB8);
     m_fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, fboFormat);
+    if (!m_fbo->isValid())
+        throw std::runtime_error("no offscreen framebuffer of " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels");
     m_fbo->bind();
     glViewport(0, 0, width, height);
 }

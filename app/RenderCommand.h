@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+struct RenderRequest;
+
+// Draws the request's picture offscreen, without a window, and writes it. Returns the exit
+// status: 0, or 1 after saying on stderr why the picture could not be made or written.
+int RunRenderCommand(const RenderRequest &request);
+
+// The whole render command for a request the command line has checked. Makes its own
+// application object, on Qt's offscreen platform, so no window can ever show; the captions speak
+// the language (empty: the system's).
+int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const QString &language);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// A desktop-GL context on Mesa's surfaceless EGL platform drawing into a pbuffer: GL without any
+// display or window system. Current from construction on; throws std::runtime_error when the
+// platform, a config or the context is missing.
+class EglSurfaceless {
+public:
+    explicit EglSurfaceless(QSize size);
+    ~EglSurfaceless();
+    EglSurfaceless(const EglSurfaceless &) = delete;
+    EglSurfaceless &operator=(const EglSurfaceless &) = delete;
+
+    void MakeCurrent();
+    // The pbuffer, top row first.
+    QImage Grab();
+
+private:
+    void Release();
+
+    QSize m_size;
+    void *m_display = nullptr;
+    void *m_surface = nullptr;
+    void *m_context = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "PictureMenu.h"
+
+#include "PictureFile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace {
+
+QString PicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+PictureMenu::PictureMenu(QWidget *window, DisplayKind kind, std::function<QImage(int)> render)
+    : QObject(window), m_window(window), m_kind(kind), m_render(std::move(render)), m_menu(new QMenu(window)),
+      m_folder(PicturesFolder())
+{
+    QAction *save = m_menu->addAction(tr("Save Picture..."), this, [this] { SavePicture(1); });
+    // Shown in the menu; the window itself handles the key.
+    save->setShortcut(QKeySequence::Save);
+    m_menu->addAction(tr("Copy Picture"), this, [this] { CopyPicture(); });
+    m_menu->addSeparator();
+    m_menu->addAction(tr("Save Picture at 2x..."), this, [this] { SavePicture(2); });
+    m_menu->addAction(tr("Save Picture at 4x..."), this, [this] { SavePicture(4); });
+}
+
+void PictureMenu::Popup(QPoint globalPosition)
+{
+    m_menu->popup(globalPosition);
+}
+
+QImage PictureMenu::RenderOrExplain(int magnification)
+{
+    try {
+        return m_render(magnification);
+    } catch (const std::runtime_error &error) {
+        QMessageBox::warning(m_window, tr("Picture"),
+                             tr("The picture could not be made:\n%1").arg(QString::fromLocal8Bit(error.what())));
+        return {};
+    }
+}
+
+void PictureMenu::SavePicture(int magnification)
+{
+    const QImage picture = RenderOrExplain(magnification);
+    if (picture.isNull())
+        return;
+    QFileDialog dialog(m_window, magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("PNG image (*.png)"), tr("JPEG image (*.jpg *.jpeg)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(m_folder);
+    dialog.selectFile(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    const QString failure = WritePictureFile(picture, fileName);
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(m_window, tr("Save Picture"),
+                             tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(fileName), failure));
+        return;
+    }
+    m_folder = QFileInfo(fileName).absolutePath();
+}
+
+void PictureMenu::CopyPicture()
+{
+    const QImage picture = RenderOrExplain(1);
+    if (!picture.isNull())
+        QGuiApplication::clipboard()->setImage(picture);
+}

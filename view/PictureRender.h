@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "ViewPose.h"
+
+#include <QImage>
+#include <QSize>
+
+class ModelScene;
+class PictureTarget;
+
+// Everything a model window's frame depends on besides the scene's own options.
+struct PictureRequest {
+    DisplayKind kind = DisplayKind::Tube;
+    ViewPose pose;
+    bool orthographic = true;
+    QSize size;              // device pixels
+    float pixelScale = 1;    // device pixels per logical pixel of the window being matched
+};
+
+// The frame a model window in this state shows, drawn into the target. The frame is drawn twice:
+// a running window's frame starts from the GL state its previous frame left, not from a fresh
+// context's. The scene's pixel scale is restored afterwards. Throws std::runtime_error when the
+// picture cannot be read.
+QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
+

@@ -1,0 +1,50 @@
+#include "PictureTarget.h"
+
+#include "EglSurfaceless.h"
+#include "OffscreenGl.h"
+
+#include <stdexcept>
+
+namespace {
+
+class QtPictureTarget : public PictureTarget {
+public:
+    QtPictureTarget(QSize size, QOpenGLContext *shareWith) : m_gl(size.width(), size.height(), shareWith) {}
+    void MakeCurrent() override { m_gl.makeCurrent(); }
+    QImage Grab() override { return m_gl.grab(); }
+
+private:
+    OffscreenGl m_gl;
+};
+
+class EglPictureTarget : public PictureTarget {
+public:
+    explicit EglPictureTarget(QSize size) : m_gl(size) {}
+    void MakeCurrent() override { m_gl.MakeCurrent(); }
+    QImage Grab() override { return m_gl.Grab(); }
+
+private:
+    EglSurfaceless m_gl;
+};
+
+} // namespace
+
+std::unique_ptr<PictureTarget> MakeSharedPictureTarget(QSize size, QOpenGLContext *windowContext)
+{
+    return std::make_unique<QtPictureTarget>(size, windowContext);
+}
+
+std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size)
+{
+    std::string platformReason;
+    try {
+        return std::make_unique<QtPictureTarget>(size, nullptr);
+    } catch (const std::runtime_error &error) {
+        platformReason = error.what();
+    }
+    try {
+        return std::make_unique<EglPictureTarget>(size);
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(platformReason + "; " + error.what());
+    }
+}

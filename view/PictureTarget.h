@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <memory>
+
+class QOpenGLContext;
+
+// A framebuffer of one picture's size with a context that is current from construction on.
+class PictureTarget {
+public:
+    virtual ~PictureTarget() = default;
+    virtual void MakeCurrent() = 0;
+    // The framebuffer, top row first.
+    virtual QImage Grab() = 0;
+};
+
+// A target that shares textures and display lists with a window's context. Throws
+// std::runtime_error when no context or framebuffer of that size can be made.
+std::unique_ptr<PictureTarget> MakeSharedPictureTarget(QSize size, QOpenGLContext *windowContext);
+
+// A target of its own: through the platform's GL where there is one (a display), otherwise
+// through Mesa's surfaceless EGL platform, which needs no display at all. Throws
+// std::runtime_error with both reasons when neither works.
+std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size);
