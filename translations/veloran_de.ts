@@ -47,10 +47,88 @@
     </message>
 </context>
 <context>
+    <name>OpenGlCheck</name>
+    <message>
+        <source>No OpenGL context could be created on this display.</source>
+        <translation>Auf diesem Bildschirm lässt sich kein OpenGL-Kontext anlegen.</translation>
+    </message>
+    <message>
+        <source>An OpenGL context was created but cannot draw.</source>
+        <translation>Ein OpenGL-Kontext wurde angelegt, kann aber nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.
+
+%2
+
+Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and libglx-mesa0), or, if the graphics driver is broken, start Veloran with LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be allowed on the X server (indirect GLX) or the program run on the local display.</source>
+        <translation>Das Fenster „%1“ kann nicht angezeigt werden: Es braucht OpenGL, und OpenGL ist nicht verfügbar.
+
+%2
+
+Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete libgl1-mesa-dri und libglx-mesa0) oder starten Sie Veloran bei defektem Grafiktreiber mit LIBGL_ALWAYS_SOFTWARE=1, um in Software zu zeichnen. In einer entfernten X-Sitzung muss der X-Server OpenGL erlauben (indirektes GLX), oder das Programm läuft auf dem lokalen Bildschirm.</translation>
+    </message>
+</context>
+<context>
     <name>PageControl</name>
     <message>
-        <source>Page tab</source>
-        <translation>Registerkarte</translation>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save Picture at 2x...</source>
+        <translation>Bild in doppelter Größe speichern...</translation>
+    </message>
+    <message>
+        <source>Save Picture at 4x...</source>
+        <translation>Bild in vierfacher Größe speichern...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The picture could not be made:
+%1</source>
+        <translation>Das Bild konnte nicht erzeugt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Save Picture at %1x</source>
+        <translation>Bild in %1-facher Größe speichern</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>Das Bild konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -372,6 +450,10 @@
     <message>
         <source>Black Screen</source>
         <translation>Schirm schwarz</translation>
+    </message>
+    <message>
+        <source>The window&apos;s OpenGL context could not be set up.</source>
+        <translation>Der OpenGL-Kontext des Fensters ließ sich nicht einrichten.</translation>
     </message>
 </context>
 <context>
