@@ -1,15 +1,18 @@
 // Frame cost of the plasma scene as the window draws it (cost bounded), offscreen at 800 x 600,
 // as ratios to the 1 x 1 grid at the initial orthographic pose measured in the same run. Every
-// frame ends with glFinish, so a time covers all of its drawing.
+// frame ends with glFinish, so a time covers all of its drawing. Costs are the processor time of
+// the whole process (the driver's rasterizer threads included), the median of a case's frames:
+// on a shared machine wall-clock times swing with the other work running.
 //
 //   plasma_bench             the sweep: grid sizes, options, poses, scales, random poses
+//   plasma_bench sweep TEXT  the cases of the sweep whose group or name contains TEXT
 //   plasma_bench estimate    the full drawing's estimate beside its measured time, a few states
 
 #include <GL/gl.h>
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -29,7 +32,7 @@ namespace {
 
 constexpr int Width = 800;
 constexpr int Height = 600;
-constexpr int TimedFrames = 3;
+constexpr int TimedFrames = 5;
 
 struct Case {
     std::string group;
@@ -44,10 +47,23 @@ struct Result {
     FramePlan plan;
 };
 
-// Mean milliseconds per frame after one warm-up frame (which makes any stand-in pictures).
+double ProcessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Median milliseconds per frame after two warm-up frames (the first makes any stand-in pictures).
 Result Measure(const Case &c, PlasmaScene::Culling culling, const TextureEnvironment &textures, int frames = TimedFrames)
 {
-    using Clock = std::chrono::steady_clock;
     PlasmaOptions options = c.options;
     PlasmaScene scene([&] { return options; }, culling);
     scene.LoadSceneResources(textures);
@@ -57,11 +73,14 @@ Result Measure(const Case &c, PlasmaScene::Culling culling, const TextureEnviron
         glFinish();
     };
     frame();
-    const auto start = Clock::now();
-    for (int k = 0; k < frames; ++k)
+    frame();
+    std::vector<double> times;
+    for (int k = 0; k < frames; ++k) {
+        const double start = ProcessorMs();
         frame();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
-    Result r{ms, scene.LastPlan()};
+        times.push_back(ProcessorMs() - start);
+    }
+    Result r{Median(times), scene.LastPlan()};
     scene.ReleaseSceneResources();
     return r;
 }
@@ -134,13 +153,6 @@ std::vector<Case> Sweep()
     return cases;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 int Estimate(const TextureEnvironment &textures)
 {
     const ViewPose initial = InitialPose(DisplayKind::Plasma);
@@ -193,7 +205,10 @@ int main(int argc, char **argv)
     std::vector<double> all;
     double worst = 0;
     std::string worstCase;
+    const std::string filter = argc > 2 ? argv[2] : "";
     for (const Case &c : Sweep()) {
+        if ((c.group + ": " + c.name).find(filter) == std::string::npos)
+            continue;
         const Result r = Measure(c, PlasmaScene::Culling::BoundFrameCost, textures);
         const double ratio = r.ms / referenceMs;
         const std::string drawing = r.plan.full ? "full" : std::to_string(r.plan.exactCells.size()) + " cells + "

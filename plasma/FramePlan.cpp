@@ -11,10 +11,13 @@
 
 namespace {
 
-// Calibrated on the 1 x 1 grid at the initial pose and on grids of cells a few pixels across
-// (bench/plasma_bench): a cell's immediate-mode calls, and one pixel of one layer.
-constexpr double CallCost = 0.06;
-constexpr double CaptionCallCost = 0.06;
+// Calibrated with bench/plasma_bench on grids of several cells, from a few pixels across to larger
+// than the window: a cell's immediate-mode calls; its outlines' short segments, whose cost grows
+// with the cell's size on screen until the segments are long; one pixel of one layer.
+constexpr double CallCost = 0.02;
+constexpr double CaptionCallCost = 0.08;
+constexpr double OutlineCost = 0.0062;  // per pixel across the cell
+constexpr double OutlineCostLimit = 64; // pixels across
 constexpr double FragmentCost = 1.0 / 4.2e5;
 // Cells smaller than this many pixels across are never drawn one by one once over the budget.
 
@@ -169,7 +172,7 @@ public:
     double Cost(int column, int row) const
     {
         const ScreenBox box = BlockBox({column, column, row, row});
-        return m_calls + FragmentCost * m_layers * box.area;
+        return m_calls + OutlineCost * std::min(box.across, OutlineCostLimit) + FragmentCost * m_layers * box.area;
     }
 
     // Pixels across one cell of a block: exact in orthographic projection, its nearest cell's in
