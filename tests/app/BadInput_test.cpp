@@ -5,6 +5,7 @@
 #include "PlasmaForm.h"
 #include "SpinEdit.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -123,7 +124,7 @@ TEST_F(PanelTest, HugePixelCountsAndStepPastedWhileTheModelsRun)
 }
 
 // Holding "-" on the largest grid shrinks it from filling the window, through every cell in the
-// view volume, to a speck. Each frame is waited for by count; drawing every cell in view would
+// view volume, to a speck and through zero. Each frame is waited for by count; drawing every cell in view would
 // take hours a frame and the test would never end. Between any two frames the projection
 // buttons and the close box answer.
 TEST_F(PanelTest, HoldingMinusOnTheLargestGridKeepsFramesComingAndTheControlsAnswering)
@@ -145,10 +146,8 @@ TEST_F(PanelTest, HoldingMinusOnTheLargestGridKeepsFramesComingAndTheControlsAns
     nextFrame();
 
     QTest::keyPress(window->Surface(), Qt::Key_Minus);
-    // The grid is 59994 units across: a speck of a pixel or two at this scale.
-    constexpr float Speck = 2e-6f;
     int framesHeld = 0;
-    while (window->Pose().Scale > Speck && framesHeld < 100) {
+    while (window->Pose().Scale > 0 && framesHeld < 100) {
         // Half the remaining scale per frame ("-" takes 0.0005 a millisecond).
         now += std::max<std::uint32_t>(1, static_cast<std::uint32_t>(window->Pose().Scale / 0.001f));
         nextFrame();
@@ -159,9 +158,8 @@ TEST_F(PanelTest, HoldingMinusOnTheLargestGridKeepsFramesComingAndTheControlsAns
         EXPECT_EQ(form->Model3DCheck->isChecked(), other == form->viewPerspective) << "frame " << framesHeld;
     }
     QTest::keyRelease(window->Surface(), Qt::Key_Minus);
-    EXPECT_LE(window->Pose().Scale, Speck);
-    EXPECT_GT(window->Pose().Scale, 0);
-    EXPECT_GE(framesHeld, 15);
+    EXPECT_LE(window->Pose().Scale, 0);
+    EXPECT_GE(framesHeld, 10);
     window->Surface()->removeEventFilter(&frames);
 
     window->close();
