@@ -289,7 +289,10 @@ FramePlan PlanFrame(const PlasmaOptions &options, const GridCamera &camera)
         }
         if (b.firstColumn == b.lastColumn && b.firstRow == b.lastRow) {
             const double cost = coster.Cost(b.firstColumn, b.firstRow);
-            if (spent + cost <= ExactCellBudget) {
+            // A box cannot stand in for a cell the near plane cuts open: its inside is in view.
+            // Such cells come first and are few while they are large.
+            const bool cutOpen = node.box.nearest < -1;
+            if (cutOpen || spent + cost <= ExactCellBudget) {
                 spent += cost;
                 plan.exactCells.push_back({b.firstRow, b.firstColumn});
             } else {
