@@ -123,8 +123,9 @@ StandIns::Pictures StandIns::Render(const PlasmaOptions &options, int level)
         glLoadIdentity();
         const Extent across = extents[face.right.index];
         const Extent upward = extents[face.up.index];
-        const double distance = 10;
-        glOrtho(-across.half, across.half, -upward.half, upward.half, distance - 4, distance + 6.0 * depth);
+        // Far enough out that nothing of the nearest cell, captions included, meets the near plane.
+        const double distance = 20;
+        glOrtho(-across.half, across.half, -upward.half, upward.half, 1, distance + 6.0 * depth + 10);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         double centre[3] = {0, 0, 0};
