@@ -119,7 +119,7 @@ void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volum
     // Without culling, a 9999 x 9999 grid is 10^8 cells a frame, hours of drawing.
     const CellBounds bounds = PlasmaCellBounds(options.translateLayers);
     for (int j = 0; j < rows; ++j) {
-        const ColumnSpan span = m_culling == Culling::SkipHiddenCells
+        const ColumnSpan span = m_culling != Culling::DrawAllCells
                                     ? VisibleColumns(volume, bounds, columns, rows, j)
                                     : ColumnSpan{0, columns - 1};
         for (int i = span.first; i <= span.last; ++i)
