@@ -14,9 +14,10 @@ namespace {
 // Calibrated with bench/plasma_bench on grids of several cells, from a few pixels across to larger
 // than the window: a cell's immediate-mode calls; its outlines' short segments, whose cost grows
 // with the cell's size on screen until the segments are long; one pixel of one layer.
-constexpr double CallCost = 0.02;
+constexpr double CallCost = 0.06;
 constexpr double CaptionCallCost = 0.08;
-constexpr double OutlineCost = 0.0062;  // per pixel across the cell
+constexpr double OutlineCost = 0.0062;  // per pixel across the cell beyond the first few
+constexpr double OutlineCostFrom = 6;   // pixels across
 constexpr double OutlineCostLimit = 64; // pixels across
 constexpr double FragmentCost = 1.0 / 4.2e5;
 // Cells smaller than this many pixels across are never drawn one by one once over the budget.
@@ -172,7 +173,8 @@ public:
     double Cost(int column, int row) const
     {
         const ScreenBox box = BlockBox({column, column, row, row});
-        return m_calls + OutlineCost * std::min(box.across, OutlineCostLimit) + FragmentCost * m_layers * box.area;
+        const double outlines = std::clamp(box.across, OutlineCostFrom, OutlineCostLimit) - OutlineCostFrom;
+        return m_calls + OutlineCost * outlines + FragmentCost * m_layers * box.area;
     }
 
     // Pixels across one cell of a block: exact in orthographic projection, its nearest cell's in

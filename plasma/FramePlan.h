@@ -20,9 +20,9 @@ GridCamera CurrentGridCamera();
 // Costs are in frames of the 1 x 1 grid at the initial pose (orthographic, 800 x 600), as grids of
 // several cells measure them; the lone cell itself draws faster than that and is estimated at 2.5.
 // The full drawing is kept while its estimate is within this.
-constexpr double FullDrawingBudget = 9.0;
+constexpr double FullDrawingBudget = 6.0;
 // Over it, cells are drawn one by one, nearest first, while their estimate stays within this.
-constexpr double ExactCellBudget = 9.0;
+constexpr double ExactCellBudget = 6.0;
 
 // Over the budget, cells smaller than this many pixels across are never drawn one by one.
 constexpr double SmallCellPixels = 24;
