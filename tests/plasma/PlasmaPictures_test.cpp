@@ -61,8 +61,8 @@ TEST_F(PlasmaPicturesTest, CheapFramesAreTheFullDrawing)
     const View views[] = {
         {"one cell, layers apart, captions", Initial, true, {1, 1, 100, false, true}},
         {"one cell in perspective, ribs hidden", Initial, false, {1, 1, 200, true, false}},
-        {"a long row edge-on, ribs hidden", Initial, true, {60, 3, 0, true, false}},
-        {"2 x 2 from above, zoomed out", {90, 0, 0, 0, 0, -17.5f, 1}, true, {2, 2, 50, false, true}},
+        {"the longest row, three cells of it in view, ribs hidden", Initial, true, {9999, 1, 0, true, false}},
+        {"2 x 2 from above, zoomed out", {90, 0, 0, 0, 0, -17.5f, 0.5f}, true, {2, 2, 50, false, true}},
     };
     for (const View &view : views) {
         SCOPED_TRACE(view.name);
