@@ -1,15 +1,12 @@
 #include "PlasmaScene.h"
 
 #include "CellGrid.h"
+#include "CellParts.h"
 #include "PlasmaCaptions.h"
 #include "Primitives.h"
 #include "TextureFiles.h"
 
 namespace {
-
-struct Box {
-    float x, y, z, sizeX, sizeY, sizeZ;
-};
 
 void Solid(const Box &b)
 {
@@ -19,38 +16,6 @@ void Solid(const Box &b)
 void Wire(const Box &b)
 {
     DrawWireBox(b.x, b.y, b.z, b.sizeX, b.sizeY, b.sizeZ);
-}
-
-// Front stack, before the layers are moved apart.
-constexpr Box FrontPlateGlass{0, -1, 0, 6, 1, 6};
-constexpr Box FrontDielectricLayer{0, -1.625f, 0, 6, 0.25f, 6};
-constexpr Box MagnesiumOxideCoating{0, -1.875f, 0, 6, 0.25f, 6};
-constexpr Box DisplayElectrode{0, -1.5615f, 0, 6.25f, 0.124f, 0.6f};
-// Fixed middle.
-constexpr float LongRibX[] = {-3, -1, 1, 3};
-constexpr float CrossRibZ[] = {3, -3};
-constexpr Box LongRibAtOrigin{0, -2.75f, 0, 0.25f, 1.499f, 6.25f};
-constexpr Box CrossRibAtOrigin{0, -2.75f, 0, 6.25f, 1.499f, 0.25f};
-// Phosphor, relative to the centre line of its channel.
-constexpr Box PhosphorSideWalls[] = {{0.8124f, -2.875f, 0, 0.124f, 1.25f, 6}, {-0.8124f, -2.875f, 0, 0.124f, 1.25f, 6}};
-constexpr Box PhosphorFloor{0, -3.4374f, 0, 1.749f, 0.125f, 6};
-constexpr Box PhosphorEndWalls[] = {{0, -2.875f, -2.875f, 1.7499f, 1.25f, 0.125f}, {0, -2.875f, 2.875f, 1.7499f, 1.25f, 0.125f}};
-// Rear stack.
-constexpr float AddressElectrodeX[] = {-2, 0, 2};
-constexpr Box AddressElectrodeAtOrigin{0, -3.6875f, 0, 0.3f, 0.124f, 6.25f};
-constexpr Box RearDielectricLayer{0, -3.625f, 0, 6, 0.25f, 6};
-constexpr Box RearPlateGlass{0, -4.25f, 0, 6, 1, 6};
-
-Box MovedX(Box b, float x)
-{
-    b.x = x;
-    return b;
-}
-
-Box MovedZ(Box b, float z)
-{
-    b.z = z;
-    return b;
 }
 
 void DrawRibs(void (*draw)(const Box &), bool hideRibs)
@@ -75,15 +40,16 @@ void DrawChannel(float red, float green, float blue, bool hideRibs)
         Solid(wall);
 }
 
-float LayerShift(const PlasmaOptions &options)
-{
-    return static_cast<float>(options.translateLayers) / 100.0f;
-}
-
 } // namespace
 
 PlasmaScene::PlasmaScene(std::function<PlasmaOptions()> readOptions, Culling culling)
-    : m_readOptions(std::move(readOptions)), m_culling(culling)
+    : m_readOptions(std::move(readOptions)), m_culling(culling),
+      m_standIns([this](const PlasmaOptions &pile, float lineScale) {
+          const float pixelScale = PixelScale();
+          SetPixelScale(pixelScale * lineScale);
+          DrawCulled(pile);
+          SetPixelScale(pixelScale);
+      })
 {
 }
 
@@ -95,12 +61,25 @@ void PlasmaScene::LoadSceneResources(const TextureEnvironment &textures)
 void PlasmaScene::ReleaseSceneResources()
 {
     ReleaseSceneTextures({&FontTexture});
+    m_standIns.Release();
 }
 
 void PlasmaScene::DrawScene()
 {
     // The controls cannot change while a frame is drawn, so one reading serves both passes.
     const PlasmaOptions options = m_readOptions();
+    if (m_culling == Culling::BoundFrameCost) {
+        m_plan = PlanFrame(options, CurrentGridCamera());
+        if (!m_plan.full) {
+            DrawBounded(options);
+            return;
+        }
+    }
+    DrawCulled(options);
+}
+
+void PlasmaScene::DrawCulled(const PlasmaOptions &options)
+{
     const ViewVolume volume = CurrentViewVolume();
     DrawGrid(options, volume, &PlasmaScene::RenderPixel);
     glEnable(GL_BLEND);
@@ -110,6 +89,29 @@ void PlasmaScene::DrawScene()
     glDepthMask(GL_TRUE);
 }
 
+void PlasmaScene::DrawBounded(const PlasmaOptions &options)
+{
+    // The stand-ins are opaque: the translucent layers of the cells drawn one by one blend over them.
+    m_standIns.Draw(m_plan.standIns, options);
+    for (const GridCell &cell : m_plan.exactCells)
+        DrawCell(cell, options, &PlasmaScene::RenderPixel);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const GridCell &cell : m_plan.exactCells)
+        DrawCell(cell, options, &PlasmaScene::RenderPixelTransparent);
+    glDepthMask(GL_TRUE);
+    glLineWidth(2 * PixelScale());
+}
+
+void PlasmaScene::DrawCell(const GridCell &cell, const PlasmaOptions &options, CellRenderer render) const
+{
+    glPushMatrix();
+    glTranslatef(CellOffset(cell.column, options.pixelsX), 0, CellOffset(cell.row, options.pixelsY));
+    (this->*render)(options);
+    glPopMatrix();
+}
+
 void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render) const
 {
     const int columns = options.pixelsX;
@@ -117,15 +119,11 @@ void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volum
     // Without culling, a 9999 x 9999 grid is 10^8 cells a frame, hours of drawing.
     const CellBounds bounds = PlasmaCellBounds(options.translateLayers);
     for (int j = 0; j < rows; ++j) {
-        const ColumnSpan span = m_culling == Culling::SkipHiddenCells
+        const ColumnSpan span = m_culling != Culling::DrawAllCells
                                     ? VisibleColumns(volume, bounds, columns, rows, j)
                                     : ColumnSpan{0, columns - 1};
-        for (int i = span.first; i <= span.last; ++i) {
-            glPushMatrix();
-            glTranslatef(CellOffset(i, columns), 0, CellOffset(j, rows));
-            (this->*render)(options);
-            glPopMatrix();
-        }
+        for (int i = span.first; i <= span.last; ++i)
+            DrawCell({j, i}, options, render);
     }
 }
 
@@ -148,7 +146,7 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
     Solid(DisplayElectrode);
     glPopMatrix();
 
-    glLineWidth(2 * m_pixelScale);
+    glLineWidth(2 * PixelScale());
     glColor4f(0.25f, 0.25f, 0.25f, 1);
 
     glPushMatrix();

@@ -5,16 +5,20 @@
 #include <functional>
 
 #include "CellGrid.h"
+#include "FramePlan.h"
 #include "ModelScene.h"
 #include "PlasmaOptions.h"
+#include "StandIns.h"
 
 // A grid of cut-open plasma discharge cells, NX along x and NY along z, 6 units apart and
 // centred on the origin; +y points from the rear glass to the front glass.
 class PlasmaScene : public ModelScene {
 public:
     // Whether cells wholly outside the view volume are skipped. Skipping leaves the picture as it
-    // is; drawing them all exists to show that.
-    enum class Culling { SkipHiddenCells, DrawAllCells };
+    // is; drawing them all exists to show that. Bounding the cost also skips them, and where the
+    // estimate of the full drawing is over its budget draws all but the nearest large cells as
+    // stand-ins, so that no frame takes long, whatever the grid and the view.
+    enum class Culling { SkipHiddenCells, DrawAllCells, BoundFrameCost };
 
     explicit PlasmaScene(std::function<PlasmaOptions()> readOptions,
                          Culling culling = Culling::SkipHiddenCells);
@@ -35,10 +39,18 @@ public:
 
     GLuint FontTexture = 0;
 
+    // How the last frame was drawn (bounding the cost only).
+    const FramePlan &LastPlan() const { return m_plan; }
+
 private:
     using CellRenderer = void (PlasmaScene::*)(const PlasmaOptions &) const;
     void DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render) const;
+    void DrawCulled(const PlasmaOptions &options);
+    void DrawBounded(const PlasmaOptions &options);
+    void DrawCell(const GridCell &cell, const PlasmaOptions &options, CellRenderer render) const;
 
     std::function<PlasmaOptions()> m_readOptions;
     Culling m_culling;
+    FramePlan m_plan;
+    StandIns m_standIns;
 };

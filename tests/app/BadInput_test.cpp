@@ -5,12 +5,15 @@
 #include "PlasmaForm.h"
 #include "SpinEdit.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
+#include <cstdint>
 
 namespace {
 
@@ -118,4 +121,48 @@ TEST_F(PanelTest, HugePixelCountsAndStepPastedWhileTheModelsRun)
     form->horizontalTrack->setValue(-100);
     form->AutoAblenkungTmrTimer();
     EXPECT_EQ(form->horizontalTrack->value(), -90);
+}
+
+// Holding "-" on the largest grid shrinks it from filling the window, through every cell in the
+// view volume, to a speck and through zero. Each frame is waited for by count; drawing every cell in view would
+// take hours a frame and the test would never end. Between any two frames the projection
+// buttons and the close box answer.
+TEST_F(PanelTest, HoldingMinusOnTheLargestGridKeepsFramesComingAndTheControlsAnswering)
+{
+    std::uint32_t now = 0;
+    form->SetTickSource([&] { return now; });
+    Click(form->SpeedButton3);
+    ASSERT_TRUE(form->PlasmaForm);
+    form->PlasmaPixelsX->setValue(9999);
+    form->PlasmaPixelsY->setValue(9999);
+    DisplayWindow *window = form->PlasmaForm;
+    FramesSeen frames;
+    window->Surface()->installEventFilter(&frames);
+    const auto nextFrame = [&] {
+        const int before = frames.count;
+        while (frames.count == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    nextFrame();
+
+    QTest::keyPress(window->Surface(), Qt::Key_Minus);
+    int framesHeld = 0;
+    while (window->Pose().Scale > 0 && framesHeld < 100) {
+        // Half the remaining scale per frame ("-" takes 0.0005 a millisecond).
+        now += std::max<std::uint32_t>(1, static_cast<std::uint32_t>(window->Pose().Scale / 0.001f));
+        nextFrame();
+        ++framesHeld;
+        QPushButton *other = form->viewOrtho->isChecked() ? form->viewPerspective : form->viewOrtho;
+        other->click();
+        EXPECT_TRUE(other->isChecked()) << "frame " << framesHeld;
+        EXPECT_EQ(form->Model3DCheck->isChecked(), other == form->viewPerspective) << "frame " << framesHeld;
+    }
+    QTest::keyRelease(window->Surface(), Qt::Key_Minus);
+    EXPECT_LE(window->Pose().Scale, 0);
+    EXPECT_GE(framesHeld, 10);
+    window->Surface()->removeEventFilter(&frames);
+
+    window->close();
+    Settle();
+    EXPECT_FALSE(form->PlasmaForm);
 }
