@@ -19,10 +19,14 @@ GridCamera CurrentGridCamera();
 
 // Costs are in frames of the 1 x 1 grid at the initial pose (orthographic, 800 x 600), as grids of
 // several cells measure them; the lone cell itself draws faster than that and is estimated at 2.5.
-// The full drawing is kept while its estimate is within this.
-constexpr double FullDrawingBudget = 6.0;
-// Over it, cells are drawn one by one, nearest first, while their estimate stays within this.
-constexpr double ExactCellBudget = 6.0;
+// The full drawing is kept while its estimate is within this: the grids people draw every day
+// (10 x 10 at the initial pose, 40 x 40 from any preset) stay exactly as they were, and only
+// frames that would take the program's answers away go to stand-ins, whose picture still differs
+// along outlines and seams.
+constexpr double FullDrawingBudget = 40.0;
+// Over it, cells are drawn one by one, nearest first, while their estimate stays within this:
+// the more near cells are exact, the fewer seams the stand-ins show.
+constexpr double ExactCellBudget = 20.0;
 
 // Over the budget, cells smaller than this many pixels across are never drawn one by one.
 constexpr double SmallCellPixels = 24;
