@@ -56,7 +56,9 @@ std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request)
     case DisplayKind::Tube: return std::make_unique<TubeScene>([options = request.tube] { return options; });
     case DisplayKind::Lcd: return std::make_unique<LcdScene>([options = request.lcd] { return options; });
     case DisplayKind::Plasma:
-        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; });
+        // Bounded as in the window: the same picture, and no grid or zoom can take hours.
+        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; },
+                                             PlasmaScene::Culling::BoundFrameCost);
     }
     return nullptr;
 }

@@ -1,3 +1,4 @@
+#include "DisplayKind.h"
 #include "ModelStates.h"
 
 #include <QCoreApplication>
@@ -116,4 +117,19 @@ TEST(RenderCommand, SucceedsSilentlyAndDrawsTheSamePictureWithNoDisplayAtAll)
                 lit += qGray(picture.pixel(x, y)) > 40;
         EXPECT_GT(lit, 2000) << state.model << ": the model is drawn, not just a black frame";
     }
+}
+
+// The largest grid zoomed out until all of it is in view: drawn cell by cell that is hours, so
+// the command must bound it as the window does.
+TEST(RenderCommand, DrawsTheLargestGridZoomedOut)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("huge.png"));
+    const CommandRun run = Veloran({QStringLiteral("--render"), QStringLiteral("plasma"), QStringLiteral("--set"),
+                                    QStringLiteral("PlasmaPixelsX=9999"), QStringLiteral("--set"),
+                                    QStringLiteral("PlasmaPixelsY=9999"), QStringLiteral("--pose"),
+                                    QStringLiteral("30,0,0,0,0,-17.5,0.001"), QStringLiteral("--output"), out});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const DisplayKindTraits &window = TraitsOf(DisplayKind::Plasma);
+    EXPECT_EQ(QImage(out).size(), QSize(window.clientWidth, window.clientHeight));
 }
