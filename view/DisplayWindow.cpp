@@ -29,7 +29,7 @@ QByteArray TitlePrefix(DisplayKind kind)
 
 DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene, DisplayEnvironment environment,
                              QWidget *parent)
-    : QMdiSubWindow(parent), m_kind(kind), m_scene(std::move(scene)), m_environment(std::move(environment)),
+    : QMdiSubWindow(parent), m_kind(kind), m_titlePrefix(TitlePrefix(kind)), m_scene(std::move(scene)), m_environment(std::move(environment)),
       m_surface(nullptr), m_pose(InitialPose(kind)), m_lastFrameTick(m_environment.tick()),
       m_fps(m_environment.tick())
 {
@@ -39,7 +39,7 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     setWidget(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);
-    QString title = QString::fromUtf8(TitlePrefix(kind));
+    QString title = QString::fromUtf8(m_titlePrefix);
     title.chop(3);  // "Plasma" until the first frame rate is known
     setWindowTitle(title);
     QPalette black = palette();
@@ -115,7 +115,7 @@ void DisplayWindow::ApplicationEventsIdle()
     if (rendering)
         m_surface->update();
 
-    if (const auto title = m_fps.CountFrame(m_environment.tick(), TitlePrefix(m_kind).constData()))
+    if (const auto title = m_fps.CountFrame(m_environment.tick(), m_titlePrefix.constData()))
         setWindowTitle(QString::fromStdString(*title));
 }
 
@@ -213,7 +213,7 @@ QImage DisplayWindow::RenderPicture(int magnification)
     request.kind = m_kind;
     request.pose = m_pose;
     request.orthographic = m_environment.isOrthographic();
-    request.size = QSize(qRound(m_surface->width() * ratio), qRound(m_surface->height() * ratio)) * magnification;
+    request.size = m_surface->PixelSize() * magnification;
     request.pixelScale = static_cast<float>(ratio * magnification);
     const std::unique_ptr<PictureTarget> target = MakeSharedPictureTarget(request.size, m_surface->context());
     return ::RenderPicture(*target, *m_scene, request);

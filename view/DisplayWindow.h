@@ -73,6 +73,7 @@ private:
     void ReleaseContextResources();
 
     const DisplayKind m_kind;
+    const QByteArray m_titlePrefix;  // "Plasma - " in the user's language
     std::unique_ptr<ModelScene> m_scene;
     DisplayEnvironment m_environment;
     DisplaySurface *m_surface;
