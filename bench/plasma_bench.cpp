@@ -7,12 +7,14 @@
 //   plasma_bench             the sweep: grid sizes, options, poses, scales, random poses
 //   plasma_bench sweep TEXT  the cases of the sweep whose group or name contains TEXT
 //   plasma_bench estimate    the full drawing's estimate beside its measured time, a few states
+//   plasma_bench floor       how few rows an exact drawing of the initial pose can get away with
 
 #include <GL/gl.h>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -24,6 +26,7 @@
 #include "FramePlan.h"
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
+#include "PictureDifference.h"
 #include "PlasmaScene.h"
 #include "SurfaceFormat.h"
 #include "TextureFiles.h"
@@ -62,25 +65,32 @@ double Median(std::vector<double> values)
 }
 
 // Median milliseconds per frame after two warm-up frames (the first makes any stand-in pictures).
-Result Measure(const Case &c, PlasmaScene::Culling culling, const TextureEnvironment &textures, int frames = TimedFrames)
+double TimeFrames(const std::function<void()> &frame, int frames)
 {
-    PlasmaOptions options = c.options;
-    PlasmaScene scene([&] { return options; }, culling);
-    scene.LoadSceneResources(textures);
-    const auto frame = [&] {
-        PrepareFrame(DisplayKind::Plasma, c.pose, Width, Height, c.orthographic);
-        scene.DrawScene();
-        glFinish();
-    };
     frame();
     frame();
     std::vector<double> times;
     for (int k = 0; k < frames; ++k) {
         const double start = ProcessorMs();
         frame();
+        glFinish();
         times.push_back(ProcessorMs() - start);
     }
-    Result r{Median(times), scene.LastPlan()};
+    return Median(times);
+}
+
+Result Measure(const Case &c, PlasmaScene::Culling culling, const TextureEnvironment &textures, int frames = TimedFrames)
+{
+    PlasmaOptions options = c.options;
+    PlasmaScene scene([&] { return options; }, culling);
+    scene.LoadSceneResources(textures);
+    const double ms = TimeFrames(
+        [&] {
+            PrepareFrame(DisplayKind::Plasma, c.pose, Width, Height, c.orthographic);
+            scene.DrawScene();
+        },
+        frames);
+    Result r{ms, scene.LastPlan()};
     scene.ReleaseSceneResources();
     return r;
 }
@@ -184,6 +194,91 @@ int Estimate(const TextureEnvironment &textures)
     return 0;
 }
 
+// The opaque parts of the rows from firstOpaque to the last and the translucent layers of those from
+// firstTranslucent, cell for cell as the culled drawing draws them.
+void DrawLastRows(const PlasmaScene &scene, const PlasmaOptions &o, int firstOpaque, int firstTranslucent)
+{
+    const ViewVolume volume = CurrentViewVolume();
+    const CellBounds bounds = PlasmaCellBounds(o.translateLayers);
+    const auto pass = [&](void (PlasmaScene::*render)(const PlasmaOptions &) const, int firstRow) {
+        for (int j = firstRow; j < o.pixelsY; ++j) {
+            const ColumnSpan span = VisibleColumns(volume, bounds, o.pixelsX, o.pixelsY, j);
+            for (int i = span.first; i <= span.last; ++i) {
+                glPushMatrix();
+                glTranslatef(CellOffset(i, o.pixelsX), 0, CellOffset(j, o.pixelsY));
+                (scene.*render)(o);
+                glPopMatrix();
+            }
+        }
+    };
+    pass(&PlasmaScene::RenderPixel, firstOpaque);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    pass(&PlasmaScene::RenderPixelTransparent, firstTranslucent);
+    glDepthMask(GL_TRUE);
+}
+
+// The least an exact drawing can leave out at the initial pose, where the eye looks down the rows
+// and the loop draws the nearest row last, so that the rows nearest the eye are both in front and
+// on top: how many of the nearest rows must be drawn for the picture to stay within the
+// leaving-out tolerance, and what drawing just those costs. First whole rows; then all rows'
+// opaque parts (their smoothed outlines add up along coinciding edges) with only the nearest rows'
+// translucent layers.
+int Floor(OffscreenGl &gl, const TextureEnvironment &textures, double referenceMs)
+{
+    const ViewPose initial = InitialPose(DisplayKind::Plasma);
+    std::printf("%-56s %7s %5s %8s %7s %8s %8s\n", "initial pose", "in view", "rows", "x 1 x 1", "layers",
+                "x 1 x 1", "full");
+    for (const auto &[columns, rows] : {std::pair{10, 10}, std::pair{40, 40}, std::pair{3, 60}})
+        for (const bool orthographic : {true, false})
+            for (const int layers : {0, 200})
+                for (const bool captions : {false, true})
+                    for (const bool hideRibs : {false, true}) {
+                        const PlasmaOptions o{columns, rows, layers, hideRibs, captions};
+                        PlasmaScene scene([&] { return o; });
+                        scene.LoadSceneResources(textures);
+                        const auto draw = [&](int firstOpaque, int firstTranslucent) {
+                            PrepareFrame(DisplayKind::Plasma, initial, Width, Height, orthographic);
+                            DrawLastRows(scene, o, firstOpaque, firstTranslucent);
+                        };
+                        const auto picture = [&](int firstOpaque, int firstTranslucent) {
+                            draw(firstOpaque, firstTranslucent);
+                            draw(firstOpaque, firstTranslucent);
+                            glFinish();
+                            return gl.grab();
+                        };
+                        const QImage full = picture(0, 0);
+                        // The fewest rows from the eye, counting only rows the view volume reaches.
+                        PrepareFrame(DisplayKind::Plasma, initial, Width, Height, orthographic);
+                        const ViewVolume volume = CurrentViewVolume();
+                        std::vector<int> seen;
+                        for (int j = rows - 1; j >= 0; --j)
+                            if (!VisibleColumns(volume, PlasmaCellBounds(layers), columns, rows, j).empty())
+                                seen.push_back(j);
+                        const auto fewest = [&](const std::function<QImage(int)> &drawFrom) {
+                            size_t k = 1;
+                            while (k < seen.size() && !UnchangedToTheEye(ComparePictures(full, drawFrom(seen[k - 1]))))
+                                ++k;
+                            return k;
+                        };
+                        const size_t wholeRows = fewest([&](int first) { return picture(first, first); });
+                        const size_t layerRows = fewest([&](int first) { return picture(0, first); });
+                        const int wholeFrom = seen[wholeRows - 1];
+                        const int layersFrom = seen[layerRows - 1];
+                        const double wholeMs = TimeFrames([&] { draw(wholeFrom, wholeFrom); }, TimedFrames);
+                        const double layersMs = TimeFrames([&] { draw(0, layersFrom); }, TimedFrames);
+                        const double fullMs = TimeFrames([&] { draw(0, 0); }, TimedFrames);
+                        std::printf("%-56s %7zu %5zu %7.2fx %7zu %7.2fx %7.2fx\n",
+                                    (Describe(o) + ", " + (orthographic ? "ortho" : "persp")).c_str(), seen.size(),
+                                    wholeRows, wholeMs / referenceMs, layerRows, layersMs / referenceMs,
+                                    fullMs / referenceMs);
+                        std::fflush(stdout);
+                        scene.ReleaseSceneResources();
+                    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,6 +294,8 @@ int main(int argc, char **argv)
     const Case reference{"", "1 x 1 at the initial pose", {}, InitialPose(DisplayKind::Plasma), true};
     const double referenceMs = Measure(reference, PlasmaScene::Culling::BoundFrameCost, textures, 10).ms;
     std::printf("reference: 1 x 1 grid, initial pose, orthographic: %.2f ms/frame\n\n", referenceMs);
+    if (argc > 1 && std::string(argv[1]) == "floor")
+        return Floor(context, textures, referenceMs);
     std::printf("%-8s %-9s %-24s %s\n", "x 1 x 1", "estimate", "drawing", "case");
 
     std::map<std::string, std::vector<double>> groups;
