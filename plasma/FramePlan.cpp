@@ -246,9 +246,10 @@ GridCamera CurrentGridCamera()
     return camera;
 }
 
-double EstimateFullDrawing(const PlasmaOptions &options, const GridCamera &camera)
+namespace {
+
+double EstimateFullDrawing(const PlasmaOptions &options, const GridCamera &camera, const CellCoster &coster)
 {
-    const CellCoster coster(options, camera);
     const ViewVolume volume = ViewVolumeOf(camera.clipFromModel);
     double cost = 0;
     for (int j = 0; j < options.pixelsY; ++j) {
@@ -262,15 +263,22 @@ double EstimateFullDrawing(const PlasmaOptions &options, const GridCamera &camer
     return cost;
 }
 
+} // namespace
+
+double EstimateFullDrawing(const PlasmaOptions &options, const GridCamera &camera)
+{
+    return EstimateFullDrawing(options, camera, CellCoster(options, camera));
+}
+
 FramePlan PlanFrame(const PlasmaOptions &options, const GridCamera &camera)
 {
+    const CellCoster coster(options, camera);
     FramePlan plan;
-    plan.fullEstimate = EstimateFullDrawing(options, camera);
+    plan.fullEstimate = EstimateFullDrawing(options, camera, coster);
     plan.full = plan.fullEstimate <= FullDrawingBudget;
     if (plan.full)
         return plan;
 
-    const CellCoster coster(options, camera);
     std::priority_queue<Node, std::vector<Node>, FartherFirst> queue;
     const auto push = [&](const CellBlock &cells) {
         const ScreenBox box = coster.BlockBox(cells);

@@ -26,7 +26,7 @@ public:
     void LoadSceneResources(const TextureEnvironment &textures) override;
     void ReleaseSceneResources() override;
     // The opaque parts of all cells, then their translucent parts blended in the same order.
-    // Relies on depth test GL_LESS, line smoothing and texturing off at entry. Leaves blending on
+    // Relies on depth test GL_LESS and line smoothing on and texturing off at entry. Leaves blending on
     // (source alpha, one minus source alpha), depth writes on, texturing off and, once a cell was
     // drawn, line width 2.
     void DrawScene() override;
