@@ -7,16 +7,10 @@
 #include "CellGrid.h"
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
+#include "PlasmaView.h"
 #include "TextureFiles.h"
 
 namespace {
-
-struct View {
-    const char *name;
-    ViewPose pose;
-    bool orthographic;
-    PlasmaOptions options;
-};
 
 int CellsInView(const PlasmaOptions &o)
 {
@@ -54,13 +48,13 @@ TEST(PlasmaCulling, KeepsThePicture)
         [&](const std::string &text) { messages.push_back(text); }};
 
     const ViewPose initial = InitialPose(DisplayKind::Plasma);
-    const View views[] = {
+    const PlasmaView views[] = {
         {"initial pose, layers apart, captions", initial, true, {9, 9, 100, false, true}},
         {"initial pose in perspective, cells behind the eye", initial, false, {7, 7, 0, false, false}},
         {"turned and tilted in perspective, ribs hidden", {35, 25, 10, 2, 1, -25, 1}, false, {15, 11, 50, true, false}},
         {"seen from above, off centre", {90, 0, 0, 5, -3, -20, 1.5f}, true, {12, 12, 200, false, true}},
     };
-    for (const View &view : views) {
+    for (const PlasmaView &view : views) {
         SCOPED_TRACE(view.name);
         PlasmaOptions options = view.options;
         PlasmaScene culled([&] { return options; });

@@ -4,16 +4,10 @@
 
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
+#include "PlasmaView.h"
 #include "TextureFiles.h"
 
 namespace {
-
-struct View {
-    const char *name;
-    ViewPose pose;
-    bool orthographic;
-    PlasmaOptions options;
-};
 
 class PlasmaPicturesTest : public ::testing::Test {
 protected:
@@ -31,7 +25,7 @@ protected:
     }
 
     // A frame as the window draws it, after an earlier frame has left its state behind.
-    QImage Render(PlasmaScene &scene, const View &view)
+    QImage Render(PlasmaScene &scene, const PlasmaView &view)
     {
         options = view.options;
         for (int frame = 0; frame < 2; ++frame) {
@@ -58,13 +52,13 @@ const ViewPose Initial = InitialPose(DisplayKind::Plasma);
 // Where the full drawing is cheap enough, bounding its cost changes not a single pixel.
 TEST_F(PlasmaPicturesTest, CheapFramesAreTheFullDrawing)
 {
-    const View views[] = {
+    const PlasmaView views[] = {
         {"one cell, layers apart, captions", Initial, true, {1, 1, 100, false, true}},
         {"one cell in perspective, ribs hidden", Initial, false, {1, 1, 200, true, false}},
         {"the longest row, three cells of it in view, ribs hidden", Initial, true, {9999, 1, 0, true, false}},
         {"2 x 2 from above, zoomed out", {90, 0, 0, 0, 0, -17.5f, 0.5f}, true, {2, 2, 50, false, true}},
     };
-    for (const View &view : views) {
+    for (const PlasmaView &view : views) {
         SCOPED_TRACE(view.name);
         const QImage expected = Render(full, view);
         const QImage actual = Render(bounded, view);
@@ -77,8 +71,8 @@ TEST_F(PlasmaPicturesTest, CheapFramesAreTheFullDrawing)
 // sizes and options do not leak into it.
 TEST_F(PlasmaPicturesTest, TheSameStateGivesTheSamePicture)
 {
-    const View deep{"9999 x 9999 edge-on", Initial, true, {9999, 9999, 0, false, false}};
-    const View other{"zoomed out, captions", {20, 30, 0, 0, 0, -17.5f, 0.05f}, true, {400, 400, 200, true, true}};
+    const PlasmaView deep{"9999 x 9999 edge-on", Initial, true, {9999, 9999, 0, false, false}};
+    const PlasmaView other{"zoomed out, captions", {20, 30, 0, 0, 0, -17.5f, 0.05f}, true, {400, 400, 200, true, true}};
     const QImage first = Render(bounded, deep);
     ASSERT_FALSE(bounded.LastPlan().full);
     Render(bounded, other);
