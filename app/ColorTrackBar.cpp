@@ -1,5 +1,7 @@
 #include "ColorTrackBar.h"
 
+#include "ControlRanges.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -24,8 +26,8 @@ public:
     }
     QVariant currentValue() const override { return bar()->Position(); }
     void setCurrentValue(const QVariant &value) override { bar()->SetPosition(value.toInt()); }
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return ColourRange.maximum; }
+    QVariant minimumValue() const override { return ColourRange.minimum; }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
@@ -42,7 +44,7 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
 } // namespace
 
 ColorTrackBar::ColorTrackBar(QColor colour, int position, QWidget *parent)
-    : QWidget(parent), m_colour(colour), m_position(std::clamp(position, 0, 100))
+    : QWidget(parent), m_colour(colour), m_position(std::clamp(position, ColourRange.minimum, ColourRange.maximum))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(AccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
@@ -52,7 +54,7 @@ ColorTrackBar::ColorTrackBar(QColor colour, int position, QWidget *parent)
 
 void ColorTrackBar::SetPosition(int position)
 {
-    position = std::clamp(position, 0, 100);
+    position = std::clamp(position, ColourRange.minimum, ColourRange.maximum);
     if (position == m_position)
         return;
     m_position = position;
@@ -72,7 +74,7 @@ int ColorTrackBar::PositionAt(int x) const
     const QRect bar = BarRect();
     if (bar.width() <= 1)
         return m_position;
-    return static_cast<int>(std::lround(100.0 * (x - bar.left()) / (bar.width() - 1)));
+    return static_cast<int>(std::lround(double(ColourRange.maximum) * (x - bar.left()) / (bar.width() - 1)));
 }
 
 void ColorTrackBar::paintEvent(QPaintEvent *)
@@ -88,7 +90,7 @@ void ColorTrackBar::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, m_colour);
     painter.fillRect(bar, gradient);
 
-    const int x = bar.left() + m_position * (bar.width() - 1) / 100;
+    const int x = bar.left() + m_position * (bar.width() - 1) / ColourRange.maximum;
     const int top = bar.bottom() + 1;
     const QPoint arrow[3] = {{x, top}, {x - 5, height() - 2}, {x + 5, height() - 2}};
     painter.setRenderHint(QPainter::Antialiasing);
@@ -118,8 +120,8 @@ void ColorTrackBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: SetPosition(m_position + 1); break;
     case Qt::Key_PageDown: SetPosition(m_position - 10); break;
     case Qt::Key_PageUp: SetPosition(m_position + 10); break;
-    case Qt::Key_Home: SetPosition(0); break;
-    case Qt::Key_End: SetPosition(100); break;
+    case Qt::Key_Home: SetPosition(ColourRange.minimum); break;
+    case Qt::Key_End: SetPosition(ColourRange.maximum); break;
     default: QWidget::keyPressEvent(event); return;
     }
 }

@@ -1,5 +1,6 @@
 #include "SettingsForm.h"
 
+#include "ControlRanges.h"
 #include "ColorTrackBar.h"
 #include "LCDForm.h"
 #include "Placement.h"
@@ -27,7 +28,7 @@ void TSettingsForm::BuildLcdPages()
     ColorShape->setAccessibleName(tr("Mixed colour"));
     UpdateSwatchFill();
     auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, tr("Light Progress"));
-    LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, 0, 5, 0, 1);
+    LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, LightProgressRange.minimum, LightProgressRange.maximum, 0, 1);
     LCDLightProgress->setAccessibleName(tr("Light Progress"));
     label9->setBuddy(LCDLightProgress);
 

@@ -1,5 +1,6 @@
 #include "SettingsForm.h"
 
+#include "ControlRanges.h"
 #include "PixelCountField.h"
 #include "PlasmaForm.h"
 #include "Placement.h"
@@ -45,13 +46,13 @@ protected:
 void TSettingsForm::BuildPlasmaPage()
 {
     auto *label5 = PlaceLabel<QLabel>(OptionsPlasma, 16, 25, tr("Pixel X"));
-    PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, 1, 9999, 1);
+    PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
     auto *label6 = PlaceLabel<QLabel>(OptionsPlasma, 16, 53, tr("Pixel Y"));
-    PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, 1, 9999, 1);
+    PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
     HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, tr("Partly Hide Ribs"));
     showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, tr("Captions"));
     auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, tr("Adjust Layers"));
-    PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, 0, 200, 0, 10);
+    PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10);
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);

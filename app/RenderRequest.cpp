@@ -1,5 +1,6 @@
 #include "RenderRequest.h"
 
+#include "ControlRanges.h"
 #include "PictureFile.h"
 #include "TubeControls.h"
 #include "ViewPresets.h"
@@ -48,9 +49,9 @@ Control Check(const char *name, std::function<bool &(ControlState &)> field)
     return {name, 0, 1, [field](ControlState &s, int v) { field(s) = v != 0; }};
 }
 
-Control Value(const char *name, int minimum, int maximum, std::function<int &(ControlState &)> field)
+Control Value(const char *name, TrackRange range, std::function<int &(ControlState &)> field)
 {
-    return {name, minimum, maximum, [field](ControlState &s, int v) { field(s) = v; }};
+    return {name, range.minimum, range.maximum, [field](ControlState &s, int v) { field(s) = v; }};
 }
 
 std::vector<Control> ControlsOf(DisplayKind kind)
@@ -62,15 +63,15 @@ std::vector<Control> ControlsOf(DisplayKind kind)
             {"BraunBtn", 0, 1, [](ControlState &s, int v) { s.braunBtn = v != 0; }},
             {"TVBtn", 0, 1, [](ControlState &s, int v) { s.tvBtn = v != 0; }},
             // The television tube narrows both tracks; checked once the tube kind is known.
-            Value("horizontalTrack", -100, 100, [](ControlState &s) -> int & { return s.tube.horizontal; }),
-            Value("verticalTrack", -100, 100, [](ControlState &s) -> int & { return s.tube.vertical; }),
-            Value("AblenkungRBs", 0, 1, [](ControlState &s) -> int & { return s.tube.deflectionKind; }),
-            Value("AutoAblenkungStep", 1, 10, [](ControlState &s) -> int & { return s.autoStep; }),
+            Value("horizontalTrack", DeflectionTrackRange(DeflectionAxis::Horizontal, true), [](ControlState &s) -> int & { return s.tube.horizontal; }),
+            Value("verticalTrack", DeflectionTrackRange(DeflectionAxis::Vertical, true), [](ControlState &s) -> int & { return s.tube.vertical; }),
+            Value("AblenkungRBs", {0, 1}, [](ControlState &s) -> int & { return s.tube.deflectionKind; }),
+            Value("AutoAblenkungStep", AutoStepRange, [](ControlState &s) -> int & { return s.autoStep; }),
             Check("ColorElectronsCheck", [](ControlState &s) -> bool & { return s.tube.colorElectrons; }),
-            Value("ColorTrackR", 0, 100, [](ControlState &s) -> int & { return s.tube.colorR; }),
-            Value("ColorTrackG", 0, 100, [](ControlState &s) -> int & { return s.tube.colorG; }),
-            Value("ColorTrackB", 0, 100, [](ControlState &s) -> int & { return s.tube.colorB; }),
-            Value("TubeLightProgress", 0, 3, [](ControlState &s) -> int & { return s.tube.beamProgress; }),
+            Value("ColorTrackR", ColourRange, [](ControlState &s) -> int & { return s.tube.colorR; }),
+            Value("ColorTrackG", ColourRange, [](ControlState &s) -> int & { return s.tube.colorG; }),
+            Value("ColorTrackB", ColourRange, [](ControlState &s) -> int & { return s.tube.colorB; }),
+            Value("TubeLightProgress", BeamProgressRange, [](ControlState &s) -> int & { return s.tube.beamProgress; }),
             Check("Model3DCheck", [](ControlState &s) -> bool & { return s.tube.model3D; }),
             Check("LochmaskeCheck", [](ControlState &s) -> bool & { return s.tube.shadowMask; }),
             Check("BlackScreen", [](ControlState &s) -> bool & { return s.tube.blackScreen; }),
@@ -83,10 +84,10 @@ std::vector<Control> ControlsOf(DisplayKind kind)
     case DisplayKind::Lcd:
         return {
             Check("LCDTurnedOn", [](ControlState &s) -> bool & { return s.lcd.turnedOn; }),
-            Value("LCDColorR", 0, 100, [](ControlState &s) -> int & { return s.lcd.colorR; }),
-            Value("LCDColorG", 0, 100, [](ControlState &s) -> int & { return s.lcd.colorG; }),
-            Value("LCDColorB", 0, 100, [](ControlState &s) -> int & { return s.lcd.colorB; }),
-            Value("LCDLightProgress", 0, 5, [](ControlState &s) -> int & { return s.lcd.lightProgress; }),
+            Value("LCDColorR", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorR; }),
+            Value("LCDColorG", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorG; }),
+            Value("LCDColorB", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorB; }),
+            Value("LCDLightProgress", LightProgressRange, [](ControlState &s) -> int & { return s.lcd.lightProgress; }),
             Check("showCaptionsLCD", [](ControlState &s) -> bool & { return s.lcd.showCaptions; }),
             Check("ShowPixelR", [](ControlState &s) -> bool & { return s.lcd.showPixelR; }),
             Check("ShowPixelG", [](ControlState &s) -> bool & { return s.lcd.showPixelG; }),
@@ -95,11 +96,11 @@ std::vector<Control> ControlsOf(DisplayKind kind)
         };
     case DisplayKind::Plasma:
         return {
-            Value("PlasmaPixelsX", 1, 9999, [](ControlState &s) -> int & { return s.plasma.pixelsX; }),
-            Value("PlasmaPixelsY", 1, 9999, [](ControlState &s) -> int & { return s.plasma.pixelsY; }),
+            Value("PlasmaPixelsX", PlasmaPixelsRange, [](ControlState &s) -> int & { return s.plasma.pixelsX; }),
+            Value("PlasmaPixelsY", PlasmaPixelsRange, [](ControlState &s) -> int & { return s.plasma.pixelsY; }),
             Check("HideRibs", [](ControlState &s) -> bool & { return s.plasma.hideRibs; }),
             Check("showCaptionsPlasma", [](ControlState &s) -> bool & { return s.plasma.showCaptions; }),
-            Value("PlasmaTranslateLayers", 0, 200, [](ControlState &s) -> int & { return s.plasma.translateLayers; }),
+            Value("PlasmaTranslateLayers", LayerShiftRange, [](ControlState &s) -> int & { return s.plasma.translateLayers; }),
         };
     }
     return {};

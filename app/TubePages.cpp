@@ -1,6 +1,7 @@
 #include "SettingsForm.h"
 
 #include "BraunForm.h"
+#include "ControlRanges.h"
 #include "ColorTrackBar.h"
 #include "Placement.h"
 #include "RadioGroup.h"
@@ -41,9 +42,11 @@ void TSettingsForm::BuildBeamOptionsPage()
     EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, PowerButtonText(false));
     EinschaltenBtn->setCheckable(true);
     horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, tr("Horizontal Deflection"));
-    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, -100, 100, 0, 10);
+    const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, true);
+    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, horizontal.minimum, horizontal.maximum, 0, 10);
     verticalLbl = PlaceLabel<QLabel>(box, 3, 118, tr("Vertical Deflection"));
-    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, -100, 100, 0, 10);
+    const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, true);
+    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, vertical.minimum, vertical.maximum, 0, 10);
     AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, tr("Deflection..."),
                                      QStringList{tr("... by Electrodes"),
                                                  tr("... by Electromagnetic Coils")},
@@ -53,13 +56,13 @@ void TSettingsForm::BuildBeamOptionsPage()
     auto *label12 = PlaceLabel<QLabel>(box, 5, 283, tr("Interval"));
     AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, 1, 1000, 100, 50);
     auto *label13 = PlaceLabel<QLabel>(box, 5, 321, tr("Step"));
-    AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, 1, 10, 1);
+    AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1);
     ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, tr("Change Color of Electron Beams"));
     ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
     ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
     ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
     auto *label10 = PlaceLabel<QLabel>(box, 5, 476, tr("Beam Progress"));
-    TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, 0, 3, 3, 1);
+    TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, BeamProgressRange.minimum, BeamProgressRange.maximum, 3, 1);
 
     horizontalLbl->setBuddy(horizontalTrack);
     verticalLbl->setBuddy(verticalTrack);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TubeControls.h"
+
+// The ranges of the panel's number controls. The panel is built with them and the command line
+// checks its --set values against them, so both always accept the same numbers. The deflection
+// tracks' ranges depend on the tube kind (DeflectionTrackRange).
+constexpr TrackRange ColourRange{0, 100};
+constexpr TrackRange AutoStepRange{1, 10};
+constexpr TrackRange BeamProgressRange{0, 3};
+constexpr TrackRange LightProgressRange{0, 5};
+constexpr TrackRange PlasmaPixelsRange{1, 9999};
+constexpr TrackRange LayerShiftRange{0, 200};
