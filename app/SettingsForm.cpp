@@ -3,6 +3,7 @@
 #include "KeyTracker.h"
 #include "ModelArea.h"
 #include "PageControl.h"
+#include "PanelFont.h"
 #include "Placement.h"
 #include "PoseReadout.h"
 
@@ -27,9 +28,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
       m_textures(DefaultTextureEnvironment()), m_tick(SystemTickSource())
 {
     setWindowTitle(tr("Presentation: Veloran - Main Window"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    setFont(PanelFont());
     BuildLayout();
     ConnectHandlers();
     setMinimumSize(400, 300);

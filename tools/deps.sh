@@ -9,7 +9,7 @@ VELORAN_PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0
   libgtest-dev
   xvfb xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wine
   dpkg-dev file desktop-file-utils appstream lintian
 )
 
