@@ -13,16 +13,17 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <ctime>
-#include <functional>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchTextures.h"
+#include "DrawnFrame.h"
 #include "FramePlan.h"
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
@@ -65,15 +66,18 @@ double Median(std::vector<double> values)
 }
 
 // Median milliseconds per frame after two warm-up frames (the first makes any stand-in pictures).
-double TimeFrames(const std::function<void()> &frame, int frames)
+double TimeFrames(const std::function<void()> &draw, int frames)
 {
+    const auto frame = [&] {
+        draw();
+        glFinish();
+    };
     frame();
     frame();
     std::vector<double> times;
     for (int k = 0; k < frames; ++k) {
         const double start = ProcessorMs();
         frame();
-        glFinish();
         times.push_back(ProcessorMs() - start);
     }
     return Median(times);
@@ -194,31 +198,6 @@ int Estimate(const TextureEnvironment &textures)
     return 0;
 }
 
-// The opaque parts of the rows from firstOpaque to the last and the translucent layers of those from
-// firstTranslucent, cell for cell as the culled drawing draws them.
-void DrawLastRows(const PlasmaScene &scene, const PlasmaOptions &o, int firstOpaque, int firstTranslucent)
-{
-    const ViewVolume volume = CurrentViewVolume();
-    const CellBounds bounds = PlasmaCellBounds(o.translateLayers);
-    const auto pass = [&](void (PlasmaScene::*render)(const PlasmaOptions &) const, int firstRow) {
-        for (int j = firstRow; j < o.pixelsY; ++j) {
-            const ColumnSpan span = VisibleColumns(volume, bounds, o.pixelsX, o.pixelsY, j);
-            for (int i = span.first; i <= span.last; ++i) {
-                glPushMatrix();
-                glTranslatef(CellOffset(i, o.pixelsX), 0, CellOffset(j, o.pixelsY));
-                (scene.*render)(o);
-                glPopMatrix();
-            }
-        }
-    };
-    pass(&PlasmaScene::RenderPixel, firstOpaque);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    pass(&PlasmaScene::RenderPixelTransparent, firstTranslucent);
-    glDepthMask(GL_TRUE);
-}
-
 // The least an exact drawing can leave out at the initial pose, where the eye looks down the rows
 // and the loop draws the nearest row last, so that the rows nearest the eye are both in front and
 // on top: how many of the nearest rows must be drawn for the picture to stay within the
@@ -240,13 +219,10 @@ int Floor(OffscreenGl &gl, const TextureEnvironment &textures, double referenceM
                         scene.LoadSceneResources(textures);
                         const auto draw = [&](int firstOpaque, int firstTranslucent) {
                             PrepareFrame(DisplayKind::Plasma, initial, Width, Height, orthographic);
-                            DrawLastRows(scene, o, firstOpaque, firstTranslucent);
+                            scene.DrawCulled(o, firstOpaque, firstTranslucent);
                         };
                         const auto picture = [&](int firstOpaque, int firstTranslucent) {
-                            draw(firstOpaque, firstTranslucent);
-                            draw(firstOpaque, firstTranslucent);
-                            glFinish();
-                            return gl.grab();
+                            return DrawnFrame(gl, [&] { draw(firstOpaque, firstTranslucent); });
                         };
                         const QImage full = picture(0, 0);
                         // The fewest rows from the eye, counting only rows the view volume reaches.

@@ -78,14 +78,14 @@ void PlasmaScene::DrawScene()
     DrawCulled(options);
 }
 
-void PlasmaScene::DrawCulled(const PlasmaOptions &options)
+void PlasmaScene::DrawCulled(const PlasmaOptions &options, int firstOpaqueRow, int firstTranslucentRow)
 {
     const ViewVolume volume = CurrentViewVolume();
-    DrawGrid(options, volume, &PlasmaScene::RenderPixel);
+    DrawGrid(options, volume, &PlasmaScene::RenderPixel, firstOpaqueRow);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawGrid(options, volume, &PlasmaScene::RenderPixelTransparent);
+    DrawGrid(options, volume, &PlasmaScene::RenderPixelTransparent, firstTranslucentRow);
     glDepthMask(GL_TRUE);
 }
 
@@ -112,13 +112,14 @@ void PlasmaScene::DrawCell(const GridCell &cell, const PlasmaOptions &options, C
     glPopMatrix();
 }
 
-void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render) const
+void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render,
+                           int firstRow) const
 {
     const int columns = options.pixelsX;
     const int rows = options.pixelsY;
     // Without culling, a 9999 x 9999 grid is 10^8 cells a frame, hours of drawing.
     const CellBounds bounds = PlasmaCellBounds(options.translateLayers);
-    for (int j = 0; j < rows; ++j) {
+    for (int j = firstRow; j < rows; ++j) {
         const ColumnSpan span = m_culling != Culling::DrawAllCells
                                     ? VisibleColumns(volume, bounds, columns, rows, j)
                                     : ColumnSpan{0, columns - 1};

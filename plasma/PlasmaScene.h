@@ -42,10 +42,14 @@ public:
     // How the last frame was drawn (bounding the cost only).
     const FramePlan &LastPlan() const { return m_plan; }
 
+    // The culled drawing, of only the opaque parts of the rows from firstOpaqueRow on and the
+    // translucent layers of those from firstTranslucentRow on: what leaving out rows does to the
+    // picture is measured with it. From row 0 it is the whole culled drawing.
+    void DrawCulled(const PlasmaOptions &options, int firstOpaqueRow = 0, int firstTranslucentRow = 0);
+
 private:
     using CellRenderer = void (PlasmaScene::*)(const PlasmaOptions &) const;
-    void DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render) const;
-    void DrawCulled(const PlasmaOptions &options);
+    void DrawGrid(const PlasmaOptions &options, const ViewVolume &volume, CellRenderer render, int firstRow) const;
     void DrawBounded(const PlasmaOptions &options);
     void DrawCell(const GridCell &cell, const PlasmaOptions &options, CellRenderer render) const;
 

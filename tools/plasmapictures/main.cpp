@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchTextures.h"
+#include "DrawnFrame.h"
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
 #include "PictureDifference.h"
@@ -78,15 +79,12 @@ std::vector<Case> AllCases()
     return cases;
 }
 
-// A frame as the window draws it, after an earlier frame has left its state behind.
 QImage Render(OffscreenGl &gl, PlasmaScene &scene, const Case &c)
 {
-    for (int frame = 0; frame < 2; ++frame) {
+    return DrawnFrame(gl, [&] {
         PrepareFrame(DisplayKind::Plasma, c.pose, Width, Height, c.orthographic);
         scene.DrawScene();
-    }
-    glFinish();
-    return gl.grab();
+    });
 }
 
 } // namespace
