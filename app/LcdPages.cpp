@@ -1,7 +1,7 @@
 #include "SettingsForm.h"
 
-#include "ControlRanges.h"
 #include "ColorTrackBar.h"
+#include "ControlRanges.h"
 #include "LCDForm.h"
 #include "Placement.h"
 #include "SwatchColor.h"

@@ -1,8 +1,8 @@
 #include "SettingsForm.h"
 
 #include "BraunForm.h"
-#include "ControlRanges.h"
 #include "ColorTrackBar.h"
+#include "ControlRanges.h"
 #include "Placement.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"

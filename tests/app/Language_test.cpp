@@ -21,13 +21,6 @@
 
 namespace {
 
-// Deleting a translator uninstalls it, so each test starts in the source language.
-void RemoveTranslations()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
-        delete translator;
-}
-
 TEST(Language, TheRequestOrElseTheSystemsLanguage)
 {
     struct Case {

@@ -28,18 +28,6 @@ QWidget *SelectedPage(TSettingsForm &form, const std::vector<QWidget *> &pages)
     return selected;
 }
 
-// How much dark the caption shows in the tab, away from its frame.
-int CaptionInk(QWidget *tab)
-{
-    const QImage picture = tab->grab().toImage();
-    const int frame = qRound(3 * picture.devicePixelRatio());
-    int ink = 0;
-    for (int y = frame; y < picture.height() - frame; ++y)
-        for (int x = frame; x < picture.width() - frame; ++x)
-            ink += std::max(0, 160 - qGray(picture.pixel(x, y)));
-    return ink;
-}
-
 } // namespace
 
 class PageTabTest : public PanelTest {
@@ -153,9 +141,9 @@ TEST_F(PageTabTest, EveryCaptionFitsItsTabAtAnyFontSize)
             EXPECT_TRUE(QRect(QPoint(), form->PageControl1->size()).contains(tab->mapTo(form->PageControl1, QPoint())));
             EXPECT_LE(tab->mapTo(form->PageControl1, QPoint(area.width(), 0)).x(), form->PageControl1->width());
             // A clipped caption shows less of itself than the same tab given ample room.
-            const int ink = CaptionInk(tab);
+            const int ink = CaptionInk(tab, 3);
             tab->resize(area.size() * 3);
-            const int roomyInk = CaptionInk(tab);
+            const int roomyInk = CaptionInk(tab, 3);
             tab->setGeometry(area);
             EXPECT_GT(roomyInk, 0);
             // Between device pixels, at a fractional ratio, glyphs land differently in each place.

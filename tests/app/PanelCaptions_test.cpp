@@ -7,23 +7,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTranslator>
-
-#include <algorithm>
 
 namespace {
-
-// Darkness of a control's picture: its caption and its indicator; a button's frame left out.
-int Ink(QWidget *control)
-{
-    const QImage picture = control->grab().toImage();
-    const int frame = qobject_cast<QPushButton *>(control) ? qRound(3 * picture.devicePixelRatio()) : 0;
-    int ink = 0;
-    for (int y = frame; y < picture.height() - frame; ++y)
-        for (int x = frame; x < picture.width() - frame; ++x)
-            ink += std::max(0, 160 - qGray(picture.pixel(x, y)));
-    return ink;
-}
 
 class PanelCaptions : public PanelTest, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -40,8 +25,7 @@ protected:
     void TearDown() override
     {
         PanelTest::TearDown();
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
-            delete translator;
+        RemoveTranslations();
     }
 };
 
@@ -66,13 +50,15 @@ TEST_P(PanelCaptions, FitTheirPlaces)
         if (!caption || (label && !label->pixmap().isNull()))
             continue;
         const QRect place = control->geometry();
-        const int ink = Ink(control);
+        // A button's frame is dark too, and longer when the button is wider.
+        const int margin = qobject_cast<QPushButton *>(control) ? 3 : 0;
+        const int ink = CaptionInk(control, margin);
         // Wrapped text would wrap differently wider: it gets more height instead.
         if (label && label->wordWrap())
             control->resize(place.width(), place.height() + 400);
         else
             control->resize(place.width() + 400, place.height());
-        const int roomyInk = Ink(control);
+        const int roomyInk = CaptionInk(control, margin);
         control->setGeometry(place);
         if (roomyInk == 0)
             continue;

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
+#include <QTranslator>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -59,3 +62,23 @@ protected:
     bool ctrlHeld = false;
     std::vector<std::string> messages;
 };
+
+// How much dark a control shows inside a margin of that many logical pixels: its caption, and
+// any indicator it has.
+inline int CaptionInk(QWidget *control, int margin)
+{
+    const QImage picture = control->grab().toImage();
+    const int frame = qRound(margin * picture.devicePixelRatio());
+    int ink = 0;
+    for (int y = frame; y < picture.height() - frame; ++y)
+        for (int x = frame; x < picture.width() - frame; ++x)
+            ink += std::max(0, 160 - qGray(picture.pixel(x, y)));
+    return ink;
+}
+
+// Deleting a translator uninstalls it, so each test starts in the source language.
+inline void RemoveTranslations()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+        delete translator;
+}
