@@ -1,17 +1,13 @@
 #include "RenderRequest.h"
 
-#include "ControlRanges.h"
-#include "PictureFile.h"
-#include "TubeControls.h"
+#include "ModelControls.h"
 #include "ViewPresets.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
-#include <functional>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -27,145 +23,13 @@ const QString FramesOption = QStringLiteral("frames");
 constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
 constexpr int MostFrames = 1000000;
 
-// Everything --set can reach, before it becomes a request.
-struct ControlState {
-    TubeOptions tube;
-    std::optional<bool> braunBtn;  // the two buttons of one group: exactly one is down
-    std::optional<bool> tvBtn;
-    int autoStep = 1;
-    LcdOptions lcd;
-    bool lcdFullSize = false;
-    PlasmaOptions plasma;
-};
-
-struct Control {
-    const char *name;
-    int minimum, maximum;
-    std::function<void(ControlState &, int)> apply;
-};
-
-Control Check(const char *name, std::function<bool &(ControlState &)> field)
-{
-    return {name, 0, 1, [field](ControlState &s, int v) { field(s) = v != 0; }};
-}
-
-Control Value(const char *name, TrackRange range, std::function<int &(ControlState &)> field)
-{
-    return {name, range.minimum, range.maximum, [field](ControlState &s, int v) { field(s) = v; }};
-}
-
-std::vector<Control> ControlsOf(DisplayKind kind)
-{
-    switch (kind) {
-    case DisplayKind::Tube:
-        return {
-            Check("EinschaltenBtn", [](ControlState &s) -> bool & { return s.tube.powerOn; }),
-            {"BraunBtn", 0, 1, [](ControlState &s, int v) { s.braunBtn = v != 0; }},
-            {"TVBtn", 0, 1, [](ControlState &s, int v) { s.tvBtn = v != 0; }},
-            // The television tube narrows both tracks; checked once the tube kind is known.
-            Value("horizontalTrack", DeflectionTrackRange(DeflectionAxis::Horizontal, true), [](ControlState &s) -> int & { return s.tube.horizontal; }),
-            Value("verticalTrack", DeflectionTrackRange(DeflectionAxis::Vertical, true), [](ControlState &s) -> int & { return s.tube.vertical; }),
-            Value("AblenkungRBs", {0, 1}, [](ControlState &s) -> int & { return s.tube.deflectionKind; }),
-            Value("AutoAblenkungStep", AutoStepRange, [](ControlState &s) -> int & { return s.autoStep; }),
-            Check("ColorElectronsCheck", [](ControlState &s) -> bool & { return s.tube.colorElectrons; }),
-            Value("ColorTrackR", ColourRange, [](ControlState &s) -> int & { return s.tube.colorR; }),
-            Value("ColorTrackG", ColourRange, [](ControlState &s) -> int & { return s.tube.colorG; }),
-            Value("ColorTrackB", ColourRange, [](ControlState &s) -> int & { return s.tube.colorB; }),
-            Value("TubeLightProgress", BeamProgressRange, [](ControlState &s) -> int & { return s.tube.beamProgress; }),
-            Check("Model3DCheck", [](ControlState &s) -> bool & { return s.tube.model3D; }),
-            Check("LochmaskeCheck", [](ControlState &s) -> bool & { return s.tube.shadowMask; }),
-            Check("BlackScreen", [](ControlState &s) -> bool & { return s.tube.blackScreen; }),
-            Check("showCaptionsRoehre", [](ControlState &s) -> bool & { return s.tube.showCaptions; }),
-            Check("KathodeCaption", [](ControlState &s) -> bool & { return s.tube.cathodeCaption; }),
-            Check("AnodeCaption", [](ControlState &s) -> bool & { return s.tube.anodeCaption; }),
-            Check("AblenkungCaption", [](ControlState &s) -> bool & { return s.tube.deflectionCaption; }),
-            Check("LeuchtschirmCaption", [](ControlState &s) -> bool & { return s.tube.screenCaption; }),
-        };
-    case DisplayKind::Lcd:
-        return {
-            Check("LCDTurnedOn", [](ControlState &s) -> bool & { return s.lcd.turnedOn; }),
-            Value("LCDColorR", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorR; }),
-            Value("LCDColorG", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorG; }),
-            Value("LCDColorB", ColourRange, [](ControlState &s) -> int & { return s.lcd.colorB; }),
-            Value("LCDLightProgress", LightProgressRange, [](ControlState &s) -> int & { return s.lcd.lightProgress; }),
-            Check("showCaptionsLCD", [](ControlState &s) -> bool & { return s.lcd.showCaptions; }),
-            Check("ShowPixelR", [](ControlState &s) -> bool & { return s.lcd.showPixelR; }),
-            Check("ShowPixelG", [](ControlState &s) -> bool & { return s.lcd.showPixelG; }),
-            Check("ShowPixelB", [](ControlState &s) -> bool & { return s.lcd.showPixelB; }),
-            Check("fullSizedPixels", [](ControlState &s) -> bool & { return s.lcdFullSize; }),
-        };
-    case DisplayKind::Plasma:
-        return {
-            Value("PlasmaPixelsX", PlasmaPixelsRange, [](ControlState &s) -> int & { return s.plasma.pixelsX; }),
-            Value("PlasmaPixelsY", PlasmaPixelsRange, [](ControlState &s) -> int & { return s.plasma.pixelsY; }),
-            Check("HideRibs", [](ControlState &s) -> bool & { return s.plasma.hideRibs; }),
-            Check("showCaptionsPlasma", [](ControlState &s) -> bool & { return s.plasma.showCaptions; }),
-            Value("PlasmaTranslateLayers", LayerShiftRange, [](ControlState &s) -> int & { return s.plasma.translateLayers; }),
-        };
-    }
-    return {};
-}
-
-QString RangeText(int minimum, int maximum)
-{
-    return QStringLiteral("%1 to %2").arg(minimum).arg(maximum);
-}
-
-std::optional<int> WholeNumber(const QString &text)
-{
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]{1,9}$"));
-    if (!integer.match(text).hasMatch())
-        return std::nullopt;
-    return text.toInt();
-}
-
-std::optional<DisplayKind> ModelNamed(const QString &name)
-{
-    if (name == QLatin1String("tube"))
-        return DisplayKind::Tube;
-    if (name == QLatin1String("lcd"))
-        return DisplayKind::Lcd;
-    if (name == QLatin1String("plasma"))
-        return DisplayKind::Plasma;
-    return std::nullopt;
-}
-
 // One --set NAME=VALUE; returns the error, if any.
-QString ApplySetting(const std::vector<Control> &controls, const QString &setting, ControlState &state,
-                     const QString &model)
+QString ApplySetting(DisplayKind kind, const QString &setting, ControlState &state)
 {
     const qsizetype equals = setting.indexOf(QLatin1Char('='));
     if (equals <= 0)
         return QStringLiteral("--set expects NAME=VALUE, not \"%1\"").arg(setting);
-    const QString name = setting.left(equals);
-    const QString text = setting.mid(equals + 1);
-    for (const Control &control : controls) {
-        if (name != QLatin1String(control.name))
-            continue;
-        const std::optional<int> value = WholeNumber(text);
-        if (!value || *value < control.minimum || *value > control.maximum)
-            return QStringLiteral("%1 takes a whole number from %2, not \"%3\"")
-                .arg(name, RangeText(control.minimum, control.maximum), text);
-        control.apply(state, *value);
-        return {};
-    }
-    QStringList names;
-    for (const Control &control : controls)
-        names << QLatin1String(control.name);
-    return QStringLiteral("the %1 has no control \"%2\"; its controls are %3").arg(model, name, names.join(QStringLiteral(", ")));
-}
-
-// The deflection tracks take the tube kind's range, as their change handlers set it.
-QString CheckDeflection(DeflectionAxis axis, int position, bool braunTube)
-{
-    const TrackRange range = DeflectionTrackRange(axis, braunTube);
-    if (position >= range.minimum && position <= range.maximum)
-        return {};
-    return QStringLiteral("%1 takes a whole number from %2 on the %3, not %4")
-        .arg(axis == DeflectionAxis::Horizontal ? QStringLiteral("horizontalTrack") : QStringLiteral("verticalTrack"),
-             RangeText(range.minimum, range.maximum),
-             braunTube ? QStringLiteral("Braun tube") : QStringLiteral("television tube"))
-        .arg(position);
+    return SetControl(kind, state, setting.left(equals), setting.mid(equals + 1));
 }
 
 QString ParsePose(const QString &text, ViewPose &pose)
@@ -286,10 +150,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     // The projection buttons tick "3D Model"; a --set afterwards may untick it again.
     request.orthographic = !parser.isSet(PerspectiveOption);
     state.tube.model3D = !request.orthographic;
-    const std::vector<Control> controls = ControlsOf(*kind);
     for (const QString &setting : parser.values(SetOption))
-        if (const QString error = ApplySetting(controls, setting, state, QLatin1String(ModelName(*kind)));
-            !error.isEmpty())
+        if (const QString error = ApplySetting(*kind, setting, state); !error.isEmpty())
             return fail(error);
 
     int frames = 0;
@@ -303,28 +165,11 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         frames = *value;
     }
 
-    TubeOptions &tube = state.tube;
-    if (state.braunBtn && state.tvBtn && *state.braunBtn == *state.tvBtn)
-        return fail(QStringLiteral("BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0"));
-    tube.braunTube = state.tvBtn ? !*state.tvBtn : state.braunBtn.value_or(true);
-    for (DeflectionAxis axis : {DeflectionAxis::Horizontal, DeflectionAxis::Vertical}) {
-        const int position = axis == DeflectionAxis::Horizontal ? tube.horizontal : tube.vertical;
-        if (const QString error = CheckDeflection(axis, position, tube.braunTube); !error.isEmpty())
-            return fail(error);
-    }
-    const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, tube.braunTube);
-    const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, tube.braunTube);
-    tube.horizontalMax = horizontal.maximum;
-    tube.verticalMax = vertical.maximum;
-    for (int tick = 0; tick < frames; ++tick) {
-        const DeflectionPositions next =
-            NextAutoDeflection(tube.horizontal, horizontal.minimum, horizontal.maximum, tube.vertical,
-                               vertical.minimum, vertical.maximum, state.autoStep);
-        tube.horizontal = next.horizontal;
-        tube.vertical = next.vertical;
-    }
+    if (const QString error = FinishControls(state); !error.isEmpty())
+        return fail(error);
+    RunAutoDeflection(state, frames);
 
-    request.tube = tube;
+    request.tube = state.tube;
     request.lcd = state.lcd;
     request.lcdFullSize = state.lcdFullSize;
     request.plasma = state.plasma;

@@ -54,7 +54,7 @@ void TSettingsForm::BuildBeamOptionsPage()
     AutoAblenkung = Place<QPushButton>(box, 5, 255, 182, 22, tr("Automatic Deflection"));
     AutoAblenkung->setCheckable(true);
     auto *label12 = PlaceLabel<QLabel>(box, 5, 283, tr("Interval"));
-    AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, 1, 1000, 100, 50);
+    AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, AutoIntervalRange.minimum, AutoIntervalRange.maximum, 100, 50);
     auto *label13 = PlaceLabel<QLabel>(box, 5, 321, tr("Step"));
     AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1);
     ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, tr("Change Color of Electron Beams"));

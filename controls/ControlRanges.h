@@ -3,9 +3,10 @@
 #include "TubeControls.h"
 
 // The ranges of the panel's number controls. The panel is built with them and the command line
-// checks its --set values against them, so both always accept the same numbers. The deflection
+// and lessons check their values against them, so all accept the same numbers. The deflection
 // tracks' ranges depend on the tube kind (DeflectionTrackRange).
 constexpr TrackRange ColourRange{0, 100};
+constexpr TrackRange AutoIntervalRange{1, 1000};
 constexpr TrackRange AutoStepRange{1, 10};
 constexpr TrackRange BeamProgressRange{0, 3};
 constexpr TrackRange LightProgressRange{0, 5};

@@ -1,0 +1,187 @@
+#include "ModelControls.h"
+
+#include "PictureFile.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The field of the state that the member pointers of Path lead to.
+template <auto... Path, typename State>
+auto &Field(State &state)
+{
+    return (state .* ... .* Path);
+}
+
+template <auto... Path>
+NamedControl Check(const char *name)
+{
+    return {name, {0, 1}, [](ControlState &s, int v) { Field<Path...>(s) = v != 0; },
+            [](const ControlState &s) { return int(Field<Path...>(s)); }};
+}
+
+template <auto... Path>
+NamedControl Value(const char *name, TrackRange range)
+{
+    return {name, range, [](ControlState &s, int v) { Field<Path...>(s) = v; },
+            [](const ControlState &s) { return int(Field<Path...>(s)); }};
+}
+
+const std::vector<NamedControl> TubeControls{
+    Check<&ControlState::tube, &TubeOptions::powerOn>("EinschaltenBtn"),
+    {"BraunBtn", {0, 1}, [](ControlState &s, int v) { s.braunBtn = v != 0; },
+     [](const ControlState &s) { return int(s.tube.braunTube); }},
+    {"TVBtn", {0, 1}, [](ControlState &s, int v) { s.tvBtn = v != 0; },
+     [](const ControlState &s) { return int(!s.tube.braunTube); }},
+    // The television tube narrows both tracks; checked once the tube kind is known.
+    Value<&ControlState::tube, &TubeOptions::horizontal>(
+        "horizontalTrack", DeflectionTrackRange(DeflectionAxis::Horizontal, true)),
+    Value<&ControlState::tube, &TubeOptions::vertical>(
+        "verticalTrack", DeflectionTrackRange(DeflectionAxis::Vertical, true)),
+    Value<&ControlState::tube, &TubeOptions::deflectionKind>("AblenkungRBs", {0, 1}),
+    Check<&ControlState::autoDeflection>("AutoAblenkung"),
+    Value<&ControlState::autoInterval>("AblenkungSpeedTrack", AutoIntervalRange),
+    Value<&ControlState::autoStep>("AutoAblenkungStep", AutoStepRange),
+    Check<&ControlState::tube, &TubeOptions::colorElectrons>("ColorElectronsCheck"),
+    Value<&ControlState::tube, &TubeOptions::colorR>("ColorTrackR", ColourRange),
+    Value<&ControlState::tube, &TubeOptions::colorG>("ColorTrackG", ColourRange),
+    Value<&ControlState::tube, &TubeOptions::colorB>("ColorTrackB", ColourRange),
+    Value<&ControlState::tube, &TubeOptions::beamProgress>("TubeLightProgress", BeamProgressRange),
+    Check<&ControlState::tube, &TubeOptions::model3D>("Model3DCheck"),
+    Check<&ControlState::tube, &TubeOptions::shadowMask>("LochmaskeCheck"),
+    Check<&ControlState::tube, &TubeOptions::blackScreen>("BlackScreen"),
+    Check<&ControlState::tube, &TubeOptions::showCaptions>("showCaptionsRoehre"),
+    Check<&ControlState::tube, &TubeOptions::cathodeCaption>("KathodeCaption"),
+    Check<&ControlState::tube, &TubeOptions::anodeCaption>("AnodeCaption"),
+    Check<&ControlState::tube, &TubeOptions::deflectionCaption>("AblenkungCaption"),
+    Check<&ControlState::tube, &TubeOptions::screenCaption>("LeuchtschirmCaption"),
+};
+
+const std::vector<NamedControl> LcdControls{
+    Check<&ControlState::lcd, &LcdOptions::turnedOn>("LCDTurnedOn"),
+    Value<&ControlState::lcd, &LcdOptions::colorR>("LCDColorR", ColourRange),
+    Value<&ControlState::lcd, &LcdOptions::colorG>("LCDColorG", ColourRange),
+    Value<&ControlState::lcd, &LcdOptions::colorB>("LCDColorB", ColourRange),
+    Value<&ControlState::lcd, &LcdOptions::lightProgress>("LCDLightProgress", LightProgressRange),
+    Check<&ControlState::lcd, &LcdOptions::showCaptions>("showCaptionsLCD"),
+    Check<&ControlState::lcd, &LcdOptions::showPixelR>("ShowPixelR"),
+    Check<&ControlState::lcd, &LcdOptions::showPixelG>("ShowPixelG"),
+    Check<&ControlState::lcd, &LcdOptions::showPixelB>("ShowPixelB"),
+    Check<&ControlState::lcdFullSize>("fullSizedPixels"),
+};
+
+const std::vector<NamedControl> PlasmaControls{
+    Value<&ControlState::plasma, &PlasmaOptions::pixelsX>("PlasmaPixelsX", PlasmaPixelsRange),
+    Value<&ControlState::plasma, &PlasmaOptions::pixelsY>("PlasmaPixelsY", PlasmaPixelsRange),
+    Check<&ControlState::plasma, &PlasmaOptions::hideRibs>("HideRibs"),
+    Check<&ControlState::plasma, &PlasmaOptions::showCaptions>("showCaptionsPlasma"),
+    Value<&ControlState::plasma, &PlasmaOptions::translateLayers>("PlasmaTranslateLayers", LayerShiftRange),
+};
+
+// The deflection tracks take the tube kind's range, as their change handlers set it.
+QString CheckDeflection(DeflectionAxis axis, int position, bool braunTube)
+{
+    const TrackRange range = DeflectionTrackRange(axis, braunTube);
+    if (position >= range.minimum && position <= range.maximum)
+        return {};
+    return QStringLiteral("%1 takes a whole number from %2 on the %3, not %4")
+        .arg(axis == DeflectionAxis::Horizontal ? QStringLiteral("horizontalTrack") : QStringLiteral("verticalTrack"),
+             RangeText(range.minimum, range.maximum),
+             braunTube ? QStringLiteral("Braun tube") : QStringLiteral("television tube"))
+        .arg(position);
+}
+
+} // namespace
+
+const std::vector<NamedControl> &ControlsOf(DisplayKind kind)
+{
+    switch (kind) {
+    case DisplayKind::Tube:
+        return TubeControls;
+    case DisplayKind::Lcd:
+        return LcdControls;
+    case DisplayKind::Plasma:
+        break;
+    }
+    return PlasmaControls;
+}
+
+const NamedControl *FindControl(DisplayKind kind, const QString &name)
+{
+    for (const NamedControl &control : ControlsOf(kind))
+        if (name == QLatin1String(control.name))
+            return &control;
+    return nullptr;
+}
+
+std::optional<DisplayKind> ModelNamed(const QString &name)
+{
+    for (DisplayKind kind : AllDisplayKinds)
+        if (name == QLatin1String(ModelName(kind)))
+            return kind;
+    return std::nullopt;
+}
+
+QString RangeText(int minimum, int maximum)
+{
+    return QStringLiteral("%1 to %2").arg(minimum).arg(maximum);
+}
+
+std::optional<int> WholeNumber(const QString &text)
+{
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    if (!integer.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+QString SetControl(DisplayKind kind, ControlState &state, const QString &name, const QString &valueText)
+{
+    const NamedControl *control = FindControl(kind, name);
+    if (!control) {
+        QStringList names;
+        for (const NamedControl &each : ControlsOf(kind))
+            names << QLatin1String(each.name);
+        return QStringLiteral("the %1 has no control \"%2\"; its controls are %3")
+            .arg(QLatin1String(ModelName(kind)), name, names.join(QStringLiteral(", ")));
+    }
+    const std::optional<int> value = WholeNumber(valueText);
+    if (!value || *value < control->range.minimum || *value > control->range.maximum)
+        return QStringLiteral("%1 takes a whole number from %2, not \"%3\"")
+            .arg(name, RangeText(control->range.minimum, control->range.maximum), valueText);
+    control->apply(state, *value);
+    return {};
+}
+
+QString FinishControls(ControlState &state)
+{
+    TubeOptions &tube = state.tube;
+    if (state.braunBtn && state.tvBtn && *state.braunBtn == *state.tvBtn)
+        return QStringLiteral("BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0");
+    tube.braunTube = state.tvBtn ? !*state.tvBtn : state.braunBtn.value_or(true);
+    state.braunBtn.reset();
+    state.tvBtn.reset();
+    for (DeflectionAxis axis : {DeflectionAxis::Horizontal, DeflectionAxis::Vertical}) {
+        const int position = axis == DeflectionAxis::Horizontal ? tube.horizontal : tube.vertical;
+        if (const QString error = CheckDeflection(axis, position, tube.braunTube); !error.isEmpty())
+            return error;
+    }
+    tube.horizontalMax = DeflectionTrackRange(DeflectionAxis::Horizontal, tube.braunTube).maximum;
+    tube.verticalMax = DeflectionTrackRange(DeflectionAxis::Vertical, tube.braunTube).maximum;
+    return {};
+}
+
+void RunAutoDeflection(ControlState &state, int ticks)
+{
+    TubeOptions &tube = state.tube;
+    const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, tube.braunTube);
+    const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, tube.braunTube);
+    for (int tick = 0; tick < ticks; ++tick) {
+        const DeflectionPositions next =
+            NextAutoDeflection(tube.horizontal, horizontal.minimum, horizontal.maximum, tube.vertical,
+                               vertical.minimum, vertical.maximum, state.autoStep);
+        tube.horizontal = next.horizontal;
+        tube.vertical = next.vertical;
+    }
+}

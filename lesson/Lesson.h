@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "ModelControls.h"
+#include "ViewPose.h"
+
+#include <QMap>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A title or a text in one or more languages, by language code ("en", "de").
+struct LocalText {
+    QMap<QString, QString> byLanguage;
+
+    // The text in that language, else in English, else empty.
+    QString in(const QString &language) const;
+
+    bool operator==(const LocalText &) const = default;
+};
+
+// One step of a lesson: a model in a state, seen from a pose, with words for the class.
+struct LessonStep {
+    LocalText title;
+    LocalText text;  // Markdown emphasis and lists
+    DisplayKind model = DisplayKind::Tube;
+    std::vector<std::pair<QString, int>> set;  // named controls, in the file's order; others start-up
+    std::optional<QString> view;               // a view button's direction, or
+    std::optional<ViewPose> pose;              // a whole pose; neither: the model's starting view
+    bool perspective = false;
+    double seconds = 1.5;                      // the camera move to the step's pose; 0 jumps
+
+    bool operator==(const LessonStep &) const = default;
+};
+
+struct Lesson {
+    LocalText title;
+    std::vector<LessonStep> steps;
+
+    bool operator==(const Lesson &) const = default;
+};
+
+// What a step shows: every control of its model, the pose and the projection.
+struct StepState {
+    DisplayKind model = DisplayKind::Tube;
+    ControlState controls;  // finished (FinishControls)
+    ViewPose pose;
+    bool orthographic = true;
+};
+
+// The step's state from start-up values; perspective ticks "3D Model" as the projection button
+// does, unless the step names Model3DCheck. Fails only on a step that loading would refuse.
+struct StepResolution {
+    StepState state;
+    QString error;
+};
+StepResolution ResolveStep(const LessonStep &step);
