@@ -144,11 +144,3 @@ int CommandLine::answer() const
     }
     return 0;
 }
-
-QStringList ArgumentsOf(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}

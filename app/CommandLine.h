@@ -32,4 +32,9 @@ private:
     bool m_rendering = false;
 };
 
+// The program's arguments as the user typed them (each system has its own encoding of them).
 QStringList ArgumentsOf(int argc, char **argv);
+
+// Lets the answers and error messages printed instead of starting the program reach the console
+// the program was started from, where the system does not do that for a windowed program.
+void PrintToStartingConsole();

@@ -6,15 +6,14 @@
 namespace {
 
 const QString Family = QStringLiteral("Tahoma");
-const QString WineFonts = QStringLiteral("/usr/share/wine/fonts/");
 
 } // namespace
 
 QFont PanelFont()
 {
     if (!QFontDatabase::families().contains(Family)) {
-        for (const QString &file : {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")})
-            QFontDatabase::addApplicationFont(WineFonts + file);
+        for (const QString &file : TahomaSubstituteFiles())
+            QFontDatabase::addApplicationFont(file);
     }
     QFont font(Family);
     font.setPointSize(8);

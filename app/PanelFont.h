@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // The control panel's font: its places are laid out for Tahoma 8 pt. Where the system has no
-// Tahoma, Wine's metric-compatible one is taken from Debian's fonts-wine, which keeps it outside
-// the folders fontconfig searches; without either, fontconfig's substitute is used and some
-// captions may not fit.
+// Tahoma, a metric-compatible one is taken (on Linux Wine's, from Debian's fonts-wine); without
+// either, the system's substitute is used and some captions may not fit.
 QFont PanelFont();
+
+// Font files with Tahoma's metrics to use where the system has no Tahoma.
+QStringList TahomaSubstituteFiles();

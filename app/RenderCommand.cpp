@@ -1,6 +1,7 @@
 #include "RenderCommand.h"
 
 #include "DataFolder.h"
+#include "DisplaylessGl.h"
 #include "FrameSetup.h"
 #include "Language.h"
 #include "LcdScene.h"
@@ -114,9 +115,7 @@ int RunRenderCommand(const RenderRequest &request)
 
 int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const QString &language)
 {
-    // No window ever shows, and this platform starts with or without a display; GL comes from
-    // the display when there is one, otherwise from Mesa's surfaceless EGL.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", WindowlessQtPlatform());
     qInstallMessageHandler(HoldBackMessage);
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);

@@ -12,6 +12,8 @@
 int main(int argc, char **argv)
 {
     const CommandLine commandLine(ArgumentsOf(argc, argv));
+    if (!commandLine.startsProgram())
+        PrintToStartingConsole();
     if (const RenderRequest *picture = commandLine.renderRequest())
         return RenderCommandMain(argc, argv, *picture, commandLine.requestedLanguage());
     if (!commandLine.startsProgram()) {

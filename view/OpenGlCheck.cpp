@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 
 QString OpenGlProblem()
 {
@@ -14,18 +15,11 @@ QString OpenGlProblem()
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface))
         return QCoreApplication::translate("OpenGlCheck", "An OpenGL context was created but cannot draw.");
+    // A model window draws into a framebuffer object; Windows' own OpenGL 1.1 has none.
+    const bool framebufferObjects = QOpenGLFramebufferObject::hasOpenGLFramebufferObjects();
     context.doneCurrent();
+    if (!framebufferObjects)
+        return QCoreApplication::translate("OpenGlCheck",
+                                           "The OpenGL driver cannot draw into framebuffer objects, as the model windows do.");
     return {};
-}
-
-QString NoOpenGlMessage(const QString &windowTitle, const QString &problem)
-{
-    return QCoreApplication::translate(
-               "OpenGlCheck",
-               "The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.\n\n%2\n\n"
-               "Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and "
-               "libglx-mesa0), or, if the graphics driver is broken, start Veloran with "
-               "LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be "
-               "allowed on the X server (indirect GLX) or the program run on the local display.")
-        .arg(windowTitle, problem);
 }

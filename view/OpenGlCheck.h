@@ -6,5 +6,6 @@
 // context in the program's surface format is created and made current on a small surface.
 QString OpenGlProblem();
 
-// The message shown when a model window cannot draw: what is missing, and how to get it.
+// The message shown when a model window cannot draw: what is missing, and how to get it on this
+// system.
 QString NoOpenGlMessage(const QString &windowTitle, const QString &problem);

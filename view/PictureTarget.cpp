@@ -1,6 +1,6 @@
 #include "PictureTarget.h"
 
-#include "EglSurfaceless.h"
+#include "DisplaylessGl.h"
 #include "OffscreenGl.h"
 
 #include <stdexcept>
@@ -15,16 +15,6 @@ public:
 
 private:
     OffscreenGl m_gl;
-};
-
-class EglPictureTarget : public PictureTarget {
-public:
-    explicit EglPictureTarget(QSize size) : m_gl(size) {}
-    void MakeCurrent() override { m_gl.MakeCurrent(); }
-    QImage Grab() override { return m_gl.Grab(); }
-
-private:
-    EglSurfaceless m_gl;
 };
 
 } // namespace
@@ -43,7 +33,7 @@ std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size)
         platformReason = error.what();
     }
     try {
-        return std::make_unique<EglPictureTarget>(size);
+        return MakeDisplaylessPictureTarget(size);
     } catch (const std::runtime_error &error) {
         throw std::runtime_error(platformReason + "; " + error.what());
     }

@@ -20,6 +20,6 @@ public:
 std::unique_ptr<PictureTarget> MakeSharedPictureTarget(QSize size, QOpenGLContext *windowContext);
 
 // A target of its own: through the platform's GL where there is one (a display), otherwise
-// through Mesa's surfaceless EGL platform, which needs no display at all. Throws
+// through the system's way of drawing without one (DisplaylessGl.h). Throws
 // std::runtime_error with both reasons when neither works.
 std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size);

@@ -1,0 +1,7 @@
+#include "PanelFont.h"
+
+// Tahoma comes with every Windows.
+QStringList TahomaSubstituteFiles()
+{
+    return {};
+}

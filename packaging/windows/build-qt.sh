@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the Qt 6.4.2 modules Veloran uses (Core, Gui, Widgets, OpenGL, OpenGLWidgets and the
+# Windows platform and style plugins) for 64-bit Windows from Debian's qt6-base source, once,
+# into a cache outside the work tree. Needs root for apt-get the first time.
+#
+#   packaging/windows/build-qt.sh        (long: hours on two cores; run it under nice)
+#
+# VELORAN_WINDOWS_CACHE (default /var/cache/veloran-windows) holds the source, the build tree
+# and the result, qt-6.4.2-mingw64/. A marker file there is written only when the install is
+# complete; with it in place the script does nothing.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../tools/deps.sh"
+
+qt_version=6.4.2
+cache="${VELORAN_WINDOWS_CACHE:-/var/cache/veloran-windows}"
+prefix="$cache/qt-$qt_version-mingw64"
+marker="$prefix/.veloran-complete"
+if [ -f "$marker" ]; then
+  echo "Qt $qt_version for Windows is already built in $prefix; nothing to do."
+  exit 0
+fi
+
+# The source package comes from the archive the machine already installs from.
+deb_src=/etc/apt/sources.list.d/veloran-deb-src.sources
+if [ ! -f "$deb_src" ]; then
+  sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' >"$deb_src"
+  apt-get update -qq
+fi
+veloran_install_missing g++-mingw-w64-x86-64-posix qt6-base-dev-tools perl
+
+mkdir -p "$cache"
+source_dir="$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)"
+if [ -z "$source_dir" ]; then
+  (cd "$cache" && apt-get source -qq qt6-base="$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)$/\1/p" | head -n 1)")
+  source_dir="$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)"
+fi
+for bundled in zlib libpng libjpeg freetype harfbuzz-ng pcre2; do
+  [ -d "$source_dir/src/3rdparty/$bundled" ] || { echo "Qt source lacks src/3rdparty/$bundled" >&2; exit 1; }
+done
+
+host_cmake=/usr/lib/x86_64-linux-gnu/cmake
+for config in Qt6HostInfo/Qt6HostInfoConfig.cmake Qt6CoreTools/Qt6CoreToolsConfig.cmake \
+              Qt6WidgetsTools/Qt6WidgetsToolsConfig.cmake Qt6GuiTools/Qt6GuiToolsConfig.cmake; do
+  [ -f "$host_cmake/$config" ] || { echo "host Qt lacks $host_cmake/$config" >&2; exit 1; }
+done
+
+# Everything Veloran does not use is off: fewer modules, plugins and bundled libraries to build.
+build_dir="$cache/qt-$qt_version-build"
+started=$(date +%s)
+cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DBUILD_SHARED_LIBS=ON \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON -DFEATURE_opengl_dynamic=OFF -DFEATURE_opengles2=OFF \
+  -DFEATURE_vulkan=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_png=ON -DFEATURE_jpeg=ON \
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF \
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_doubleconversion=OFF
+ninja -C "$build_dir" -j2
+cmake --install "$build_dir"
+finished=$(date +%s)
+echo "built in $(( (finished - started) / 60 )) minutes on $(nproc) cores" >"$marker"
+echo "Qt $qt_version for Windows installed in $prefix ($(cat "$marker"))"

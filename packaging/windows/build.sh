@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Cross-builds Veloran for 64-bit Windows against the Qt that build-qt.sh made, and packs
+#   build-windows/veloran-<version>-windows-x64.zip   a folder that runs where it is unpacked
+#   build-windows/veloran-<version>-setup.exe         an installer, for all users or just one
+#
+#   packaging/windows/build.sh
+#
+# VELORAN_WINDOWS_CACHE is where build-qt.sh put Qt (default /var/cache/veloran-windows);
+# VELORAN_WINDOWS_BUILD_DIR overrides build-windows/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+here="$root/packaging/windows"
+source "$root/tools/deps.sh"
+
+qt="${VELORAN_WINDOWS_CACHE:-/var/cache/veloran-windows}/qt-6.4.2-mingw64"
+if [ ! -f "$qt/.veloran-complete" ]; then
+  echo "No Qt for Windows in $qt: run packaging/windows/build-qt.sh once first." >&2
+  exit 1
+fi
+veloran_install_missing g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils nsis zip
+
+triple=x86_64-w64-mingw32
+build="${VELORAN_WINDOWS_BUILD_DIR:-$root/build-windows}"
+cmake -S "$root" -B "$build/cmake" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" >/dev/null
+cmake --build "$build/cmake" --target veloran veloran_data
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/cmake/CMakeCache.txt")"
+name="veloran-$version-windows-x64"
+stage="$build/$name"
+rm -rf "$stage"
+mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
+
+"$triple-strip" -o "$stage/veloran.exe" "$build/cmake/veloran.exe"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
+cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/plugins/imageformats/"  # pictures saved as .jpg
+
+# Every DLL the program and its plugins import, found among Qt's and MinGW's; what is found in
+# neither is Windows' own (kernel32, opengl32, glu32...).
+gcc_dlls="$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")"
+dll_folders=("$qt/bin" "$gcc_dlls" "/usr/$triple/lib")
+imports_of() { "$triple-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
+pending=("$stage/veloran.exe" "$stage"/plugins/*/*.dll)
+while [ ${#pending[@]} -gt 0 ]; do
+  file="${pending[0]}"
+  pending=("${pending[@]:1}")
+  for dll in $(imports_of "$file"); do
+    [ -e "$stage/$dll" ] && continue
+    for folder in "${dll_folders[@]}"; do
+      if [ -f "$folder/$dll" ]; then
+        cp "$folder/$dll" "$stage/"
+        pending+=("$stage/$dll")
+        break
+      fi
+    done
+  done
+done
+
+cp -r "$root/data" "$stage/data"
+[ -d "$root/lessons" ] && cp -r "$root/lessons" "$stage/lessons"
+# Veloran's own translations are inside veloran.exe; Qt's (its dialogs' buttons) are files.
+cp /usr/share/qt6/translations/qtbase_de.qm "$stage/translations/"
+cp "$here/qt.conf" "$here/README.txt" "$stage/"
+
+rm -f "$build/$name.zip"
+(cd "$build" && zip -qr9 "$name.zip" "$name")
+echo "made $build/$name.zip"
+
+# The uninstaller removes exactly the files and folders the installer wrote, deepest first.
+files="$build/installed-files.nsh"
+(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|' \
+   && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|') >"$files"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+  -DICON="$build/cmake/packaging/windows/veloran.ico" -DOUTFILE="$build/veloran-$version-setup.exe" "$here/veloran.nsi"
+echo "made $build/veloran-$version-setup.exe"
