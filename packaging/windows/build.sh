@@ -67,6 +67,31 @@ cp -r "$root/data" "$stage/data"
 cp /usr/share/qt6/translations/qtbase_de.qm "$stage/translations/"
 cp "$here/qt.conf" "$here/README.txt" "$stage/"
 
+# Licences: Veloran's; Qt's (LGPL 3, which builds on the GPL 3) with where its source is; and those
+# of the libraries Qt bundles.
+qt_source="$(find "$(dirname "$qt")" -maxdepth 1 -type d -name 'qt6-base-6.4.2*' | head -n 1)"
+licenses="$stage/licenses"
+mkdir -p "$licenses"
+cp "$root/packaging/copyright" "$licenses/Veloran.txt"
+cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" "$licenses/"
+third="$qt_source/src/3rdparty"
+cp "$third/freetype/docs/FTL.TXT" "$licenses/FreeType.txt"
+cp "$third/harfbuzz-ng/COPYING" "$licenses/HarfBuzz.txt"
+cp "$third/libjpeg/ijg-license.txt" "$licenses/libjpeg.txt"
+cp "$third/libpng/LICENSE" "$licenses/libpng.txt"
+cp "$third/pcre2/LICENCE" "$licenses/PCRE2.txt"
+cp "$third/zlib/LICENSE" "$licenses/zlib.txt"
+# The MinGW runtime DLLs: GCC's (GPL with the runtime library exception) and winpthreads.
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licenses/MinGW-GCC-runtime.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$licenses/MinGW-w64.txt"
+cat >"$licenses/Qt-source.txt" <<SOURCE
+The Qt libraries (Qt6*.dll and plugins/) are Qt $(basename "$qt_source" | sed 's/^qt6-base-//'),
+built from Debian's qt6-base source package (with Debian's patches), available from
+https://deb.debian.org/debian/pool/main/q/qt6-base/ and https://snapshot.debian.org/package/qt6-base/
+under the GNU LGPL version 3 (LGPL-3.0-only.txt). You may replace them with your own build.
+This software is based in part on the work of the Independent JPEG Group.
+SOURCE
+
 rm -f "$build/$name.zip"
 (cd "$build" && zip -qr9 "$name.zip" "$name")
 echo "made $build/$name.zip"
