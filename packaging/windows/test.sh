@@ -1,0 +1,355 @@
+#!/usr/bin/env bash
+# Tries the Windows build under Wine on a virtual display of its own, against the Linux program:
+# the portable folder, unpacked into a fresh Wine prefix, starts; the panel has the Linux panel's
+# layout; each model window draws the Linux picture of the same state; the command line answers
+# alike and --render draws the same pictures, in English and German; the installer installs
+# silently, for all users and for one, and its uninstaller removes every file and key.
+#
+#   packaging/windows/test.sh          (after packaging/windows/build.sh)
+#
+# VELORAN_WINDOWS_BUILD_DIR: where build.sh put the zip and the installer (build-windows/);
+# VELORAN_BUILD_DIR: the Linux build to compare with (build/, built here when needed);
+# The screenshots stay in build-windows/test-shots; windows-panel.png and windows-tube.png there
+# are the README's pictures in docs/.
+#
+# Tolerances (Wine's OpenGL is the host's Mesa llvmpipe, the same rasterizer as the Linux
+# program's, so the pictures agree closely):
+#   --render pictures and model windows: at most 0.5 % of the pixels differ by more than 4 % of
+#     full scale (about 10 of 255 levels) in colour distance;
+#   panel layout: same client size, and after a 1.5-pixel blur (which absorbs the two systems'
+#     different font rasterizing but not a control moved by a few pixels) at most 1.5 % of the
+#     pixels differ by more than 20 %.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/tools/deps.sh"
+veloran_install_missing wine wine64 xdotool imagemagick unzip || exit 1
+
+windows_build="${VELORAN_WINDOWS_BUILD_DIR:-$root/build-windows}"
+linux_build="${VELORAN_BUILD_DIR:-$root/build}"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/cmake/CMakeCache.txt" 2>/dev/null)"
+zip="$windows_build/veloran-$version-windows-x64.zip"
+setup="$windows_build/veloran-$version-setup.exe"
+if [ -z "$version" ] || [ ! -f "$zip" ] || [ ! -f "$setup" ]; then
+  echo "No Windows build in $windows_build: run packaging/windows/build.sh first." >&2
+  exit 1
+fi
+[ -f "$linux_build/CMakeCache.txt" ] || cmake -S "$root" -B "$linux_build" -G Ninja >/dev/null
+cmake --build "$linux_build" --target veloran veloran_data >/dev/null || exit 1
+linux_veloran="$linux_build/veloran"
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
+
+work="$(mktemp -d /tmp/veloran-wine.XXXXXX)"
+shots="$windows_build/test-shots"  # kept, to look at when a comparison fails
+rm -rf "$shots"
+mkdir -p "$shots"
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
+
+# A display number no one else holds.
+display=97
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+finish() {
+  wineserver -k >/dev/null 2>&1
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# German for both programs without a system locale: a German locale of our own for Wine (which
+# takes Windows' display language from it); Qt on Linux reads the name alone.
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null || mkdir -p "$work/locale"
+in_language() {
+  local language="$1"; shift
+  if [ "$language" = de ]; then
+    LOCPATH="$work/locale" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$@"
+  else
+    LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"
+  fi
+}
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+# The portable folder, unpacked where a teacher's USB stick might be: spaces and umlauts.
+drive_c="$WINEPREFIX/drive_c"
+portable_windows='C:\Unterricht Physik\Müller'
+portable="$drive_c/Unterricht Physik/Müller"
+mkdir -p "$portable"
+unzip -q "$zip" -d "$work/unzipped"
+mv "$work/unzipped/veloran-$version-windows-x64"/* "$portable/"
+wine_veloran() { wine "$portable/veloran.exe" "$@"; }
+
+# Wine prints Windows line ends; Qt names the program as it was called.
+normalized() { tr -d '\r' | sed 's/veloran\.exe/veloran/g'; }
+
+# ---- the command line
+
+command_line_case() {
+  local name="$1"; shift
+  local linux_out linux_err linux_status wine_out wine_err wine_status
+  linux_out="$("$linux_veloran" "$@" 2>"$work/linux.err")"; linux_status=$?
+  wine_out="$(wine_veloran "$@" 2>"$work/wine.err" | normalized)"; wine_status=${PIPESTATUS[0]}
+  linux_err="$(normalized <"$work/linux.err")"
+  wine_err="$(normalized <"$work/wine.err" | grep -v '^wine: \|^[0-9a-f]*:err:\|^[0-9a-f]*:fixme:')"
+  if [ "$wine_status" = "$linux_status" ] && [ "$wine_out" = "$linux_out" ] && [ "$wine_err" = "$linux_err" ]; then
+    pass "command line: $name (status $wine_status)"
+  else
+    fail "command line: $name: Linux status $linux_status, Windows status $wine_status"
+    diff <(echo "$linux_out"; echo "$linux_err") <(echo "$wine_out"; echo "$wine_err") | head -20
+  fi
+}
+command_line_case "--version" --version
+command_line_case "--help" --help
+command_line_case "an unknown option" --no-such-option
+command_line_case "an unknown language" --lang xx
+command_line_case "a render option without --render" --size 10x10
+if [ "$(wine_veloran --print-data-folder | normalized)" = "$portable_windows\\data\\" ] ||
+   [ "$(wine_veloran --print-data-folder | normalized)" = "${portable_windows//\\//}/data/" ]; then
+  pass "the data folder is found beside veloran.exe"
+else
+  fail "data folder: $(wine_veloran --print-data-folder 2>&1 | normalized)"
+fi
+
+# ---- pictures drawn by --render
+
+# How many pixels of two pictures differ by more than FUZZ percent; "size" when their sizes differ.
+differing_pixels() {
+  local fuzz="$1" first="$2" second="$3" count
+  if [ "$(identify -format '%wx%h' "$first")" != "$(identify -format '%wx%h' "$second")" ]; then
+    echo size
+    return
+  fi
+  count="$(compare -metric AE -fuzz "$fuzz%" "$first" "$second" null: 2>&1)"
+  echo "${count%% *}"
+}
+# Whether at most PERMILLE thousandths of the pixels differ by more than FUZZ percent.
+pictures_agree() {
+  local fuzz="$1" permille="$2" first="$3" second="$4" count pixels
+  count="$(differing_pixels "$fuzz" "$first" "$second")"
+  [ "$count" = size ] && { echo "sizes differ"; return 1; }
+  pixels=$(( $(identify -format '%w*%h' "$first") ))
+  echo "$count of $pixels pixels differ"
+  [ $((count * 1000)) -le $((pixels * permille)) ]
+}
+
+render_states=(
+  "tube --set EinschaltenBtn=1 --set horizontalTrack=40 --set verticalTrack=60 --pose 25,-35,0,0,0,-12,1.05"
+  "tube --set TVBtn=1 --set EinschaltenBtn=1 --set LochmaskeCheck=1 --set ColorElectronsCheck=1 --set showCaptionsRoehre=1 --set KathodeCaption=1 --set AnodeCaption=1"
+  "lcd --set LCDTurnedOn=1 --set LCDLightProgress=5 --set LCDColorR=100 --set LCDColorG=50 --set ShowPixelR=1 --set ShowPixelB=1 --set showCaptionsLCD=1"
+  "plasma --set PlasmaPixelsX=3 --set PlasmaPixelsY=2 --set PlasmaTranslateLayers=100 --set showCaptionsPlasma=1"
+)
+for language in en de; do
+  for index in "${!render_states[@]}"; do
+    read -r -a state <<<"${render_states[$index]}"
+    linux_picture="$work/render-$language-$index-linux.png"
+    wine_picture="$work/render-$language-$index-windows.png"
+    "$linux_veloran" --lang "$language" --render "${state[@]}" --size 640x400 --output "$linux_picture"
+    # Wine's own program names the output file in Windows' terms.
+    wine_veloran --lang "$language" --render "${state[@]}" --size 640x400 --output "Z:$wine_picture" >"$work/wine.out" 2>&1
+    status=$?
+    if [ $status -ne 0 ] || [ ! -f "$wine_picture" ]; then
+      fail "--render ${state[0]} ($language) #$index: status $status: $(tr -d '\r' <"$work/wine.out" | tail -3)"
+    elif result="$(pictures_agree 4 5 "$linux_picture" "$wine_picture")"; then
+      pass "--render ${state[0]} ($language) #$index matches Linux: $result"
+    else
+      fail "--render ${state[0]} ($language) #$index differs from Linux: $result"
+      cp "$linux_picture" "$wine_picture" "$shots/" 2>/dev/null
+    fi
+  done
+done
+
+# ---- the panel and the model windows, driven as a user would
+
+# The screen-type buttons of a freshly started panel, as window coordinates of their centres.
+declare -A model_button=([tube]="105 57" [lcd]="105 148" [plasma]="105 193")
+# The model window's picture inside the model area, as Qt's Fusion style frames it.
+model_picture_area="513x449+221+24"
+
+# Starts the command after LANGUAGE with the session_style options (the Fusion style, which both
+# systems draw alike, unless changed), waits for its main window and sets session_pid and
+# session_window.
+session_style=(-style fusion)
+start_session() {
+  local language="$1"; shift
+  in_language "$language" "$@" "${session_style[@]}" >"$work/session.log" 2>&1 &
+  session_pid=$!
+  session_window="$(timeout 120 xdotool search --sync --onlyvisible --name 'Veloran - ' 2>/dev/null | head -n 1)"
+  [ -n "$session_window" ] && sleep 2  # its first paint
+}
+stop_session() {
+  kill "$session_pid" 2>/dev/null
+  wait "$session_pid" 2>/dev/null
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  # Until its window has gone, a new session could find the old one.
+  while xdotool search --onlyvisible --name 'Veloran - ' >/dev/null 2>&1; do sleep 0.2; done
+}
+# Saves the main window's client area, as the screen shows it, as FILE.
+grab_window() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$session_window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+# Clicks a screen-type button and saves the model window's picture as FILE once it is there and
+# two grabs a second apart agree (the first frames may still be coming), within two minutes.
+open_model() {
+  local model="$1" file="$2" before="$work/before.png" now="$work/now.png" last="$work/last.png"
+  grab_window "$before"
+  convert "$before" -crop "$model_picture_area" +repage "$before"
+  xdotool mousemove --window "$session_window" ${model_button[$model]} click 1
+  rm -f "$last"
+  for _ in $(seq 120); do
+    sleep 1
+    grab_window "$now"
+    convert "$now" -crop "$model_picture_area" +repage "$now"
+    if [ "$(differing_pixels 0 "$before" "$now")" != 0 ] && [ -f "$last" ] &&
+       [ "$(differing_pixels 0 "$last" "$now")" = 0 ]; then
+      cp "$now" "$file"
+      return 0
+    fi
+    cp "$now" "$last"
+  done
+  return 1
+}
+
+linux_program=("$linux_veloran")
+windows_program=(wine "$portable/veloran.exe")
+(cd "$portable" && find . | sort) >"$work/portable-before"
+for language in en de; do
+  for side in linux windows; do
+    program="${side}_program[@]"
+    start_session "$language" "${!program}"
+    if [ -z "$session_window" ]; then
+      fail "panel ($language, $side): no main window appeared: $(tr -d '\r' <"$work/session.log" | tail -3)"
+      continue
+    fi
+    grab_window "$shots/panel-$language-$side.png"
+    stop_session
+  done
+  linux_panel="$shots/panel-$language-linux.png"
+  windows_panel="$shots/panel-$language-windows.png"
+  if [ -f "$linux_panel" ] && [ -f "$windows_panel" ]; then
+    linux_size="$(identify -format '%wx%h' "$linux_panel")"
+    windows_size="$(identify -format '%wx%h' "$windows_panel")"
+    convert "$linux_panel" -blur 0x1.5 "$work/linux-blurred.png"
+    convert "$windows_panel" -blur 0x1.5 "$work/windows-blurred.png"
+    if [ "$linux_size" != "$windows_size" ]; then
+      fail "panel ($language): $windows_size on Windows, $linux_size on Linux"
+    elif result="$(pictures_agree 20 15 "$work/linux-blurred.png" "$work/windows-blurred.png")"; then
+      pass "panel ($language): $windows_size, laid out as on Linux: $result"
+    else
+      fail "panel ($language): laid out differently from Linux: $result"
+    fi
+  fi
+
+  for model in tube lcd plasma; do
+    for side in linux windows; do
+      program="${side}_program[@]"
+      start_session "$language" "${!program}"
+      if [ -z "$session_window" ] || ! open_model "$model" "$shots/$model-$language-$side.png"; then
+        fail "$model window ($language, $side): no picture appeared"
+      fi
+      stop_session
+    done
+    linux_picture="$shots/$model-$language-linux.png"
+    windows_picture="$shots/$model-$language-windows.png"
+    [ -f "$linux_picture" ] && [ -f "$windows_picture" ] || continue
+    if result="$(pictures_agree 4 5 "$linux_picture" "$windows_picture")"; then
+      pass "$model window ($language) draws the Linux picture: $result"
+    else
+      fail "$model window ($language) differs from Linux: $result"
+    fi
+  done
+done
+
+# The look a Windows user sees, with Windows' own style, for the README.
+session_style=()
+start_session en "${windows_program[@]}"
+if [ -n "$session_window" ]; then
+  grab_window "$shots/windows-panel.png"
+  open_model tube "$work/tube-native.png" && grab_window "$shots/windows-tube.png"
+fi
+stop_session
+(cd "$portable" && find . | sort) >"$work/portable-after"
+if diff -q "$work/portable-before" "$work/portable-after" >/dev/null; then
+  pass "nothing was written into the portable folder"
+else
+  fail "the program wrote into its folder: $(diff "$work/portable-before" "$work/portable-after" | grep '^>' | head -5)"
+fi
+
+# ---- the installer
+
+# The value of a registry key (its default value when no name is given), or nothing.
+registry_value() {
+  local key="$1" name="${2:-}"
+  if [ -n "$name" ]; then
+    wine reg query "$key" /v "$name" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$name *REG_[A-Z_]* *//p"
+  else
+    wine reg query "$key" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
+  fi
+}
+
+# MODE: AllUsers or CurrentUser; ROOT: the registry root that mode writes to.
+installer_case() {
+  local mode="$1" root_key="$2"
+  local classes="$root_key\\Software\\Classes"
+  local uninstall_key="$root_key\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veloran"
+  wine "$setup" /S "/$mode"
+  wineserver -w
+  local location folder missing=0
+  location="$(registry_value "$uninstall_key" InstallLocation)"
+  folder="$(winepath -u "$location" 2>/dev/null)"
+  if [ -z "$location" ] || [ ! -f "$folder/veloran.exe" ]; then
+    fail "installer /$mode: nothing installed (InstallLocation '$location')"
+    return
+  fi
+  (cd "$portable" && find . -type f) >"$work/expected-files"
+  while read -r file; do [ -f "$folder/$file" ] || missing=$((missing + 1)); done <"$work/expected-files"
+  [ $missing -eq 0 ] && pass "installer /$mode: every file of the portable folder is in $location" ||
+    fail "installer /$mode: $missing files missing in $location"
+  local shortcut
+  shortcut="$(find "$drive_c" -name Veloran.lnk -path '*Start Menu/Programs*' | head -n 1)"
+  [ -n "$shortcut" ] && pass "installer /$mode: Start-menu entry ${shortcut#$drive_c/}" ||
+    fail "installer /$mode: no Start-menu entry"
+  local class command
+  class="$(registry_value "$classes\\.veloran")"
+  command="$(registry_value "$classes\\$class\\shell\\open\\command")"
+  [ "$class" = Veloran.Lesson ] && [ "$command" = "\"$location\\veloran.exe\" \"%1\"" ] &&
+    pass "installer /$mode: .veloran files open with $command" ||
+    fail "installer /$mode: .veloran association: class '$class', command '$command'"
+
+  # The uninstaller copies itself away and returns at once; the server waits for it.
+  wine "$folder/uninstall.exe" /S "/$mode"
+  wineserver -w
+  local left
+  left="$(find "$folder" 2>/dev/null | head -5)"
+  [ -z "$left" ] && pass "uninstaller /$mode: the program folder is gone" ||
+    fail "uninstaller /$mode left: $left"
+  [ -z "$(find "$drive_c" -name Veloran.lnk)" ] && pass "uninstaller /$mode: the Start-menu entry is gone" ||
+    fail "uninstaller /$mode: the Start-menu entry is left"
+  local keys_left=""
+  for key in "$classes\\.veloran" "$classes\\Veloran.Lesson" "$uninstall_key"; do
+    wine reg query "$key" >/dev/null 2>&1 && keys_left="$keys_left $key"
+  done
+  [ -z "$keys_left" ] && pass "uninstaller /$mode: its registry keys are gone" ||
+    fail "uninstaller /$mode left keys:$keys_left"
+}
+installer_case AllUsers HKLM
+installer_case CurrentUser HKCU
+
+echo
+if [ $failures -eq 0 ]; then
+  echo "Windows checks under Wine: all passed"
+else
+  echo "Windows checks under Wine: $failures failed"
+fi
+echo "screenshots: $shots"
+[ $failures -eq 0 ]
