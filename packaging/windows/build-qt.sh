@@ -12,10 +12,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../tools/deps.sh"
 
+source "$here/qt-location.sh"
 qt_version=6.4.2
-cache="${VELORAN_WINDOWS_CACHE:-/var/cache/veloran-windows}"
-prefix="$cache/qt-$qt_version-mingw64"
-marker="$prefix/.veloran-complete"
+cache="$(dirname "$windows_qt")"
+prefix="$windows_qt"
+marker="$windows_qt_marker"
 if [ -f "$marker" ]; then
   echo "Qt $qt_version for Windows is already built in $prefix; nothing to do."
   exit 0

@@ -12,8 +12,9 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$root/packaging/windows"
 source "$root/tools/deps.sh"
 
-qt="${VELORAN_WINDOWS_CACHE:-/var/cache/veloran-windows}/qt-6.4.2-mingw64"
-if [ ! -f "$qt/.veloran-complete" ]; then
+source "$here/qt-location.sh"
+qt="$windows_qt"
+if [ ! -f "$windows_qt_marker" ]; then
   echo "No Qt for Windows in $qt: run packaging/windows/build-qt.sh once first." >&2
   exit 1
 fi

@@ -66,12 +66,11 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # German for both programs without a system locale: a German locale of our own for Wine (which
 # takes Windows' display language from it); Qt on Linux reads the name alone.
 localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null || mkdir -p "$work/locale"
-in_language() {
-  local language="$1"; shift
-  if [ "$language" = de ]; then
-    LOCPATH="$work/locale" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$@"
+language_environment() {
+  if [ "$1" = de ]; then
+    echo "LOCPATH=$work/locale LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8"
   else
-    LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"
+    echo "LC_ALL=C.UTF-8 LANG=C.UTF-8"
   fi
 }
 
@@ -179,7 +178,8 @@ model_picture_area="513x449+221+24"
 session_style=(-style fusion)
 start_session() {
   local language="$1"; shift
-  in_language "$language" "$@" "${session_style[@]}" >"$work/session.log" 2>&1 &
+  # env becomes the program, so that session_pid is the program's.
+  env $(language_environment "$language") "$@" "${session_style[@]}" >"$work/session.log" 2>&1 &
   session_pid=$!
   session_window="$(timeout 120 xdotool search --sync --onlyvisible --name 'Veloran - ' 2>/dev/null | head -n 1)"
   [ -n "$session_window" ] && sleep 2  # its first paint
