@@ -7,7 +7,8 @@ namespace {
 
 std::string WithSeparator(const std::filesystem::path &folder)
 {
-    std::string text = folder.string();
+    const std::u8string utf8 = folder.u8string();
+    std::string text(utf8.begin(), utf8.end());
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
@@ -15,10 +16,15 @@ std::string WithSeparator(const std::filesystem::path &folder)
 
 } // namespace
 
+std::filesystem::path PathFromUtf8(const std::string &text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 bool DataFolderExists(const std::string &dataFolder)
 {
     std::error_code ignored;
-    return std::filesystem::is_directory(dataFolder, ignored);
+    return std::filesystem::is_directory(PathFromUtf8(dataFolder), ignored);
 }
 
 std::string FindDataFolder(const std::string &executableFolder)
@@ -28,7 +34,7 @@ std::string FindDataFolder(const std::string &executableFolder)
         return beside;
     // VELORAN_INSTALLED_DATA_FOLDER: relative to the installed executable, from the install directories.
     const std::string installed = WithSeparator(
-        (std::filesystem::path(executableFolder) / VELORAN_INSTALLED_DATA_FOLDER).lexically_normal());
+        (PathFromUtf8(executableFolder) / VELORAN_INSTALLED_DATA_FOLDER).lexically_normal());
     return DataFolderExists(installed) ? installed : beside;
 }
 

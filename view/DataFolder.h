@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+// The program keeps paths as UTF-8 text. Plain char text would be read in Windows' ANSI code
+// page, which cannot hold every folder name (a teacher's "Müller" on a non-Western system).
+std::filesystem::path PathFromUtf8(const std::string &text);
 
 // The folder the program reads its images from, ending with a separator: data/ beside the
 // executable (the build folder) when it exists, else the installed folder found relative to the

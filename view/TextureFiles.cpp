@@ -94,7 +94,7 @@ TextureEnvironment DefaultTextureEnvironment()
 void LoadTextureFile(const std::string &path, GLuint &handle, const TextureEnvironment &env)
 {
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) {
+    if (!std::filesystem::exists(PathFromUtf8(path), ignored)) {
         env.showMessage(Translated(QT_TRANSLATE_NOOP("TextureFiles", "TGA Texture")),
                         Translated(QT_TRANSLATE_NOOP("TextureFiles", "File not found  - %1"), path));
         return;

@@ -16,9 +16,9 @@
 # program's, so the pictures agree closely):
 #   --render pictures and model windows: at most 0.5 % of the pixels differ by more than 4 % of
 #     full scale (about 10 of 255 levels) in colour distance;
-#   panel layout: same client size, and after a 1.5-pixel blur (which absorbs the two systems'
-#     different font rasterizing but not a control moved by a few pixels) at most 1.5 % of the
-#     pixels differ by more than 20 %.
+#   panel layout: same client size, and the maps of the controls' outlines (see outlines below)
+#     differ in at most 0.1 % of their pixels (the English and German panels, whose texts all
+#     differ, differ there in 0.05 %; a block of buttons moved by 3 pixels in 0.13 %).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/tools/deps.sh"
@@ -192,23 +192,26 @@ stop_session() {
   # Until its window has gone, a new session could find the old one.
   while xdotool search --onlyvisible --name 'Veloran - ' >/dev/null 2>&1; do sleep 0.2; done
 }
-# Saves the main window's client area, as the screen shows it, as FILE.
+# Saves the main window's client area, as the screen shows it, as FILE. The window is looked up
+# each time: Qt makes it anew when the first model window brings OpenGL into it.
 grab_window() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$session_window")"
+  local geometry X Y WIDTH HEIGHT SCREEN WINDOW
+  session_window="$(xdotool search --onlyvisible --name 'Veloran - ' 2>/dev/null | head -n 1)"
+  geometry="$(xdotool getwindowgeometry --shell "$session_window" 2>/dev/null)" || return 1
+  eval "$geometry"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
 }
 # Clicks a screen-type button and saves the model window's picture as FILE once it is there and
 # two grabs a second apart agree (the first frames may still be coming), within two minutes.
 open_model() {
   local model="$1" file="$2" before="$work/before.png" now="$work/now.png" last="$work/last.png"
-  grab_window "$before"
+  grab_window "$before" || return 1
   convert "$before" -crop "$model_picture_area" +repage "$before"
   xdotool mousemove --window "$session_window" ${model_button[$model]} click 1
   rm -f "$last"
   for _ in $(seq 120); do
     sleep 1
-    grab_window "$now"
+    grab_window "$now" || continue  # between the old window and the new one
     convert "$now" -crop "$model_picture_area" +repage "$now"
     if [ "$(differing_pixels 0 "$before" "$now")" != 0 ] && [ -f "$last" ] &&
        [ "$(differing_pixels 0 "$last" "$now")" = 0 ]; then
@@ -218,6 +221,16 @@ open_model() {
     cp "$now" "$last"
   done
   return 1
+}
+
+# The panel's layout, without its texts: every run of 15 or more pixels, across or down, that
+# stands out from the panel's grey; the edges of buttons, pages and tabs. Letters are shorter,
+# so the two systems' different font rasterizing leaves this map alone, and a control moved by a
+# pixel or two changes it along all its edges.
+outlines() {
+  convert "$1" -colorspace gray -fuzz 6% -fill white -opaque "#efefef" -negate -threshold 4% \
+    \( +clone -morphology Open rectangle:15x1 \) \( -clone 0 -morphology Open rectangle:1x15 \) \
+    -delete 0 -compose lighten -composite "$2"
 }
 
 linux_program=("$linux_veloran")
@@ -239,14 +252,16 @@ for language in en de; do
   if [ -f "$linux_panel" ] && [ -f "$windows_panel" ]; then
     linux_size="$(identify -format '%wx%h' "$linux_panel")"
     windows_size="$(identify -format '%wx%h' "$windows_panel")"
-    convert "$linux_panel" -blur 0x1.5 "$work/linux-blurred.png"
-    convert "$windows_panel" -blur 0x1.5 "$work/windows-blurred.png"
+    outlines "$linux_panel" "$work/linux-outlines.png"
+    outlines "$windows_panel" "$work/windows-outlines.png"
     if [ "$linux_size" != "$windows_size" ]; then
       fail "panel ($language): $windows_size on Windows, $linux_size on Linux"
-    elif result="$(pictures_agree 20 15 "$work/linux-blurred.png" "$work/windows-blurred.png")"; then
-      pass "panel ($language): $windows_size, laid out as on Linux: $result"
+    elif result="$(pictures_agree 0 1 "$work/linux-outlines.png" "$work/windows-outlines.png")"; then
+      pass "panel ($language): $windows_size, controls where they are on Linux: $result"
     else
-      fail "panel ($language): laid out differently from Linux: $result"
+      fail "panel ($language): controls placed differently from Linux: $result"
+      cp "$work/linux-outlines.png" "$shots/outlines-$language-linux.png"
+      cp "$work/windows-outlines.png" "$shots/outlines-$language-windows.png"
     fi
   fi
 
