@@ -57,32 +57,20 @@
         <translation>Ein OpenGL-Kontext wurde angelegt, kann aber nicht zeichnen.</translation>
     </message>
     <message>
-        <source>The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.
-
-%2
-
-Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and libglx-mesa0), or, if the graphics driver is broken, start Veloran with LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be allowed on the X server (indirect GLX) or the program run on the local display.</source>
-        <translation>Das Fenster „%1“ kann nicht angezeigt werden: Es braucht OpenGL, und OpenGL ist nicht verfügbar.
-
-%2
-
-Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete libgl1-mesa-dri und libglx-mesa0) oder starten Sie Veloran bei defektem Grafiktreiber mit LIBGL_ALWAYS_SOFTWARE=1, um in Software zu zeichnen. In einer entfernten X-Sitzung muss der X-Server OpenGL erlauben (indirektes GLX), oder das Programm läuft auf dem lokalen Bildschirm.</translation>
-    </message>
-    <message>
         <source>The OpenGL driver cannot draw into framebuffer objects, as the model windows do.</source>
         <translation>Der OpenGL-Treiber kann nicht in Framebuffer-Objekte zeichnen, wie es die Modellfenster tun.</translation>
     </message>
     <message>
-        <source>The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.
-
-%2
-
-Install the graphics driver from the maker of the computer or of its graphics card: Windows&apos; basic display driver has no usable OpenGL. In a remote desktop session, start Veloran on the computer itself instead.</source>
-        <translation>Das Fenster „%1“ kann nicht angezeigt werden: Es braucht OpenGL, und OpenGL ist nicht verfügbar.
-
-%2
-
-Installieren Sie den Grafiktreiber des Herstellers des Computers oder seiner Grafikkarte: Der Standard-Grafiktreiber von Windows hat kein brauchbares OpenGL. In einer Remotedesktopsitzung starten Sie Veloran stattdessen am Computer selbst.</translation>
+        <source>The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.</source>
+        <translation>Das Fenster „%1“ kann nicht angezeigt werden: Es braucht OpenGL, und OpenGL ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and libglx-mesa0), or, if the graphics driver is broken, start Veloran with LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be allowed on the X server (indirect GLX) or the program run on the local display.</source>
+        <translation>Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete libgl1-mesa-dri und libglx-mesa0) oder starten Sie Veloran bei defektem Grafiktreiber mit LIBGL_ALWAYS_SOFTWARE=1, um in Software zu zeichnen. In einer entfernten X-Sitzung muss der X-Server OpenGL erlauben (indirektes GLX), oder das Programm läuft auf dem lokalen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Install the graphics driver from the maker of the computer or of its graphics card: Windows&apos; basic display driver has no usable OpenGL. In a remote desktop session, start Veloran on the computer itself instead.</source>
+        <translation>Installieren Sie den Grafiktreiber des Herstellers des Computers oder seiner Grafikkarte: Der Standard-Grafiktreiber von Windows hat kein brauchbares OpenGL. In einer Remotedesktopsitzung starten Sie Veloran stattdessen am Computer selbst.</translation>
     </message>
 </context>
 <context>

@@ -23,3 +23,11 @@ QString OpenGlProblem()
                                            "The OpenGL driver cannot draw into framebuffer objects, as the model windows do.");
     return {};
 }
+
+QString NoOpenGlMessage(const QString &windowTitle, const QString &problem)
+{
+    return QCoreApplication::translate("OpenGlCheck",
+                                       "The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.")
+               .arg(windowTitle) +
+           QStringLiteral("\n\n") + problem + QStringLiteral("\n\n") + OpenGlAdvice();
+}

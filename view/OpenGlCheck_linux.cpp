@@ -2,14 +2,12 @@
 
 #include <QCoreApplication>
 
-QString NoOpenGlMessage(const QString &windowTitle, const QString &problem)
+QString OpenGlAdvice()
 {
     return QCoreApplication::translate(
-               "OpenGlCheck",
-               "The %1 window cannot be shown: it needs OpenGL, and OpenGL is not available.\n\n%2\n\n"
-               "Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and "
-               "libglx-mesa0), or, if the graphics driver is broken, start Veloran with "
-               "LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be "
-               "allowed on the X server (indirect GLX) or the program run on the local display.")
-        .arg(windowTitle, problem);
+        "OpenGlCheck",
+        "Install the Mesa OpenGL drivers (on Debian and Ubuntu the packages libgl1-mesa-dri and "
+        "libglx-mesa0), or, if the graphics driver is broken, start Veloran with "
+        "LIBGL_ALWAYS_SOFTWARE=1 to draw in software. Over a remote X session, OpenGL must be "
+        "allowed on the X server (indirect GLX) or the program run on the local display.");
 }
