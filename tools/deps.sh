@@ -13,6 +13,13 @@ VELORAN_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian
 )
 
+# What the Windows build and its test under Wine need besides (packaging/windows/).
+VELORAN_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl
+  icoutils nsis zip unzip
+  wine wine64 xdotool imagemagick
+)
+
 veloran_install_missing() {
   local missing=()
   local package

@@ -28,7 +28,7 @@ if [ ! -f "$deb_src" ]; then
   sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' >"$deb_src"
   apt-get update -qq
 fi
-veloran_install_missing g++-mingw-w64-x86-64-posix qt6-base-dev-tools perl
+veloran_install_missing "${VELORAN_WINDOWS_PACKAGES[@]}"
 
 mkdir -p "$cache"
 source_dir="$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)"

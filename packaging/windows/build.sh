@@ -18,7 +18,7 @@ if [ ! -f "$windows_qt_marker" ]; then
   echo "No Qt for Windows in $qt: run packaging/windows/build-qt.sh once first." >&2
   exit 1
 fi
-veloran_install_missing g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils nsis zip
+veloran_install_missing "${VELORAN_WINDOWS_PACKAGES[@]}"
 
 triple=x86_64-w64-mingw32
 build="${VELORAN_WINDOWS_BUILD_DIR:-$root/build-windows}"

@@ -22,7 +22,7 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/tools/deps.sh"
-veloran_install_missing wine wine64 xdotool imagemagick unzip || exit 1
+veloran_install_missing "${VELORAN_WINDOWS_PACKAGES[@]}" || exit 1
 
 windows_build="${VELORAN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 linux_build="${VELORAN_BUILD_DIR:-$root/build}"
