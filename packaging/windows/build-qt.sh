@@ -47,6 +47,7 @@ for config in Qt6HostInfo/Qt6HostInfoConfig.cmake Qt6CoreTools/Qt6CoreToolsConfi
 done
 
 # Everything Veloran does not use is off: fewer modules, plugins and bundled libraries to build.
+# Markdown reading stays: the lesson bar shows step texts written in it.
 build_dir="$cache/qt-$qt_version-build"
 started=$(date +%s)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
@@ -64,7 +65,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_openssl=OFF \
   -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_png=ON -DFEATURE_jpeg=ON \
   -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF \
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+  -DFEATURE_textmarkdownreader=ON -DFEATURE_textmarkdownwriter=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_doubleconversion=OFF
