@@ -47,7 +47,9 @@ for config in Qt6HostInfo/Qt6HostInfoConfig.cmake Qt6CoreTools/Qt6CoreToolsConfi
 done
 
 # Everything Veloran does not use is off: fewer modules, plugins and bundled libraries to build.
-# Markdown reading stays: the lesson bar shows step texts written in it.
+# Markdown reading stays: the lesson bar shows step texts written in it. Tablet input goes: Debian's
+# source leaves out the Wintab headers that Windows' tablet support needs (their licence), and
+# Veloran takes no pen input.
 build_dir="$cache/qt-$qt_version-build"
 started=$(date +%s)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
@@ -59,7 +61,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON -DFEATURE_opengl_dynamic=OFF -DFEATURE_opengles2=OFF \
-  -DFEATURE_vulkan=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF \
   -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_openssl=OFF \
