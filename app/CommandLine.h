@@ -23,6 +23,8 @@ public:
     int answer() const;
     // The language asked for with --lang, or empty to follow the system's locale.
     QString requestedLanguage() const;
+    // The lesson file named on the command line (veloran FILE.veloran), or empty.
+    QString lessonFile() const { return m_lessonFile; }
 
 private:
     QCommandLineParser m_parser;
@@ -30,6 +32,7 @@ private:
     QString m_error;
     RenderParse m_render;
     bool m_rendering = false;
+    QString m_lessonFile;
 };
 
 QStringList ArgumentsOf(int argc, char **argv);

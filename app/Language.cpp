@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -49,6 +50,14 @@ QString ChooseLanguage(const QString &requested, const QLocale &systemLocale)
         if (available.contains(language))
             return language;
     }
+    return SourceLanguage;
+}
+
+QString ProgramLanguage()
+{
+    for (const QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+        if (QFileInfo(translator->filePath()).fileName().startsWith(TranslationPrefix))
+            return BaseLanguage(translator->language());
     return SourceLanguage;
 }
 

@@ -13,6 +13,9 @@ QStringList AvailableLanguages();
 // languages Veloran speaks, else English. Empty when the request names a language it does not speak.
 QString ChooseLanguage(const QString &requested, const QLocale &systemLocale);
 
+// The language the program speaks now: that of its installed translation, else English.
+QString ProgramLanguage();
+
 // Installs Veloran's and Qt's own translations for the language; English needs none, so that
 // every text stays exactly as written in the code.
 void InstallLanguage(QCoreApplication &application, const QString &language);

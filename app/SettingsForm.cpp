@@ -1,6 +1,7 @@
 #include "SettingsForm.h"
 
 #include "KeyTracker.h"
+#include "LessonController.h"
 #include "ModelArea.h"
 #include "PageControl.h"
 #include "PanelFont.h"
@@ -31,6 +32,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     setFont(PanelFont());
     BuildLayout();
     ConnectHandlers();
+    m_lessons = new LessonController(*this);
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }
@@ -49,6 +51,7 @@ void TSettingsForm::BuildLayout()
     PageControl1 = new PageControl(m_client);
     StrahlenRoehreTab = PageControl1->AddPage(tr("Beam Options"));
     TabSheet4 = PageControl1->AddPage(tr("Information"));
+    LessonsTab = PageControl1->AddPage(tr("Lessons"));
     StrahlenLCDTab = PageControl1->AddPage(tr("Light Options LCD"));
     OptionsPlasma = PageControl1->AddPage(tr("Options Plasma"));
     OptionsLCD = PageControl1->AddPage(tr("Options LCD"));
@@ -157,7 +160,10 @@ void TSettingsForm::BuildInformationPage()
 
 bool TSettingsForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_client && event->type() == QEvent::Resize)
+    // A child of the client without a layout asks for room with a layout request.
+    const QEvent::Type type = event->type();
+    if ((watched == m_client && (type == QEvent::Resize || type == QEvent::LayoutRequest)) ||
+        (watched == m_modelAreaBar && (type == QEvent::Show || type == QEvent::Hide)))
         LayOutClient();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -169,5 +175,18 @@ void TSettingsForm::LayOutClient()
     PageControl1->setGeometry(0, 0, LeftColumnWidth, std::max(0, height - PageControlBottomGap));
     for (const auto &[control, offset] : m_viewArea)
         control->move(offset.x(), height + offset.y());
-    m_mdiArea->setGeometry(LeftColumnWidth, 0, std::max(0, width - LeftColumnWidth), height);
+    const int areaWidth = std::max(0, width - LeftColumnWidth);
+    int barHeight = 0;
+    if (m_modelAreaBar && !m_modelAreaBar->isHidden()) {
+        barHeight = std::min(m_modelAreaBar->heightForWidth(areaWidth), height / 2);
+        m_modelAreaBar->setGeometry(LeftColumnWidth, height - barHeight, areaWidth, barHeight);
+    }
+    m_mdiArea->setGeometry(LeftColumnWidth, 0, areaWidth, height - barHeight);
+}
+
+void TSettingsForm::SetModelAreaBar(QWidget *bar)
+{
+    m_modelAreaBar = bar;
+    bar->installEventFilter(this);
+    LayOutClient();
 }

@@ -12,6 +12,7 @@
 
 class ColorTrackBar;
 class KeyTracker;
+class LessonController;
 class ModelArea;
 class PageControl;
 class RadioGroup;
@@ -62,11 +63,17 @@ public:
 
     const IdleSlot &RenderSlot() const { return m_idleSlot; }
     ModelArea *MdiArea() const { return m_mdiArea; }
+    KeyTracker *Keys() const { return m_keys; }
+    LessonController &Lessons() const { return *m_lessons; }
+    // A strip across the bottom of the model area while it is visible, as high as it asks for
+    // (heightForWidth), up to half the area.
+    void SetModelAreaBar(QWidget *bar);
 
     // Left column.
     PageControl *PageControl1 = nullptr;
     QWidget *StrahlenRoehreTab = nullptr;
     QWidget *TabSheet4 = nullptr;
+    QWidget *LessonsTab = nullptr;
     QWidget *StrahlenLCDTab = nullptr;
     QWidget *OptionsPlasma = nullptr;
     QWidget *OptionsLCD = nullptr;
@@ -227,6 +234,8 @@ private:
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
     ModelArea *m_mdiArea = nullptr;
+    QWidget *m_modelAreaBar = nullptr;
+    LessonController *m_lessons = nullptr;
     QWidget *m_client = nullptr;
     std::vector<std::pair<QWidget *, QPoint>> m_viewArea;  // controls anchored to the bottom
     ModifierQuery m_isCtrlHeld;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "LessonController.h"
 #include "Language.h"
 #include "ProgramIcon.h"
 #include "RenderCommand.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -25,5 +27,7 @@ int main(int argc, char **argv)
     InstallLanguage(application, ChooseLanguage(commandLine.requestedLanguage(), QLocale::system()));
     TSettingsForm settingsForm;
     settingsForm.show();
+    if (const QString lesson = commandLine.lessonFile(); !lesson.isEmpty())
+        QTimer::singleShot(0, &settingsForm, [&settingsForm, lesson] { settingsForm.Lessons().OpenLessonFile(lesson); });
     return application.exec();
 }

@@ -40,6 +40,151 @@
     </message>
 </context>
 <context>
+    <name>LessonBar</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Step title</source>
+        <translation>Titel des Schritts</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Close Lesson</source>
+        <translation>Lektion schließen</translation>
+    </message>
+    <message>
+        <source>Close the lesson (Esc)</source>
+        <translation>Die Lektion schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>The step before (Page Up)</source>
+        <translation>Der Schritt davor (Bild auf)</translation>
+    </message>
+    <message>
+        <source>The next step (Page Down)</source>
+        <translation>Der nächste Schritt (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Text des Schritts</translation>
+    </message>
+    <message>
+        <source>What the class should see here (Markdown: *emphasis*, lists)</source>
+        <translation>Was die Klasse hier sehen soll (Markdown: *Hervorhebung*, Listen)</translation>
+    </message>
+    <message>
+        <source>Lesson title:</source>
+        <translation>Titel der Lektion:</translation>
+    </message>
+    <message>
+        <source>Lesson title</source>
+        <translation>Titel der Lektion</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Schritt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Step</source>
+        <translation>Schritt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Step</source>
+        <translation>Schritt löschen</translation>
+    </message>
+    <message>
+        <source>Move Earlier</source>
+        <translation>Nach vorn</translation>
+    </message>
+    <message>
+        <source>Move Later</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Lesson, %1</source>
+        <translation>Lektion, %1</translation>
+    </message>
+    <message>
+        <source>Lesson, %1: %2</source>
+        <translation>Lektion, %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonController</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Veloran lessons (*.veloran)</source>
+        <translation>Veloran-Lektionen (*.veloran)</translation>
+    </message>
+    <message>
+        <source>Open Lesson File</source>
+        <translation>Lektionsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Save them?</source>
+        <translation>Die Lektion hat Änderungen, die noch nicht gespeichert sind. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Open a model first: a step shows the model whose window is drawing.</source>
+        <translation>Öffnen Sie zuerst ein Modell: Ein Schritt zeigt das Modell, dessen Fenster gerade zeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsPage</name>
+    <message>
+        <source>Lessons that come with Veloran:</source>
+        <translation>Mitgelieferte Lektionen:</translation>
+    </message>
+    <message>
+        <source>Lessons that come with Veloran</source>
+        <translation>Mitgelieferte Lektionen</translation>
+    </message>
+    <message>
+        <source>Open Lesson File...</source>
+        <translation>Lektionsdatei öffnen...</translation>
+    </message>
+    <message>
+        <source>New Lesson</source>
+        <translation>Neue Lektion</translation>
+    </message>
+</context>
+<context>
     <name>ModelArea</name>
     <message>
         <source>Model windows</source>
@@ -454,6 +599,10 @@ Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete lib
     <message>
         <source>The window&apos;s OpenGL context could not be set up.</source>
         <translation>Der OpenGL-Kontext des Fensters ließ sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
     </message>
 </context>
 <context>

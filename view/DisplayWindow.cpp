@@ -105,6 +105,8 @@ void DisplayWindow::ApplicationEventsIdle()
     const QSize pixels = m_surface->PixelSize();
     m_scene->SetPixelScale(static_cast<float>(m_surface->devicePixelRatioF()));
     BeginProjection(m_kind, pixels.width(), pixels.height(), m_environment.isOrthographic());
+    if (m_flight && !m_flight->Advance(m_pose, now))
+        m_flight.reset();
     ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
     ApplyViewTransform(m_pose);
     ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
@@ -117,6 +119,13 @@ void DisplayWindow::ApplicationEventsIdle()
 
     if (const auto title = m_fps.CountFrame(m_environment.tick(), m_titlePrefix.constData()))
         setWindowTitle(QString::fromStdString(*title));
+}
+
+void DisplayWindow::Fly(PoseFlight flight)
+{
+    m_flight.emplace(std::move(flight));
+    if (m_flight->Seconds() <= 0 && !m_flight->Advance(m_pose, m_environment.tick()))
+        m_flight.reset();
 }
 
 void DisplayWindow::WithContextCurrent(const std::function<void()> &work)

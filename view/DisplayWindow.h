@@ -3,6 +3,7 @@
 #include "DisplayKind.h"
 #include "FrameTiming.h"
 #include "Navigation.h"
+#include "PoseFlight.h"
 #include "TextureFiles.h"
 #include "ViewPose.h"
 
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IdleSlot;
 class KeyTracker;
@@ -45,6 +47,11 @@ public:
     DisplaySurface *Surface() const { return m_surface; }
     // True once the context exists and the scene has its resources.
     bool IsCreated() const { return m_created; }
+
+    // Lets the pose move by itself from the next frame on, replacing any earlier flight; one of
+    // no length sets its pose at once.
+    void Fly(PoseFlight flight);
+    bool IsFlying() const { return m_flight.has_value(); }
 
     // Runs work with this window's context current, e.g. to rebuild display lists.
     void WithContextCurrent(const std::function<void()> &work);
@@ -82,6 +89,7 @@ private:
     // last window of its kind nor inherits a drag that was still held when that one closed.
     std::uint32_t m_lastFrameTick;
     MouseDragState m_drag;
+    std::optional<PoseFlight> m_flight;
     float m_frameDeltaMs = 0;
     FrameRateCounter m_fps;
     bool m_created = false;

@@ -19,6 +19,13 @@ void KeyTracker::ReleaseAll()
     m_held.clear();
 }
 
+void KeyTracker::SetPageKeysRoll(bool roll)
+{
+    m_pageKeysRoll = roll;
+    if (!roll)
+        m_held.removeIf([](const auto &held) { return held.value() == Role::PageUp || held.value() == Role::PageDown; });
+}
+
 KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
 {
     switch (key) {
@@ -63,7 +70,8 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
                 m_held.remove(physical);
             } else {
                 const Role role = RoleOf(keyEvent->key(), keypad);
-                if (role != Role::None)
+                const bool pageKey = role == Role::PageUp || role == Role::PageDown;
+                if (role != Role::None && (m_pageKeysRoll || !pageKey))
                     m_held.insert(physical, role);
             }
         }

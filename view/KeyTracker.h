@@ -16,6 +16,8 @@ public:
 
     HeldKeys NavigationKeys() const;
     void ReleaseAll();
+    // Whether Page Up and Page Down roll the model (they do unless something else uses them).
+    void SetPageKeysRoll(bool roll);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,4 +29,5 @@ private:
     // Keyed by the physical key, so a release still matches its press when a modifier
     // changed the key's meaning in between.
     QHash<quint64, Role> m_held;
+    bool m_pageKeysRoll = true;
 };

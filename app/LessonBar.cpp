@@ -1,0 +1,203 @@
+#include "LessonBar.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes in points at scale 1; Qt scales them with the screen.
+constexpr qreal CounterPoints = 14;
+constexpr qreal TitlePoints = 18;
+constexpr qreal TextPoints = 16;
+constexpr int MostTextLines = 8;
+
+// Markdown from a lesson file may name images or other files: none is ever read.
+class InertDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+QFont Sized(QFont font, qreal points, bool bold = false)
+{
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setAccessibleName(tr("Lesson"));
+
+    m_counter = new QLabel(this);
+    m_counter->setFont(Sized(font(), CounterPoints));
+    m_title = new QLabel(this);
+    m_title->setFont(Sized(font(), TitlePoints, true));
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    StepTitleField = new QLineEdit(this);
+    StepTitleField->setFont(m_title->font());
+    StepTitleField->setPlaceholderText(tr("Step title"));
+    StepTitleField->setAccessibleName(tr("Step title"));
+
+    const auto button = [this](const QString &caption) {
+        auto *control = new QPushButton(caption, this);
+        control->setFont(Sized(font(), CounterPoints));
+        return control;
+    };
+    BackButton = button(tr("Back"));
+    NextButton = button(tr("Next"));
+    EditButton = button(tr("Edit"));
+    EditButton->setCheckable(true);
+    CloseButton = button(QStringLiteral("\u2715"));
+    CloseButton->setAccessibleName(tr("Close Lesson"));
+    CloseButton->setToolTip(tr("Close the lesson (Esc)"));
+    BackButton->setToolTip(tr("The step before (Page Up)"));
+    NextButton->setToolTip(tr("The next step (Page Down)"));
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(m_counter);
+    header->addSpacing(12);
+    header->addWidget(m_title, 1);
+    header->addWidget(StepTitleField, 1);
+    for (QPushButton *control : {BackButton, NextButton, EditButton, CloseButton})
+        header->addWidget(control);
+
+    m_text = new QTextEdit(this);
+    m_text->setDocument(new InertDocument(m_text));
+    m_text->setReadOnly(true);
+    m_text->setFocusPolicy(Qt::NoFocus);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->viewport()->setAutoFillBackground(false);
+    m_text->setFont(Sized(font(), TextPoints));
+    m_text->document()->setDefaultFont(m_text->font());
+    m_text->setAccessibleName(tr("Step text"));
+    StepTextField = new QPlainTextEdit(this);
+    StepTextField->setFont(m_text->font());
+    StepTextField->setPlaceholderText(tr("What the class should see here (Markdown: *emphasis*, lists)"));
+    StepTextField->setAccessibleName(tr("Step text"));
+    StepTextField->setTabChangesFocus(true);
+
+    m_editRow = new QWidget(this);
+    auto *editRow = new QHBoxLayout(m_editRow);
+    editRow->setContentsMargins(0, 0, 0, 0);
+    auto *lessonTitleLabel = new QLabel(tr("Lesson title:"), m_editRow);
+    LessonTitleField = new QLineEdit(m_editRow);
+    LessonTitleField->setAccessibleName(tr("Lesson title"));
+    lessonTitleLabel->setBuddy(LessonTitleField);
+    editRow->addWidget(lessonTitleLabel);
+    editRow->addWidget(LessonTitleField, 1);
+    const auto editButton = [this, editRow](const QString &caption) {
+        auto *control = new QPushButton(caption, m_editRow);
+        editRow->addWidget(control);
+        return control;
+    };
+    AddStepButton = editButton(tr("Add Step"));
+    UpdateStepButton = editButton(tr("Update Step"));
+    DeleteStepButton = editButton(tr("Delete Step"));
+    MoveEarlierButton = editButton(tr("Move Earlier"));
+    MoveLaterButton = editButton(tr("Move Later"));
+    SaveButton = editButton(tr("Save"));
+    SaveAsButton = editButton(tr("Save As..."));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(2);
+    layout->addLayout(header);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(StepTextField, 1);
+    layout->addWidget(m_editRow);
+    SetEditing(false);
+}
+
+void LessonBar::SetEditing(bool editing)
+{
+    EditButton->setChecked(editing);
+    m_title->setVisible(!editing);
+    m_text->setVisible(!editing);
+    StepTitleField->setVisible(editing);
+    StepTextField->setVisible(editing);
+    m_editRow->setVisible(editing);
+    updateGeometry();
+}
+
+bool LessonBar::IsEditing() const
+{
+    return EditButton->isChecked();
+}
+
+void LessonBar::ShowStep(int index, int count, const QString &title, const QString &markdown)
+{
+    m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
+    m_title->setText(title);
+    m_text->document()->setMarkdown(markdown);
+    m_text->setAccessibleDescription(PlainText());
+    BackButton->setEnabled(index > 0);
+    NextButton->setEnabled(index + 1 < count);
+    updateGeometry();
+    Announce();
+}
+
+void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
+{
+    // Filling the fields is not an edit of the user's.
+    const QSignalBlocker blockLesson(LessonTitleField), blockTitle(StepTitleField), blockText(StepTextField);
+    LessonTitleField->setText(lessonTitle);
+    StepTitleField->setText(stepTitle);
+    StepTextField->setPlainText(stepText);
+}
+
+// A screen reader hears the new step: the bar's name and description change and say so.
+void LessonBar::Announce()
+{
+    const QString title = m_title->text();
+    setAccessibleName(title.isEmpty() ? tr("Lesson, %1").arg(CounterText())
+                                      : tr("Lesson, %1: %2").arg(CounterText(), title));
+    setAccessibleDescription(PlainText());
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString LessonBar::CounterText() const { return m_counter->text(); }
+QString LessonBar::TitleText() const { return m_title->text(); }
+QString LessonBar::PlainText() const { return m_text->document()->toPlainText(); }
+
+int LessonBar::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    int height = layout()->itemAt(0)->layout()->sizeHint().height();
+    if (m_title->isVisible())
+        height = std::max(height, m_title->heightForWidth(inner / 2));
+    const int lineHeight = QFontMetrics(m_text->font()).lineSpacing();
+    int textHeight = 0;
+    if (IsEditing()) {
+        textHeight = 4 * lineHeight + m_editRow->sizeHint().height();
+    } else {
+        QTextDocument *document = m_text->document();
+        document->setTextWidth(inner);
+        textHeight = static_cast<int>(std::ceil(document->size().height()));
+        textHeight = std::min(textHeight, MostTextLines * lineHeight);
+    }
+    return height + textHeight + layout()->spacing() * 2 + margins.top() + margins.bottom();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+// The "Lessons" page: the lessons that come with the program by their titles, and the ways to
+// open a lesson file or start a new one.
+class LessonsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit LessonsPage(QWidget *parent = nullptr);
+
+    // Lists the built-in lessons that load, titled in that language.
+    void ListBuiltInLessons(const QString &language);
+
+    QListWidget *LessonList;
+    QPushButton *OpenFileButton;
+    QPushButton *NewLessonButton;
+
+signals:
+    void BuiltInChosen(const QString &path);
+};
