@@ -32,11 +32,12 @@ void AnglesOfTurn(const QQuaternion &turn, const ViewPose &near, ViewPose &pose)
     // The matrix Rz(c) Rx(a) Ry(b) has sin a at (2,1), -cos a sin b at (2,0), cos a cos b at (2,2),
     // -sin c cos a at (0,1) and cos c cos a at (1,1).
     const QMatrix3x3 m = turn.normalized().toRotationMatrix();
-    const double sinX = std::clamp<double>(m(2, 1), -1, 1);
-    const double x = std::asin(sinX);
+    // atan2 rather than asin: exact near the poles, where asin loses half its digits.
+    const double cosX = std::hypot(double(m(2, 0)), double(m(2, 2)));
+    const double x = std::atan2(double(m(2, 1)), cosX);
     double y = 0;
     double z = 0;
-    if (std::abs(sinX) < 0.99999) {
+    if (cosX > 1e-4) {
         y = std::atan2(-m(2, 0), m(2, 2));
         z = std::atan2(-m(0, 1), m(1, 1));
     } else {
