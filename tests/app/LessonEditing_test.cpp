@@ -13,21 +13,21 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 
 namespace {
 
 // A value of the control's range other than the one it holds, one the panel can show.
-int OtherValue(const TSettingsForm &form, DisplayKind kind, const NamedControl &control, int current)
+int OtherValue(const NamedControl &control, int current)
 {
     const QString name = QString::fromLatin1(control.name);
     if (name == "PlasmaPixelsX" || name == "PlasmaPixelsY")
         return current == 2 ? 3 : 2;  // small grids draw quickly
-    if (name == "horizontalTrack" || name == "verticalTrack") {
-        const auto *track = qobject_cast<const QSlider *>(PanelControl(form, kind, control.name));
-        return current == track->maximum() ? track->minimum() : track->maximum();
-    }
+    // The television tube's narrower deflection range: the track's handler narrows it.
+    if (name == "horizontalTrack")
+        return DeflectionTrackRange(DeflectionAxis::Horizontal, false).maximum;
+    if (name == "verticalTrack")
+        return DeflectionTrackRange(DeflectionAxis::Vertical, false).minimum;
     return current == control.range.maximum ? control.range.minimum : control.range.maximum;
 }
 
@@ -61,7 +61,7 @@ TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
             if (name == "BraunBtn" || name == "TVBtn" || name == "AutoAblenkung")
                 continue;  // the sweep would move the tracks while they are read
             const int before = control.read(PanelControlState(*form));
-            const int value = OtherValue(*form, kind, control, before);
+            const int value = OtherValue(control, before);
             SetPanelControl(PanelControl(*form, kind, control.name), value);
             EXPECT_EQ(control.read(PanelControlState(*form)), value) << control.name;
         }
