@@ -1,11 +1,12 @@
 #include "LessonBar.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -29,6 +30,14 @@ protected:
     QVariant loadResource(int, const QUrl &) override { return {}; }
 };
 
+// A group of the lesson's parts to a screen reader; as a QFrame it would report a window frame.
+QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LessonBar") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
 QFont Sized(QFont font, qreal points, bool bold = false)
 {
     font.setPointSizeF(points);
@@ -40,6 +49,8 @@ QFont Sized(QFont font, qreal points, bool bold = false)
 
 LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setAccessibleName(tr("Lesson"));
@@ -73,9 +84,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_counter);
-    header->addSpacing(12);
-    header->addWidget(m_title, 1);
-    header->addWidget(StepTitleField, 1);
+    header->addStretch(1);
     for (QPushButton *control : {BackButton, NextButton, EditButton, CloseButton})
         header->addWidget(control);
 
@@ -88,6 +97,9 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_text->setFont(Sized(font(), TextPoints));
     m_text->document()->setDefaultFont(m_text->font());
     m_text->setAccessibleName(tr("Step text"));
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_measure = new InertDocument(this);
+    m_measure->setDefaultFont(m_text->font());
     StepTextField = new QPlainTextEdit(this);
     StepTextField->setFont(m_text->font());
     StepTextField->setPlaceholderText(tr("What the class should see here (Markdown: *emphasis*, lists)"));
@@ -101,6 +113,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     LessonTitleField = new QLineEdit(m_editRow);
     LessonTitleField->setAccessibleName(tr("Lesson title"));
     lessonTitleLabel->setBuddy(LessonTitleField);
+    lessonTitleLabel->adjustSize();  // its caption whole even before the row is first laid out
     editRow->addWidget(lessonTitleLabel);
     editRow->addWidget(LessonTitleField, 1);
     const auto editButton = [this, editRow](const QString &caption) {
@@ -120,6 +133,8 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(2);
     layout->addLayout(header);
+    layout->addWidget(m_title);
+    layout->addWidget(StepTitleField);
     layout->addWidget(m_text, 1);
     layout->addWidget(StepTextField, 1);
     layout->addWidget(m_editRow);
@@ -147,6 +162,7 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
     m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
     m_title->setText(title);
     m_text->document()->setMarkdown(markdown);
+    m_measure->setMarkdown(markdown);
     m_text->setAccessibleDescription(PlainText());
     BackButton->setEnabled(index > 0);
     NextButton->setEnabled(index + 1 < count);
@@ -163,19 +179,14 @@ void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, 
     StepTextField->setPlainText(stepText);
 }
 
-// A screen reader hears the new step: the bar's name and description change and say so.
+// A screen reader hears the new step: setting the bar's name and description sends their
+// change events (AT-SPI's accessible-name and accessible-description property changes).
 void LessonBar::Announce()
 {
     const QString title = m_title->text();
     setAccessibleName(title.isEmpty() ? tr("Lesson, %1").arg(CounterText())
                                       : tr("Lesson, %1: %2").arg(CounterText(), title));
     setAccessibleDescription(PlainText());
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 QString LessonBar::CounterText() const { return m_counter->text(); }
@@ -186,18 +197,16 @@ int LessonBar::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
     const int inner = std::max(1, width - margins.left() - margins.right());
-    int height = layout()->itemAt(0)->layout()->sizeHint().height();
-    if (m_title->isVisible())
-        height = std::max(height, m_title->heightForWidth(inner / 2));
+    const int spacing = layout()->spacing();
+    int height = layout()->itemAt(0)->layout()->sizeHint().height() + margins.top() + margins.bottom();
     const int lineHeight = QFontMetrics(m_text->font()).lineSpacing();
-    int textHeight = 0;
     if (IsEditing()) {
-        textHeight = 4 * lineHeight + m_editRow->sizeHint().height();
+        height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
     } else {
-        QTextDocument *document = m_text->document();
-        document->setTextWidth(inner);
-        textHeight = static_cast<int>(std::ceil(document->size().height()));
-        textHeight = std::min(textHeight, MostTextLines * lineHeight);
+        // The text as the view lays it out, a scroll bar's width narrower.
+        m_measure->setTextWidth(std::max(1, inner - m_text->verticalScrollBar()->sizeHint().width()));
+        const int textHeight = static_cast<int>(std::ceil(m_measure->size().height()));
+        height += m_title->heightForWidth(inner) + std::min(textHeight, MostTextLines * lineHeight) + 2 * spacing;
     }
-    return height + textHeight + layout()->spacing() * 2 + margins.top() + margins.bottom();
+    return height;
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 
 // The strip across the bottom of the model area while a lesson is open: which step of how many,
@@ -53,5 +54,6 @@ private:
     QLabel *m_counter;
     QLabel *m_title;
     QTextEdit *m_text;
+    QTextDocument *m_measure;  // the text laid out to a width, for the bar's height
     QWidget *m_editRow;
 };

@@ -12,7 +12,6 @@ LessonsPage::LessonsPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 6, 3, 6);
     auto *heading = new QLabel(tr("Lessons that come with Veloran:"), this);
-    heading->setWordWrap(true);
     LessonList = new QListWidget(this);
     LessonList->setWordWrap(true);
     LessonList->setAccessibleName(tr("Lessons that come with Veloran"));

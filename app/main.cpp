@@ -1,6 +1,6 @@
 #include "CommandLine.h"
-#include "LessonController.h"
 #include "Language.h"
+#include "LessonController.h"
 #include "ProgramIcon.h"
 #include "RenderCommand.h"
 #include "SettingsForm.h"

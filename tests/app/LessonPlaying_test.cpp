@@ -6,6 +6,7 @@
 #include "DisplaySurface.h"
 #include "KeyTracker.h"
 #include "LessonPlayer.h"
+#include "LessonsPage.h"
 #include "PageControl.h"
 #include "TubeControls.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTest>
@@ -153,8 +155,8 @@ TEST_F(LessonTest, ARefusedFileIsNamedAndChangesNothing)
     EXPECT_TRUE(form->EinschaltenBtn->isChecked());
 }
 
-// What a screen reader reads. The bar also sends NameChanged, DescriptionChanged and Alert on
-// each step, but Qt delivers events only while a real screen reader is attached.
+// What a screen reader reads. Its name and description changing is what announces a new step;
+// Qt passes the change events on only while a screen reader is attached.
 TEST_F(LessonTest, TheBarsWordsReachAssistiveTechnology)
 {
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
@@ -162,6 +164,7 @@ TEST_F(LessonTest, TheBarsWordsReachAssistiveTechnology)
     Settle();
     QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(&bar());
     ASSERT_NE(barInterface, nullptr);
+    EXPECT_EQ(barInterface->role(), QAccessible::Grouping);
     EXPECT_EQ(barInterface->text(QAccessible::Name), "Lesson, Step 2 of 3: Power");
     EXPECT_EQ(barInterface->text(QAccessible::Description), "on\nglowing");
 
@@ -247,4 +250,33 @@ TEST_F(LessonTest, TheCameraTurnsTheShortWayAndEndsExactlyAtTheStepsPose)
     const ViewPose expected{5, 10, 0, 1, 0, -14, 1.25f};
     EXPECT_EQ(form->BraunForm->Pose(), expected);
     EXPECT_FALSE(form->BraunForm->IsFlying());
+}
+
+TEST_F(LessonTest, TheLessonsPageListsTheBuiltInLessonsByTitleAndOpensOneWithAClick)
+{
+    LessonsPage *page = lessons().Page();
+    const auto titles = [page] {
+        QStringList list;
+        for (int i = 0; i < page->LessonList->count(); ++i)
+            list << page->LessonList->item(i)->text();
+        return list;
+    };
+    ASSERT_TRUE(titles().contains("The Braun tube")) << titles().join(", ").toStdString();
+    page->ListBuiltInLessons("de");
+    EXPECT_TRUE(titles().contains("Die Braunsche Röhre")) << titles().join(", ").toStdString();
+    page->ListBuiltInLessons("en");
+
+    form->PageControl1->SetActivePage(form->LessonsTab);
+    Settle();
+    QListWidgetItem *braun = page->LessonList->findItems("The Braun tube", Qt::MatchExactly).value(0);
+    ASSERT_NE(braun, nullptr);
+    QTest::mouseClick(page->LessonList->viewport(), Qt::LeftButton, {},
+                      page->LessonList->visualItemRect(braun).center());
+    Settle();
+    ASSERT_TRUE(lessons().IsOpen());
+    EXPECT_TRUE(bar().isVisible());
+    EXPECT_TRUE(bar().CounterText().startsWith("Step 1 of ")) << bar().CounterText().toStdString();
+    EXPECT_TRUE(form->BraunForm);
+    // A lesson that came with the program is saved as a new file.
+    EXPECT_EQ(lessons().FilePath(), QString());
 }
