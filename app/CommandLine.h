@@ -16,8 +16,9 @@ public:
 
     // False when the command line asks for an answer or a picture instead of the program's windows.
     bool startsProgram() const;
-    // The picture --render asks for, once every value has been checked; null otherwise.
-    const RenderRequest *renderRequest() const;
+    // The pictures --render or --render-lesson asks for, once every value has been checked; null
+    // otherwise.
+    const PictureCommand *pictureCommand() const;
     // Prints that answer to stdout, or the error to stderr, and returns the exit status.
     // Needs a QCoreApplication (for the help's program name and the executable's folder).
     int answer() const;
@@ -30,7 +31,7 @@ private:
     QCommandLineParser m_parser;
     bool m_parsed = false;
     QString m_error;
-    RenderParse m_render;
+    PictureCommand m_pictures;
     bool m_rendering = false;
     QString m_lessonFile;
 };

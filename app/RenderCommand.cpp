@@ -13,6 +13,7 @@
 #include "TextureFiles.h"
 #include "TubeScene.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -112,7 +113,7 @@ int RunRenderCommand(const RenderRequest &request)
     return 0;
 }
 
-int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const QString &language)
+int RenderCommandMain(int argc, char **argv, const PictureCommand &command, const QString &language)
 {
     // No window ever shows, and this platform starts with or without a display; GL comes from
     // the display when there is one, otherwise from Mesa's surfaceless EGL.
@@ -121,5 +122,10 @@ int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);
     InstallLanguage(application, ChooseLanguage(language, QLocale::system()));
-    return RunRenderCommand(request);
+    if (!command.outputFolder.isEmpty() && !QDir().mkpath(command.outputFolder))
+        return Failed(QStringLiteral("cannot make the folder %1").arg(command.outputFolder));
+    for (const RenderRequest &request : command.requests)
+        if (const int status = RunRenderCommand(request); status != 0)
+            return status;
+    return 0;
 }

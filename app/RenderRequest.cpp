@@ -1,9 +1,12 @@
 #include "RenderRequest.h"
 
+#include "Lesson.h"
+#include "LessonFile.h"
 #include "ModelControls.h"
 #include "ViewPresets.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -19,6 +22,11 @@ const QString ViewOption = QStringLiteral("view");
 const QString PerspectiveOption = QStringLiteral("perspective");
 const QString PoseOption = QStringLiteral("pose");
 const QString FramesOption = QStringLiteral("frames");
+const QString LessonOption = QStringLiteral("render-lesson");
+const QString FolderOption = QStringLiteral("output-folder");
+
+// Given only with --render, or only with --render-lesson; --size goes with either.
+const QString OnlyWithRender[] = {OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption, FramesOption};
 
 constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
 constexpr int MostFrames = 1000000;
@@ -52,7 +60,45 @@ QString ParsePose(const QString &text, ViewPose &pose)
     return {};
 }
 
+// --size when given; the error, if any.
+QString ParseSize(const QCommandLineParser &parser, QSize &size)
+{
+    if (!parser.isSet(SizeOption))
+        return {};
+    static const QRegularExpression sizePattern(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
+    const QString text = parser.value(SizeOption);
+    const QRegularExpressionMatch match = sizePattern.match(text);
+    const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
+        return QStringLiteral("--size takes WIDTHxHEIGHT, each from %1, not \"%2\"").arg(RangeText(1, LargestSide), text);
+    size = QSize(width, height);
+    return {};
+}
+
+// step-01.png...: as many digits as the last step needs, at least two, so that they sort.
+QString StepPictureName(int step, int steps)
+{
+    const int digits = std::max(2, static_cast<int>(QString::number(steps).size()));
+    return QStringLiteral("step-%1.png").arg(step, digits, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+RenderRequest RequestForState(const StepState &state)
+{
+    RenderRequest request;
+    request.kind = state.model;
+    const DisplayKindTraits &traits = TraitsOf(state.model);
+    request.size = QSize(traits.clientWidth, traits.clientHeight);
+    request.pose = state.pose;
+    request.orthographic = state.orthographic;
+    request.tube = state.controls.tube;
+    request.lcd = state.controls.lcd;
+    request.lcdFullSize = state.controls.lcdFullSize;
+    request.plasma = state.controls.plasma;
+    return request;
+}
 
 void AddRenderOptions(QCommandLineParser &parser)
 {
@@ -72,6 +118,11 @@ void AddRenderOptions(QCommandLineParser &parser)
         {PoseOption, QStringLiteral("The whole pose: rotation X,Y,Z, translation X,Y,Z and scale, as on the Information page."),
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
+        {LessonOption, QStringLiteral("Render one picture of each step of the lesson FILE (.veloran) without a window, "
+                                      "into --output-folder as step-01.png, step-02.png..."),
+         QStringLiteral("FILE")},
+        {FolderOption, QStringLiteral("The folder for --render-lesson's pictures; made when missing."),
+         QStringLiteral("DIR")},
     });
 }
 
@@ -80,12 +131,20 @@ bool AsksForRender(const QCommandLineParser &parser)
     return parser.isSet(RenderOption);
 }
 
+bool AsksForLessonPictures(const QCommandLineParser &parser)
+{
+    return parser.isSet(LessonOption);
+}
+
 QString StrayRenderOption(const QCommandLineParser &parser)
 {
-    for (const QString &name : {SizeOption, OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption,
-                                FramesOption}) {
+    if (parser.isSet(SizeOption))
+        return QStringLiteral("--size is used only with --render or --render-lesson.");
+    if (parser.isSet(FolderOption))
+        return QStringLiteral("--output-folder is used only with --render-lesson.");
+    for (const QString &name : OnlyWithRender) {
         if (parser.isSet(name))
-            return name;
+            return QStringLiteral("--%1 is used only with --render.").arg(name);
     }
     return {};
 }
@@ -103,31 +162,25 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     const std::optional<DisplayKind> kind = ModelNamed(modelName);
     if (!kind)
         return fail(QStringLiteral("--render takes tube, lcd or plasma, not \"%1\"").arg(modelName));
-    request.kind = *kind;
-    request.pose = InitialPose(*kind);
-    const DisplayKindTraits &traits = TraitsOf(*kind);
-    request.size = QSize(traits.clientWidth, traits.clientHeight);
+    StepState state;
+    state.model = *kind;
+    state.pose = InitialPose(*kind);
+    QSize size(TraitsOf(*kind).clientWidth, TraitsOf(*kind).clientHeight);
+    if (const QString error = ParseSize(parser, size); !error.isEmpty())
+        return fail(error);
 
-    if (parser.isSet(SizeOption)) {
-        static const QRegularExpression sizePattern(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
-        const QString text = parser.value(SizeOption);
-        const QRegularExpressionMatch match = sizePattern.match(text);
-        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
-            return fail(QStringLiteral("--size takes WIDTHxHEIGHT, each from %1, not \"%2\"")
-                            .arg(RangeText(1, LargestSide), text));
-        request.size = QSize(width, height);
-    }
-
-    request.output = parser.value(OutputOption);
-    if (request.output.isEmpty())
+    const QString output = parser.value(OutputOption);
+    if (output.isEmpty())
         return fail(QStringLiteral("--output FILE is needed: where the picture goes"));
+    if (parser.isSet(LessonOption))
+        return fail(QStringLiteral("--render and --render-lesson: give one of them"));
+    if (parser.isSet(FolderOption))
+        return fail(QStringLiteral("--output-folder is used only with --render-lesson; --render writes to --output"));
 
     if (parser.isSet(ViewOption) && parser.isSet(PoseOption))
         return fail(QStringLiteral("--view and --pose both set the rotations; give one of them"));
     if (parser.isSet(PoseOption)) {
-        if (const QString error = ParsePose(parser.value(PoseOption), request.pose); !error.isEmpty())
+        if (const QString error = ParsePose(parser.value(PoseOption), state.pose); !error.isEmpty())
             return fail(error);
     }
     if (parser.isSet(ViewOption)) {
@@ -141,17 +194,16 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         }
         if (!chosen)
             return fail(QStringLiteral("--view takes %1, not \"%2\"").arg(names.join(QStringLiteral(", ")), direction));
-        request.pose.RotationX = chosen->rotationX;
-        request.pose.RotationY = chosen->rotationY;
-        request.pose.RotationZ = chosen->rotationZ;
+        state.pose.RotationX = chosen->rotationX;
+        state.pose.RotationY = chosen->rotationY;
+        state.pose.RotationZ = chosen->rotationZ;
     }
 
-    ControlState state;
     // The projection buttons tick "3D Model"; a --set afterwards may untick it again.
-    request.orthographic = !parser.isSet(PerspectiveOption);
-    state.tube.model3D = !request.orthographic;
+    state.orthographic = !parser.isSet(PerspectiveOption);
+    state.controls.tube.model3D = !state.orthographic;
     for (const QString &setting : parser.values(SetOption))
-        if (const QString error = ApplySetting(*kind, setting, state); !error.isEmpty())
+        if (const QString error = ApplySetting(*kind, setting, state.controls); !error.isEmpty())
             return fail(error);
 
     int frames = 0;
@@ -165,13 +217,48 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         frames = *value;
     }
 
-    if (const QString error = FinishControls(state); !error.isEmpty())
+    if (const QString error = FinishControls(state.controls); !error.isEmpty())
         return fail(error);
-    RunAutoDeflection(state, frames);
+    RunAutoDeflection(state.controls, frames);
 
-    request.tube = state.tube;
-    request.lcd = state.lcd;
-    request.lcdFullSize = state.lcdFullSize;
-    request.plasma = state.plasma;
+    request = RequestForState(state);
+    request.size = size;
+    request.output = output;
     return result;
+}
+
+PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
+{
+    PictureCommand command;
+    const auto fail = [&command](const QString &error) {
+        command.error = error;
+        command.requests.clear();
+        return command;
+    };
+    for (const QString &name : OnlyWithRender)
+        if (parser.isSet(name))
+            return fail(QStringLiteral("--%1 is used only with --render; a lesson's steps say what they show").arg(name));
+    std::optional<QSize> size;
+    if (QSize given; parser.isSet(SizeOption)) {
+        if (const QString error = ParseSize(parser, given); !error.isEmpty())
+            return fail(error);
+        size = given;
+    }
+    command.outputFolder = parser.value(FolderOption);
+    if (command.outputFolder.isEmpty())
+        return fail(QStringLiteral("--output-folder DIR is needed: where the pictures go"));
+
+    const LessonLoad load = LoadLessonFile(parser.value(LessonOption));
+    if (!load.error.isEmpty())
+        return fail(load.error);
+    const QDir folder(command.outputFolder);
+    const int steps = static_cast<int>(load.lesson.steps.size());
+    for (int i = 0; i < steps; ++i) {
+        // Loading has resolved every step once already, so this cannot fail.
+        RenderRequest request = RequestForState(ResolveStep(load.lesson.steps[i]).state);
+        request.size = size.value_or(request.size);
+        request.output = folder.filePath(StepPictureName(i + 1, steps));
+        command.requests.push_back(request);
+    }
+    return command;
 }

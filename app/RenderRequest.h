@@ -8,8 +8,10 @@
 
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QCommandLineParser;
+struct StepState;
 
 // One picture the command line asks for: the model's options, pose and projection as the control
 // panel would hold them after the same clicks, and where the picture goes.
@@ -25,12 +27,18 @@ struct RenderRequest {
     PlasmaOptions plasma;
 };
 
-// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames.
+// The picture of a model in a state, at the model window's size; the output is left empty.
+RenderRequest RequestForState(const StepState &state);
+
+// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames;
+// --render-lesson and its --output-folder (with --size).
 void AddRenderOptions(QCommandLineParser &parser);
 
-// Whether the command line asks for a picture; and, when it does not, the first of --render's
-// companions (--size, --set...) that it gives all the same, or an empty string.
+// Whether the command line asks for a picture, or for a lesson's pictures; and, when it asks for
+// neither, the error for the first of their companions (--size, --set...) that it gives all the
+// same, or an empty string.
 bool AsksForRender(const QCommandLineParser &parser);
+bool AsksForLessonPictures(const QCommandLineParser &parser);
 QString StrayRenderOption(const QCommandLineParser &parser);
 
 struct RenderParse {
@@ -41,3 +49,14 @@ struct RenderParse {
 // Reads a parser that has parsed the arguments. Every control value is checked against the
 // control's range; --frames runs that many ticks of the tube's automatic deflection.
 RenderParse ParseRenderRequest(const QCommandLineParser &parser);
+
+// The pictures a command line asks for: the one of --render, or one a step of --render-lesson,
+// written as step-01.png, step-02.png... into its output folder, which is made when missing.
+struct PictureCommand {
+    std::vector<RenderRequest> requests;
+    QString outputFolder;  // empty for --render
+    QString error;         // a usage error, or the lesson's own refusal
+};
+
+// --render-lesson FILE --output-folder DIR [--size WxH]: reads and checks the lesson.
+PictureCommand ParseLessonPictures(const QCommandLineParser &parser);

@@ -14,8 +14,8 @@
 int main(int argc, char **argv)
 {
     const CommandLine commandLine(ArgumentsOf(argc, argv));
-    if (const RenderRequest *picture = commandLine.renderRequest())
-        return RenderCommandMain(argc, argv, *picture, commandLine.requestedLanguage());
+    if (const PictureCommand *pictures = commandLine.pictureCommand())
+        return RenderCommandMain(argc, argv, *pictures, commandLine.requestedLanguage());
     if (!commandLine.startsProgram()) {
         const QCoreApplication application(argc, argv);  // answers need no display
         return commandLine.answer();

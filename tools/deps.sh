@@ -10,7 +10,7 @@ VELORAN_PACKAGES=(
   libgtest-dev
   xvfb xauth
   fonts-dejavu-core fonts-wine
-  dpkg-dev file desktop-file-utils appstream lintian
+  dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libxml2-utils
 )
 
 veloran_install_missing() {

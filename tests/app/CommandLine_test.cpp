@@ -95,7 +95,7 @@ TEST(CommandLine, ALessonFileStartsTheProgramWithIt)
     }
     const CommandLine rendering({"veloran", "--render", "tube", "tube.veloran"});
     EXPECT_FALSE(rendering.startsProgram());
-    EXPECT_EQ(rendering.renderRequest(), nullptr);
+    EXPECT_EQ(rendering.pictureCommand(), nullptr);
     EXPECT_EQ(rendering.lessonFile(), QString());
 }
 

@@ -302,3 +302,20 @@ TEST(LessonFile, SavingWritesWhatLoadsBackAndRefusesWhatWouldNot)
 }
 
 } // namespace
+
+// The example in docs/lessons.md is a file the program opens, and uses every key.
+TEST(LessonFile, TheDocumentedExampleLoads)
+{
+    QFile page(QStringLiteral(VELORAN_SOURCE_DATA_DIR "/../docs/lessons.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray text = page.readAll();
+    const qsizetype start = text.indexOf("```json\n");
+    ASSERT_GE(start, 0);
+    const qsizetype end = text.indexOf("```", start + 8);
+    const LessonLoad load = ParseLesson(text.mid(start + 8, end - start - 8), QStringLiteral("example.veloran"));
+    ASSERT_EQ(load.error, QString());
+    ASSERT_EQ(load.lesson.steps.size(), 2u);
+    EXPECT_TRUE(load.lesson.steps[0].pose.has_value());
+    EXPECT_EQ(load.lesson.steps[1].view, QStringLiteral("diagonal"));
+    EXPECT_EQ(load.lesson.steps[1].title.in(QStringLiteral("de")), QStringLiteral("Coils"));
+}

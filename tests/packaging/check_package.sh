@@ -35,6 +35,20 @@ diff -u "$here/package-files.txt" "$scratch/files" || fail "the package's files 
 echo "--- desktop-file-validate"
 desktop=$(grep '^/usr/share/applications/.*\.desktop$' "$scratch/files")
 desktop-file-validate "$root$desktop" || fail "desktop-file-validate"
+echo "--- shared-mime-info"
+# The lesson type: well-formed, accepted by the MIME database's own tool, resolving *.veloran, and
+# the type the desktop entry opens, with the file's name passed to the program.
+mime=$(grep '^/usr/share/mime/packages/.*\.xml$' "$scratch/files")
+xmllint --noout "$root$mime" || fail "xmllint $mime"
+mkdir -p "$scratch/mime/packages"
+cp "$root$mime" "$scratch/mime/packages/"
+update-mime-database "$scratch/mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
+[ ! -s "$scratch/mime.log" ] || { cat "$scratch/mime.log"; fail "update-mime-database complains"; }
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root$mime")
+grep -qx "$type:\*\.veloran" "$scratch/mime/globs" || fail "*.veloran does not resolve to $type"
+grep -qx "MimeType=$type;" "$root$desktop" || fail "the desktop entry does not open $type"
+grep -qx 'Exec=veloran %f' "$root$desktop" || fail "the desktop entry does not pass the file to the program"
+echo "*.veloran is $type"
 echo "--- appstreamcli validate --no-net"
 appstreamcli validate --no-net "$root"$(grep '^/usr/share/metainfo/' "$scratch/files") || fail "appstreamcli"
 echo "--- lintian"
@@ -49,6 +63,8 @@ for image in font.tga schlitze.tga raster.tga lochmaske.tga; do
   [ -s "$data$image" ] || fail "missing $data$image"
 done
 echo "data folder: $data"
+lessons=$(dirname "$data")/lessons
+[ "$(ls "$lessons"/*.veloran | wc -l)" -ge 4 ] || fail "the built-in lessons are not beside the data folder: $lessons"
 # The menu entry starts the installed program and shows the installed icon.
 exec_line=$(sed -n 's/^Exec=//p' "$root$desktop")
 [ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
