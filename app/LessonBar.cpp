@@ -1,6 +1,8 @@
 #include "LessonBar.h"
 
 #include <QAccessibleWidget>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,8 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
+    // The system's font, not the panel's: it has a true bold for Markdown's emphasis.
+    setFont(QGuiApplication::font());
     setAccessibleName(tr("Lesson"));
 
     m_counter = new QLabel(this);
@@ -106,19 +110,22 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     StepTextField->setAccessibleName(tr("Step text"));
     StepTextField->setTabChangesFocus(true);
 
+    // The lesson's title, then the commands in two rows, so they fit beside a narrow model area.
     m_editRow = new QWidget(this);
-    auto *editRow = new QHBoxLayout(m_editRow);
-    editRow->setContentsMargins(0, 0, 0, 0);
+    auto *editRows = new QGridLayout(m_editRow);
+    editRows->setContentsMargins(0, 0, 0, 0);
     auto *lessonTitleLabel = new QLabel(tr("Lesson title:"), m_editRow);
     LessonTitleField = new QLineEdit(m_editRow);
     LessonTitleField->setAccessibleName(tr("Lesson title"));
     lessonTitleLabel->setBuddy(LessonTitleField);
-    lessonTitleLabel->adjustSize();  // its caption whole even before the row is first laid out
-    editRow->addWidget(lessonTitleLabel);
-    editRow->addWidget(LessonTitleField, 1);
-    const auto editButton = [this, editRow](const QString &caption) {
+    lessonTitleLabel->adjustSize();  // its caption whole even before the rows are first laid out
+    editRows->addWidget(lessonTitleLabel, 0, 0);
+    editRows->addWidget(LessonTitleField, 0, 1, 1, 3);
+    int cell = 0;
+    const auto editButton = [this, editRows, &cell](const QString &caption) {
         auto *control = new QPushButton(caption, m_editRow);
-        editRow->addWidget(control);
+        editRows->addWidget(control, 1 + cell / 4, cell % 4);
+        ++cell;
         return control;
     };
     AddStepButton = editButton(tr("Add Step"));
