@@ -114,13 +114,10 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_editRow = new QWidget(this);
     auto *editRows = new QGridLayout(m_editRow);
     editRows->setContentsMargins(0, 0, 0, 0);
-    auto *lessonTitleLabel = new QLabel(tr("Lesson title:"), m_editRow);
     LessonTitleField = new QLineEdit(m_editRow);
+    LessonTitleField->setPlaceholderText(tr("Lesson title"));
     LessonTitleField->setAccessibleName(tr("Lesson title"));
-    lessonTitleLabel->setBuddy(LessonTitleField);
-    lessonTitleLabel->adjustSize();  // its caption whole even before the rows are first laid out
-    editRows->addWidget(lessonTitleLabel, 0, 0);
-    editRows->addWidget(LessonTitleField, 0, 1, 1, 3);
+    editRows->addWidget(LessonTitleField, 0, 0, 1, 4);
     int cell = 0;
     const auto editButton = [this, editRows, &cell](const QString &caption) {
         auto *control = new QPushButton(caption, m_editRow);

@@ -243,29 +243,16 @@ void LessonController::ApplyStep(const LessonStep &step)
     }
 }
 
-void LessonController::Next()
+void LessonController::Go(bool (LessonPlayer::*move)())
 {
-    if (m_player && m_player->Next())
+    if (m_player && ((*m_player).*move)())
         ShowCurrentStep(true);
 }
 
-void LessonController::Back()
-{
-    if (m_player && m_player->Back())
-        ShowCurrentStep(true);
-}
-
-void LessonController::First()
-{
-    if (m_player && m_player->First())
-        ShowCurrentStep(true);
-}
-
-void LessonController::Last()
-{
-    if (m_player && m_player->Last())
-        ShowCurrentStep(true);
-}
+void LessonController::Next() { Go(&LessonPlayer::Next); }
+void LessonController::Back() { Go(&LessonPlayer::Back); }
+void LessonController::First() { Go(&LessonPlayer::First); }
+void LessonController::Last() { Go(&LessonPlayer::Last); }
 
 // The model window that renders, with every control of its model, its pose and the projection.
 std::optional<LessonStep> LessonController::CaptureStep(QString &problem) const
@@ -285,27 +272,19 @@ std::optional<LessonStep> LessonController::CaptureStep(QString &problem) const
     return step;
 }
 
-void LessonController::AddStep()
+void LessonController::TakeStep(void (LessonPlayer::*put)(LessonStep))
 {
     QString problem;
     if (std::optional<LessonStep> step = CaptureStep(problem)) {
-        m_player->AddStep(std::move(*step));
+        ((*m_player).*put)(std::move(*step));
         ShowCurrentStep(false);
     } else {
         Refuse(problem);
     }
 }
 
-void LessonController::UpdateStep()
-{
-    QString problem;
-    if (std::optional<LessonStep> step = CaptureStep(problem)) {
-        m_player->UpdateStep(std::move(*step));
-        ShowCurrentStep(false);
-    } else {
-        Refuse(problem);
-    }
-}
+void LessonController::AddStep() { TakeStep(&LessonPlayer::AddStep); }
+void LessonController::UpdateStep() { TakeStep(&LessonPlayer::UpdateStep); }
 
 void LessonController::DeleteStep()
 {

@@ -70,7 +70,10 @@ private:
     void ShowCurrentStep(bool applyState);
     void ApplyStep(const LessonStep &step);
     DisplayWindow *OpenModelWindow(DisplayKind kind);
+    void Go(bool (LessonPlayer::*move)());
     std::optional<LessonStep> CaptureStep(QString &problem) const;
+    // The state shown now into the lesson, as a new step or into the current one.
+    void TakeStep(void (LessonPlayer::*put)(LessonStep));
     bool ConfirmDiscard();
     bool SaveTo(const QString &path);
     bool HandleKey(QObject *watched, QKeyEvent *event);

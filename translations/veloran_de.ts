@@ -86,10 +86,6 @@
         <translation>Was die Klasse hier sehen soll (Markdown: *Hervorhebung*, Listen)</translation>
     </message>
     <message>
-        <source>Lesson title:</source>
-        <translation>Titel der Lektion:</translation>
-    </message>
-    <message>
         <source>Lesson title</source>
         <translation>Titel der Lektion</translation>
     </message>
