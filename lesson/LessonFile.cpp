@@ -4,6 +4,7 @@
 #include "LessonLimits.h"
 #include "LessonWriter.h"
 #include "PictureFile.h"
+#include "SavedFile.h"
 #include "ViewPresets.h"
 
 #include <QDir>
@@ -13,9 +14,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,11 +57,18 @@ std::pair<int, int> LineAndColumn(const QByteArray &bytes, qsizetype offset)
     return {line, column};
 }
 
+// What the file says, cut short where a message would otherwise quote pages of it.
+QString Clipped(const QString &text)
+{
+    constexpr qsizetype Longest = 60;
+    return text.size() <= Longest ? text : text.left(Longest - 3) + QStringLiteral("...");
+}
+
 // How a value that is not what a key wants is quoted in a message.
 QString Shown(const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::String: return QStringLiteral("\"%1\"").arg(value.toString());
+    case QJsonValue::String: return QStringLiteral("\"%1\"").arg(Clipped(value.toString()));
     case QJsonValue::Double: return FormatDouble(value.toDouble());
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null: return QStringLiteral("null");
@@ -76,7 +84,7 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
             return QStringLiteral("unknown key \"%1\"; %2 has the keys %3")
-                .arg(it.key(), whose, known.join(QStringLiteral(", ")));
+                .arg(Clipped(it.key()), whose, known.join(QStringLiteral(", ")));
     return std::nullopt;
 }
 
@@ -97,7 +105,7 @@ QString ReadText(const QJsonValue &value, const QString &key, LocalText &text)
         if (!languageCode.match(it.key()).hasMatch())
             return QStringLiteral("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
                                   "such as en or de")
-                .arg(key, it.key());
+                .arg(key, Clipped(it.key()));
         if (!it.value().isString())
             return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
         text.byLanguage.insert(it.key(), it.value().toString());
@@ -113,7 +121,7 @@ QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &va
         return QStringLiteral("%1 takes a whole number from %2, not %3")
             .arg(name, RangeText(control->range.minimum, control->range.maximum), Shown(value));
     ControlState scratch;
-    QString error = SetControl(model, scratch, name, Shown(value));
+    QString error = SetControl(model, scratch, control ? name : Clipped(name), Shown(value));
     if (!control) {
         for (DisplayKind other : AllDisplayKinds)
             if (other != model && FindControl(other, name))
@@ -171,7 +179,7 @@ QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
     const QJsonArray numbers = value.toArray();
     for (int i = 0; i < 7; ++i) {
         const double number = numbers[i].toDouble(std::nan(""));
-        if (!numbers[i].isDouble() || !std::isfinite(static_cast<float>(number)))
+        if (!numbers[i].isDouble() || !(std::abs(number) <= std::numeric_limits<float>::max()))
             return usage + QStringLiteral("; number %1 is %2").arg(i + 1).arg(Shown(numbers[i]));
         *fields[i] = static_cast<float>(number);
     }
@@ -371,19 +379,7 @@ QString SaveLessonFile(const Lesson &lesson, const QString &path)
     const LessonLoad check = ParseLesson(bytes, QFileInfo(path).fileName());
     if (!check.error.isEmpty())
         return check.error;
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("%1 is a folder.").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveFileAtomically(bytes, path);
 }
 
 QStringList BuiltInLessonFiles()

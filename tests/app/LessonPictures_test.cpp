@@ -111,12 +111,7 @@ TEST(LessonPictures, ErrorsExitAsRenderDoesAndWriteNothing)
         {{"--render-lesson", good, "--output-folder", folder.filePath(QStringLiteral("blocker/sub"))}, 1,
          "cannot make the folder"},
     };
-    for (const Case &c : cases) {
-        const CommandRun run = Veloran(c.arguments);
-        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(run.status, c.status) << name;
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << name << "\n" << run.err.toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << name;
-    }
+    for (const Case &c : cases)
+        ExpectFailure(c.arguments, c.status, c.mentions);
     EXPECT_FALSE(QFileInfo::exists(out)) << "no case may leave a folder or a picture";
 }

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 // One run of the real program beside the test, as a script would start it.
 struct CommandRun {
@@ -25,4 +26,15 @@ inline CommandRun Veloran(const QStringList &arguments,
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// A run that must fail with that exit status, saying why on stderr (the message contains
+// `mentions`) and nothing on stdout.
+inline void ExpectFailure(const QStringList &arguments, int status, const char *mentions)
+{
+    const CommandRun run = Veloran(arguments);
+    const std::string name = arguments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.status, status) << name;
+    EXPECT_TRUE(run.err.contains(QLatin1String(mentions))) << name << "\n" << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << name;
 }

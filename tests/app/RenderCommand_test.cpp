@@ -39,13 +39,8 @@ TEST(RenderCommand, ErrorsNameTheCulpritAndExitWithTheirStatus)
         {{"--render", "tube", "--output", folder.path()}, 1, "is a folder"},
         {{"--render", "tube", "--output", folder.filePath(QStringLiteral("missing/x.png"))}, 1, "cannot write"},
     };
-    for (const Case &c : cases) {
-        const CommandRun run = Veloran(c.arguments);
-        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(run.status, c.status) << name;
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << name << "\n" << run.err.toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << name;
-    }
+    for (const Case &c : cases)
+        ExpectFailure(c.arguments, c.status, c.mentions);
     EXPECT_FALSE(QFileInfo::exists(out)) << "no case may leave a picture";
 }
 

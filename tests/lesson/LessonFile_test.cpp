@@ -125,6 +125,17 @@ TEST(LessonFile, ShortFormsAndDefaults)
     EXPECT_FALSE(step.perspective);
     EXPECT_EQ(step.seconds, 1.5);
     EXPECT_EQ(step.set, (std::vector<std::pair<QString, int>>{{"LCDColorR", 1}}));
+
+    // Every control the file does not name is at its start-up value.
+    const StepResolution resolved = ResolveStep(step);
+    ASSERT_EQ(resolved.error, QString());
+    ControlState startUp;
+    ASSERT_EQ(FinishControls(startUp), QString());
+    for (const NamedControl &control : ControlsOf(DisplayKind::Lcd))
+        EXPECT_EQ(control.read(resolved.state.controls),
+                  QLatin1String(control.name) == QLatin1String("LCDColorR") ? 1 : control.read(startUp))
+            << control.name;
+    EXPECT_EQ(resolved.state.pose, InitialPose(DisplayKind::Lcd));
 }
 
 TEST(LessonFile, LanguagesFallBackToEnglish)
@@ -225,6 +236,9 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
          "bad.veloran, step 1: \"seconds\" takes a number of seconds from 0 to 60, not 600"},
         {LessonWithSteps(R"({"model": "lcd", "seconds": "slow"})"),
          "bad.veloran, step 1: \"seconds\" takes a number of seconds from 0 to 60, not \"slow\""},
+        {LessonWithSteps(R"({"model": "lcd", "view": "a very long view name that goes on and on and on and on and on"})"),
+         "bad.veloran, step 1: \"view\" takes above, below, front, behind, right, diagonal, left, not "
+         "\"a very long view name that goes on and on and on and on a...\""},
         {LessonWithSteps(R"({"model": "lcd", "text": {"de": ["Zeile"]}})"),
          "bad.veloran, step 1: \"de\" in \"text\" takes a text, not a list"},
     };
@@ -247,17 +261,13 @@ TEST(LessonFile, TooLargeOrTooLongIsRefusedBeforeItsStepsAreRead)
     EXPECT_EQ(ParseLesson(QByteArray(MostLessonBytes + 1, 'x'), QStringLiteral("big.veloran")).error,
               QStringLiteral("big.veloran: the file has 1048577 bytes; a lesson file has at most 1048576 (1 MiB)"));
 
-    // 501 steps, the last of them faulty: the count is what the message is about.
-    QByteArray steps;
-    for (int i = 0; i <= MostLessonSteps; ++i)
-        steps += i < MostLessonSteps ? R"({"model": "tube"},)" : R"({"model": "none"})";
-    EXPECT_EQ(ParseLesson(LessonWithSteps(steps), QStringLiteral("long.veloran")).error,
-              QStringLiteral("long.veloran: the lesson has 501 steps; a lesson has at most 500"));
-
-    steps.clear();
-    for (int i = 0; i < MostLessonSteps; ++i)
-        steps += i ? R"(,{"model": "tube"})" : R"({"model": "tube"})";
+    // 500 good steps and then one more, faulty: the count is what the message is about.
+    QByteArray steps = R"({"model": "tube"})";
+    for (int i = 1; i < MostLessonSteps; ++i)
+        steps += R"(,{"model": "tube"})";
     EXPECT_EQ(ParseLesson(LessonWithSteps(steps), QStringLiteral("full.veloran")).lesson.steps.size(), 500u);
+    EXPECT_EQ(ParseLesson(LessonWithSteps(steps + R"(,{"model": "none"})"), QStringLiteral("long.veloran")).error,
+              QStringLiteral("long.veloran: the lesson has 501 steps; a lesson has at most 500"));
 }
 
 TEST(LessonFile, LoadingNamesTheFileAndNeverReadsMoreThanTheLimit)

@@ -42,7 +42,7 @@ mime=$(grep '^/usr/share/mime/packages/.*\.xml$' "$scratch/files")
 xmllint --noout "$root$mime" || fail "xmllint $mime"
 mkdir -p "$scratch/mime/packages"
 cp "$root$mime" "$scratch/mime/packages/"
-update-mime-database "$scratch/mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
+XDG_DATA_HOME="$scratch" XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
 [ ! -s "$scratch/mime.log" ] || { cat "$scratch/mime.log"; fail "update-mime-database complains"; }
 type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root$mime")
 grep -qx "$type:\*\.veloran" "$scratch/mime/globs" || fail "*.veloran does not resolve to $type"
