@@ -8,12 +8,14 @@
 #include "PictureRender.h"
 #include "PictureTarget.h"
 #include "PlasmaScene.h"
+#include "Preferences.h"
 #include "RenderRequest.h"
 #include "SurfaceFormat.h"
 #include "TextureFiles.h"
 #include "TubeScene.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -50,14 +52,23 @@ int Failed(const QString &text)
     return 1;
 }
 
-std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request)
+template <typename Options>
+Options InScheme(Options options, ColourScheme scheme)
+{
+    options.colours = scheme;
+    return options;
+}
+
+std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request, ColourScheme scheme)
 {
     switch (request.kind) {
-    case DisplayKind::Tube: return std::make_unique<TubeScene>([options = request.tube] { return options; });
-    case DisplayKind::Lcd: return std::make_unique<LcdScene>([options = request.lcd] { return options; });
+    case DisplayKind::Tube:
+        return std::make_unique<TubeScene>([options = InScheme(request.tube, scheme)] { return options; });
+    case DisplayKind::Lcd:
+        return std::make_unique<LcdScene>([options = InScheme(request.lcd, scheme)] { return options; });
     case DisplayKind::Plasma:
         // Bounded as in the window: the same picture, and no grid or zoom can take hours.
-        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; },
+        return std::make_unique<PlasmaScene>([options = InScheme(request.plasma, scheme)] { return options; },
                                              PlasmaScene::Culling::BoundFrameCost);
     }
     return nullptr;
@@ -76,9 +87,10 @@ float PixelScaleFor(const RenderRequest &request)
 int RunRenderCommand(const RenderRequest &request)
 {
     QImage picture;
+    const ColourScheme scheme = request.colours.value_or(ColourScheme::Normal);
     try {
         const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = SceneFor(request);
+        const std::unique_ptr<ModelScene> scene = SceneFor(request, scheme);
         QStringList textureProblems;
         TextureEnvironment textures{
             ProgramDataFolder(),
@@ -87,7 +99,7 @@ int RunRenderCommand(const RenderRequest &request)
             },
             [&textureProblems](const std::string &text) { textureProblems << QString::fromStdString(text); }};
         // As a model window's creation does: base state, then the scene's resources.
-        SetBaseGlState();
+        SetBaseGlState(scheme);
         scene->LoadSceneResources(textures);
         if (!textureProblems.isEmpty()) {
             scene->ReleaseSceneResources();
@@ -101,6 +113,7 @@ int RunRenderCommand(const RenderRequest &request)
         pictureRequest.orthographic = request.orthographic;
         pictureRequest.size = request.size;
         pictureRequest.pixelScale = PixelScaleFor(request);
+        pictureRequest.colours = scheme;
         picture = RenderPicture(*target, *scene, pictureRequest);
         target->MakeCurrent();
         scene->ReleaseSceneResources();
@@ -120,6 +133,10 @@ int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const
     qInstallMessageHandler(HoldBackMessage);
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);
-    InstallLanguage(application, ChooseLanguage(language, QLocale::system()));
-    return RunRenderCommand(request);
+    // What the program remembers applies to its pictures too, unless the command line says otherwise.
+    const Preferences remembered = ReadPreferences(QSettings());
+    InstallLanguage(application, StartLanguage(language, remembered.language, QLocale::system()));
+    RenderRequest picture = request;
+    picture.colours = request.colours.value_or(remembered.colours);
+    return RunRenderCommand(picture);
 }

@@ -9,5 +9,6 @@ int RunRenderCommand(const RenderRequest &request);
 
 // The whole render command for a request the command line has checked. Makes its own
 // application object, on Qt's offscreen platform, so no window can ever show; the captions speak
-// the language (empty: the system's).
+// the language (empty: the remembered one, else the system's) and draw in the colours --colours
+// or else the remembered choice says.
 int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const QString &language);

@@ -1,6 +1,7 @@
 #include "RenderRequest.h"
 
 #include "ModelControls.h"
+#include "Preferences.h"
 #include "ViewPresets.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@ const QString ViewOption = QStringLiteral("view");
 const QString PerspectiveOption = QStringLiteral("perspective");
 const QString PoseOption = QStringLiteral("pose");
 const QString FramesOption = QStringLiteral("frames");
+const QString ColoursOption = QStringLiteral("colours");
 
 constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
 constexpr int MostFrames = 1000000;
@@ -72,6 +74,9 @@ void AddRenderOptions(QCommandLineParser &parser)
         {PoseOption, QStringLiteral("The whole pose: rotation X,Y,Z, translation X,Y,Z and scale, as on the Information page."),
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
+        {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room); default: the choice "
+                                       "on the Information page."),
+         QStringLiteral("SCHEME")},
     });
 }
 
@@ -83,7 +88,7 @@ bool AsksForRender(const QCommandLineParser &parser)
 QString StrayRenderOption(const QCommandLineParser &parser)
 {
     for (const QString &name : {SizeOption, OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption,
-                                FramesOption}) {
+                                FramesOption, ColoursOption}) {
         if (parser.isSet(name))
             return name;
     }
@@ -163,6 +168,12 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
             return fail(QStringLiteral("--frames takes a whole number from %1, not \"%2\"")
                             .arg(RangeText(0, MostFrames), parser.value(FramesOption)));
         frames = *value;
+    }
+
+    if (parser.isSet(ColoursOption)) {
+        request.colours = ColourSchemeNamed(parser.value(ColoursOption));
+        if (!request.colours)
+            return fail(QStringLiteral("--colours takes normal or projector, not \"%1\"").arg(parser.value(ColoursOption)));
     }
 
     if (const QString error = FinishControls(state); !error.isEmpty())

@@ -3,11 +3,13 @@
 #include "DisplayKind.h"
 #include "LcdOptions.h"
 #include "PlasmaOptions.h"
+#include "SceneColours.h"
 #include "TubeOptions.h"
 #include "ViewPose.h"
 
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -23,9 +25,11 @@ struct RenderRequest {
     LcdOptions lcd;
     bool lcdFullSize = false;  // fullSizedPixels
     PlasmaOptions plasma;
+    std::optional<ColourScheme> colours;  // --colours; without it the remembered choice
 };
 
-// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames.
+// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames,
+// --colours.
 void AddRenderOptions(QCommandLineParser &parser);
 
 // Whether the command line asks for a picture; and, when it does not, the first of --render's

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Language.h"
+#include "Preferences.h"
 #include "ProgramIcon.h"
 #include "RenderCommand.h"
 #include "SettingsForm.h"
@@ -8,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSettings>
 
 int main(int argc, char **argv)
 {
+    SetProgramNames();
     const CommandLine commandLine(ArgumentsOf(argc, argv));
     if (const RenderRequest *picture = commandLine.renderRequest())
         return RenderCommandMain(argc, argv, *picture, commandLine.requestedLanguage());
@@ -20,10 +23,17 @@ int main(int argc, char **argv)
     }
     UseVeloranSurfaceFormat();
     VeloranApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Veloran"));
     application.setWindowIcon(ProgramIcon());
-    InstallLanguage(application, ChooseLanguage(commandLine.requestedLanguage(), QLocale::system()));
+    QSettings settings;
+    const Preferences remembered = ReadPreferences(settings);
+    // --lang speaks for this run only: the page shows it, the file keeps the remembered choice.
+    Preferences shown = remembered;
+    if (!commandLine.requestedLanguage().isEmpty())
+        shown.language = ChooseLanguage(commandLine.requestedLanguage(), QLocale::system());
+    InstallLanguage(application, StartLanguage(commandLine.requestedLanguage(), remembered.language, QLocale::system()));
     TSettingsForm settingsForm;
+    settingsForm.ShowPreferences(shown);
+    settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
     settingsForm.show();
     return application.exec();
 }

@@ -1,0 +1,59 @@
+#include "SettingsForm.h"
+
+#include "Language.h"
+#include "Placement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+// Below the pose readout, whose eight lines leave the lower part of its place empty.
+void TSettingsForm::BuildPreferenceControls()
+{
+    ProjectorColoursCheck = Captioned(Place<QCheckBox>(TabSheet4, 3, 290, 203, 17), QT_TR_NOOP("Projector Colours"));
+    KeepTranslated([this] { ProjectorColoursCheck->setToolTip(tr("The models on white, for a projector in a lit room")); });
+    LanguageLbl = Captioned(Place<QLabel>(TabSheet4, 3, 315, 70, 17), QT_TR_NOOP("Language:"));
+    LanguageBox = Place<QComboBox>(TabSheet4, 75, 312, 131, 22);
+    LanguageBox->addItem(QString(), QString());
+    KeepTranslated([this] { LanguageBox->setItemText(0, tr("System Language")); });
+    // Each language by its own name, whatever language the panel speaks.
+    LanguageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    LanguageBox->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    LanguageLbl->setBuddy(LanguageBox);
+    connect(ProjectorColoursCheck, &QCheckBox::toggled, this, &TSettingsForm::ProjectorColoursCheckClick);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &TSettingsForm::LanguageBoxChange);
+}
+
+void TSettingsForm::ShowPreferences(const Preferences &preferences)
+{
+    const QSignalBlocker colours(ProjectorColoursCheck);
+    const QSignalBlocker language(LanguageBox);
+    ProjectorColoursCheck->setChecked(preferences.colours == ColourScheme::Projector);
+    LanguageBox->setCurrentIndex(std::max(0, LanguageBox->findData(preferences.language)));
+}
+
+Preferences TSettingsForm::CurrentPreferences() const
+{
+    return {CurrentColourScheme(), LanguageBox->currentData().toString()};
+}
+
+ColourScheme TSettingsForm::CurrentColourScheme() const
+{
+    return ProjectorColoursCheck->isChecked() ? ColourScheme::Projector : ColourScheme::Normal;
+}
+
+void TSettingsForm::ProjectorColoursCheckClick()
+{
+    if (m_writePreferences)
+        m_writePreferences(CurrentPreferences());
+}
+
+// The panel, the model windows' titles and their captions speak the new language at once.
+void TSettingsForm::LanguageBoxChange()
+{
+    InstallLanguage(*qApp, ChooseLanguage(LanguageBox->currentData().toString(), QLocale::system()));
+    if (m_writePreferences)
+        m_writePreferences(CurrentPreferences());
+}
