@@ -9,13 +9,14 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-// Below the pose readout, whose eight lines leave the lower part of its place empty.
+// In the gaps above and below the help text: the page's lower part goes first when more rows of
+// tabs or a small window make the page shorter.
 void TSettingsForm::BuildPreferenceControls()
 {
-    ProjectorColoursCheck = Captioned(Place<QCheckBox>(TabSheet4, 3, 290, 203, 17), QT_TR_NOOP("Projector Colours"));
+    ProjectorColoursCheck = Captioned(Place<QCheckBox>(TabSheet4, 3, 82, 203, 17), QT_TR_NOOP("Projector Colours"));
     KeepTranslated([this] { ProjectorColoursCheck->setToolTip(tr("The models on white, for a projector in a lit room")); });
-    LanguageLbl = Captioned(Place<QLabel>(TabSheet4, 3, 315, 70, 17), QT_TR_NOOP("Language:"));
-    LanguageBox = Place<QComboBox>(TabSheet4, 75, 312, 131, 22);
+    LanguageLbl = Captioned(Place<QLabel>(TabSheet4, 3, 155, 70, 17), QT_TR_NOOP("Language:"));
+    LanguageBox = Place<QComboBox>(TabSheet4, 75, 153, 131, 21);
     LanguageBox->addItem(QString(), QString());
     KeepTranslated([this] { LanguageBox->setItemText(0, tr("System Language")); });
     // Each language by its own name, whatever language the panel speaks.

@@ -52,9 +52,10 @@ const ModelState States[] = {
     {"PlasmaGridTurned", {"plasma", "--set", "PlasmaPixelsX=3", "--set", "PlasmaPixelsY=2", "--set",
                           "PlasmaTranslateLayers=100", "--set", "showCaptionsPlasma=1", "--pose", "30,-20,0,0,2,-17.5,0.9"}},
     {"PlasmaNoRibsDiagonal", {"plasma", "--set", "PlasmaPixelsX=5", "--set", "PlasmaPixelsY=5", "--set", "HideRibs=1",
-                              "--view", "diagonal"}},
+                              "--pose", "45,-45,0,0,0,-17.5,0.4"}},
+    // Far away: most cells are drawn as pictures of cells.
     {"PlasmaLargeGridStandIns", {"plasma", "--set", "PlasmaPixelsX=200", "--set", "PlasmaPixelsY=200", "--pose",
-                                 "30,-20,0,0,0,-40,0.3"}},
+                                 "30,-20,0,0,0,-40,0.012"}},
 };
 
 // The picture the render command writes for the arguments in the scheme.
