@@ -100,6 +100,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     else if (m_parser.isSet(LanguageOption) && ChooseLanguage(requestedLanguage(), QLocale::c()).isEmpty())
         m_error = QStringLiteral("No translation for --lang %1; available: %2.")
                       .arg(requestedLanguage(), AvailableLanguages().join(QStringLiteral(", ")));
+    else if (const QString error = ParseColours(m_parser, m_colours); !error.isEmpty())
+        m_error = error;
     else if (AsksForRender(m_parser)) {
         m_render = ParseRenderRequest(m_parser);
         m_error = m_render.error;

@@ -23,6 +23,8 @@ public:
     int answer() const;
     // The language asked for with --lang, or empty to follow the system's locale.
     QString requestedLanguage() const;
+    // The colours asked for with --colours, or none to follow the remembered choice.
+    std::optional<ColourScheme> requestedColours() const { return m_colours; }
 
 private:
     QCommandLineParser m_parser;
@@ -30,6 +32,7 @@ private:
     QString m_error;
     RenderParse m_render;
     bool m_rendering = false;
+    std::optional<ColourScheme> m_colours;
 };
 
 QStringList ArgumentsOf(int argc, char **argv);

@@ -27,17 +27,13 @@ void TSettingsForm::BuildPreferenceControls()
     connect(LanguageBox, &QComboBox::currentIndexChanged, this, &TSettingsForm::LanguageBoxChange);
 }
 
-void TSettingsForm::ShowPreferences(const Preferences &preferences)
+void TSettingsForm::ShowPreferences(const Preferences &shown, const Preferences &remembered)
 {
     const QSignalBlocker colours(ProjectorColoursCheck);
     const QSignalBlocker language(LanguageBox);
-    ProjectorColoursCheck->setChecked(preferences.colours == ColourScheme::Projector);
-    LanguageBox->setCurrentIndex(std::max(0, LanguageBox->findData(preferences.language)));
-}
-
-Preferences TSettingsForm::CurrentPreferences() const
-{
-    return {CurrentColourScheme(), LanguageBox->currentData().toString()};
+    ProjectorColoursCheck->setChecked(shown.colours == ColourScheme::Projector);
+    LanguageBox->setCurrentIndex(std::max(0, LanguageBox->findData(shown.language)));
+    m_remembered = remembered;
 }
 
 ColourScheme TSettingsForm::CurrentColourScheme() const
@@ -47,14 +43,16 @@ ColourScheme TSettingsForm::CurrentColourScheme() const
 
 void TSettingsForm::ProjectorColoursCheckClick()
 {
+    m_remembered.colours = CurrentColourScheme();
     if (m_writePreferences)
-        m_writePreferences(CurrentPreferences());
+        m_writePreferences(m_remembered);
 }
 
 // The panel, the model windows' titles and their captions speak the new language at once.
 void TSettingsForm::LanguageBoxChange()
 {
-    InstallLanguage(*qApp, ChooseLanguage(LanguageBox->currentData().toString(), QLocale::system()));
+    m_remembered.language = LanguageBox->currentData().toString();
+    InstallLanguage(*qApp, ChooseLanguage(m_remembered.language, QLocale::system()));
     if (m_writePreferences)
-        m_writePreferences(CurrentPreferences());
+        m_writePreferences(m_remembered);
 }

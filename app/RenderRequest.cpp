@@ -74,10 +74,21 @@ void AddRenderOptions(QCommandLineParser &parser)
         {PoseOption, QStringLiteral("The whole pose: rotation X,Y,Z, translation X,Y,Z and scale, as on the Information page."),
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
-        {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room); default: the choice "
-                                       "on the Information page."),
+        {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room), for this run or "
+                                       "picture; default: the choice on the Information page."),
          QStringLiteral("SCHEME")},
     });
+}
+
+QString ParseColours(const QCommandLineParser &parser, std::optional<ColourScheme> &colours)
+{
+    colours.reset();
+    if (!parser.isSet(ColoursOption))
+        return {};
+    colours = ColourSchemeNamed(parser.value(ColoursOption));
+    if (!colours)
+        return QStringLiteral("--colours takes normal or projector, not \"%1\"").arg(parser.value(ColoursOption));
+    return {};
 }
 
 bool AsksForRender(const QCommandLineParser &parser)
@@ -88,7 +99,7 @@ bool AsksForRender(const QCommandLineParser &parser)
 QString StrayRenderOption(const QCommandLineParser &parser)
 {
     for (const QString &name : {SizeOption, OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption,
-                                FramesOption, ColoursOption}) {
+                                FramesOption}) {
         if (parser.isSet(name))
             return name;
     }
@@ -170,11 +181,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         frames = *value;
     }
 
-    if (parser.isSet(ColoursOption)) {
-        request.colours = ColourSchemeNamed(parser.value(ColoursOption));
-        if (!request.colours)
-            return fail(QStringLiteral("--colours takes normal or projector, not \"%1\"").arg(parser.value(ColoursOption)));
-    }
+    if (const QString error = ParseColours(parser, request.colours); !error.isEmpty())
+        return fail(error);
 
     if (const QString error = FinishControls(state); !error.isEmpty())
         return fail(error);

@@ -28,9 +28,13 @@ struct RenderRequest {
     std::optional<ColourScheme> colours;  // --colours; without it the remembered choice
 };
 
-// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames,
-// --colours.
+// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames;
+// and --colours, which the program's run takes too.
 void AddRenderOptions(QCommandLineParser &parser);
+
+// --colours, for a picture or the program's run: the scheme it names, or none when it is not
+// given; the usage error when it names none.
+QString ParseColours(const QCommandLineParser &parser, std::optional<ColourScheme> &colours);
 
 // Whether the command line asks for a picture; and, when it does not, the first of --render's
 // companions (--size, --set...) that it gives all the same, or an empty string.

@@ -144,16 +144,10 @@ void TSettingsForm::BuildSelectScreenPage()
 
 void TSettingsForm::BuildInformationPage()
 {
-    const char *const credits[] = {"Veloran", QT_TR_NOOP("How displays work, in 3D"),
-                                   QT_TR_NOOP("Turn the models, take them apart.")};
-    for (int i = 0; i < 3; ++i) {
-        auto *label = Place<QLabel>(TabSheet4, 3, 3 + 26 * i, 203, 26);
-        label->setWordWrap(true);
-        if (i == 0)
-            label->setText(QString::fromLatin1(credits[i]));
-        else
-            Captioned(label, credits[i]);
-    }
+    Place<QLabel>(TabSheet4, 3, 3, 203, 26, QStringLiteral("Veloran"))->setWordWrap(true);
+    const char *const credits[] = {QT_TR_NOOP("How displays work, in 3D"), QT_TR_NOOP("Turn the models, take them apart.")};
+    for (int i = 0; i < 2; ++i)
+        Captioned(Place<QLabel>(TabSheet4, 3, 29 + 26 * i, 203, 26), credits[i])->setWordWrap(true);
     Label4 = Place<QLabel>(TabSheet4, 3, 103, 203, 50);
     KeepTranslated([this] {
         Label4->setText(tr("Controls:") + QString(50, QChar(' ')) + tr("W,A,S,D;Q,E - Translation") +

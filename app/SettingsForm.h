@@ -57,12 +57,13 @@ public:
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
 
-    // The remembered choices as the Information page shows them. Showing them remembers nothing;
-    // the user's changes afterwards go to the writer (none by default: nothing is remembered).
+    // The Information page's choices: shown as this run has them (the command line may override
+    // what is remembered), and remembered. Showing them writes nothing; a choice the user
+    // changes afterwards joins the remembered ones, which then go to the writer (none by default:
+    // nothing is remembered).
     using PreferenceWriter = std::function<void(const Preferences &)>;
-    void ShowPreferences(const Preferences &preferences);
+    void ShowPreferences(const Preferences &shown, const Preferences &remembered);
     void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
-    Preferences CurrentPreferences() const;
     ColourScheme CurrentColourScheme() const;
 
     // The one open window of each kind, or empty.
@@ -263,6 +264,7 @@ private:
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in
     PreferenceWriter m_writePreferences;
+    Preferences m_remembered;
     std::vector<std::function<void()>> m_translations;
 };
 

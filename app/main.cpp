@@ -26,13 +26,15 @@ int main(int argc, char **argv)
     application.setWindowIcon(ProgramIcon());
     QSettings settings;
     const Preferences remembered = ReadPreferences(settings);
-    // --lang speaks for this run only: the page shows it, the file keeps the remembered choice.
+    // --lang and --colours speak for this run only: the page shows them, the file keeps the
+    // remembered choices.
     Preferences shown = remembered;
     if (!commandLine.requestedLanguage().isEmpty())
         shown.language = ChooseLanguage(commandLine.requestedLanguage(), QLocale::system());
+    shown.colours = commandLine.requestedColours().value_or(remembered.colours);
     InstallLanguage(application, StartLanguage(commandLine.requestedLanguage(), remembered.language, QLocale::system()));
     TSettingsForm settingsForm;
-    settingsForm.ShowPreferences(shown);
+    settingsForm.ShowPreferences(shown, remembered);
     settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
     settingsForm.show();
     return application.exec();

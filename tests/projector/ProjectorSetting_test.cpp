@@ -72,7 +72,12 @@ TEST(ColoursOption, NamesASchemeForARenderOnly)
         if (request)
             EXPECT_EQ(request->colours, c.colours) << c.arguments.join(' ').toStdString();
     }
-    EXPECT_FALSE(CommandLine({"veloran", "--colours", "projector"}).startsProgram());
+    // The program's run takes it too; a bad name is a usage error there as well.
+    const CommandLine program({"veloran", "--colours", "projector"});
+    EXPECT_TRUE(program.startsProgram());
+    EXPECT_EQ(program.requestedColours(), ColourScheme::Projector);
+    EXPECT_EQ(CommandLine({"veloran"}).requestedColours(), std::nullopt);
+    EXPECT_FALSE(CommandLine({"veloran", "--colours", "white"}).startsProgram());
 }
 
 // What the model window shows: its frame's corner is background.
@@ -123,17 +128,26 @@ TEST_F(ProjectorCheckBox, TurnsTheOpenWindowWhiteAndIsRemembered)
     EXPECT_EQ(ReadPreferences(QSettings(SettingsFile(folder), QSettings::IniFormat)).colours, ColourScheme::Normal);
 }
 
-TEST_F(ProjectorCheckBox, ShowingTheRememberedChoiceWritesNothing)
+TEST_F(ProjectorCheckBox, ShowingWritesNothingAndARunsOverrideIsNotRemembered)
 {
-    int writes = 0;
-    form->SetPreferenceWriter([&writes](const Preferences &) { ++writes; });
-    form->ShowPreferences({ColourScheme::Projector, QStringLiteral("en")});
+    std::vector<Preferences> written;
+    form->SetPreferenceWriter([&written](const Preferences &chosen) { written.push_back(chosen); });
+    const Preferences remembered{ColourScheme::Normal, QString()};
+    form->ShowPreferences({ColourScheme::Projector, QStringLiteral("en")}, remembered);
     EXPECT_TRUE(form->ProjectorColoursCheck->isChecked());
     EXPECT_EQ(form->LanguageBox->currentData().toString(), QStringLiteral("en"));
-    form->ShowPreferences({ColourScheme::Normal, QStringLiteral("xx")});
+    EXPECT_EQ(form->CurrentTubeOptions().colours, ColourScheme::Projector);
+    form->ShowPreferences({ColourScheme::Normal, QStringLiteral("xx")}, remembered);
     EXPECT_FALSE(form->ProjectorColoursCheck->isChecked());
     EXPECT_EQ(form->LanguageBox->currentIndex(), 0) << "an unknown language shows as the system's";
-    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(written.empty());
+
+    // Started with --colours projector --lang en: changing the colours remembers only them.
+    form->ShowPreferences({ColourScheme::Projector, QStringLiteral("en")}, remembered);
+    form->ProjectorColoursCheck->click();
+    form->ProjectorColoursCheck->click();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written.back(), (Preferences{ColourScheme::Projector, QString()}));
 }
 
 // The render command in a settings folder of the test's own.
