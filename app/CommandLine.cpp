@@ -111,6 +111,8 @@ CommandLine::CommandLine(const QStringList &arguments)
                       .arg(requestedLanguage(), AvailableLanguages().join(QStringLiteral(", ")));
     else if (!m_parser.positionalArguments().isEmpty() && (AsksForRender(m_parser) || AsksForLessonPictures(m_parser)))
         m_error = QStringLiteral("A lesson file to open is not used with --render or --render-lesson.");
+    else if (const QString error = ParseColours(m_parser, m_colours); !error.isEmpty())
+        m_error = error;
     else if (AsksForRender(m_parser)) {
         const RenderParse render = ParseRenderRequest(m_parser);
         m_pictures.requests = {render.request};

@@ -26,6 +26,8 @@ public:
     QString requestedLanguage() const;
     // The lesson file named on the command line (veloran FILE.veloran), or empty.
     QString lessonFile() const { return m_lessonFile; }
+    // The colours asked for with --colours, or none to follow the remembered choice.
+    std::optional<ColourScheme> requestedColours() const { return m_colours; }
 
 private:
     QCommandLineParser m_parser;
@@ -34,6 +36,7 @@ private:
     PictureCommand m_pictures;
     bool m_rendering = false;
     QString m_lessonFile;
+    std::optional<ColourScheme> m_colours;
 };
 
 QStringList ArgumentsOf(int argc, char **argv);

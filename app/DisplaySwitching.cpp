@@ -18,6 +18,7 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
     environment.keys = m_keys;
     environment.tick = m_tick;
     environment.isOrthographic = [this] { return viewOrtho->isChecked(); };
+    environment.colourScheme = [this] { return CurrentColourScheme(); };
     environment.bringMainWindowToFront = [this] {
         show();
         raise();

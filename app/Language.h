@@ -18,5 +18,11 @@ QString ProgramLanguage();
 
 // Installs Veloran's and Qt's own translations for the language; English needs none, so that
 // every text stays exactly as written in the code.
+// The language a run speaks: the command line's (already checked), else the remembered one if
+// Veloran speaks it, else the system's.
+QString StartLanguage(const QString &requested, const QString &remembered, const QLocale &systemLocale);
+
+// Installs Veloran's and Qt's own translations for the language in place of those installed
+// before; English needs none, so that every text stays exactly as written in the code.
 void InstallLanguage(QCoreApplication &application, const QString &language);
 

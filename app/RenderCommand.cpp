@@ -8,6 +8,7 @@
 #include "PictureRender.h"
 #include "PictureTarget.h"
 #include "PlasmaScene.h"
+#include "Preferences.h"
 #include "RenderRequest.h"
 #include "SurfaceFormat.h"
 #include "TextureFiles.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -51,14 +53,23 @@ int Failed(const QString &text)
     return 1;
 }
 
-std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request)
+template <typename Options>
+Options InScheme(Options options, ColourScheme scheme)
+{
+    options.colours = scheme;
+    return options;
+}
+
+std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request, ColourScheme scheme)
 {
     switch (request.kind) {
-    case DisplayKind::Tube: return std::make_unique<TubeScene>([options = request.tube] { return options; });
-    case DisplayKind::Lcd: return std::make_unique<LcdScene>([options = request.lcd] { return options; });
+    case DisplayKind::Tube:
+        return std::make_unique<TubeScene>([options = InScheme(request.tube, scheme)] { return options; });
+    case DisplayKind::Lcd:
+        return std::make_unique<LcdScene>([options = InScheme(request.lcd, scheme)] { return options; });
     case DisplayKind::Plasma:
         // Bounded as in the window: the same picture, and no grid or zoom can take hours.
-        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; },
+        return std::make_unique<PlasmaScene>([options = InScheme(request.plasma, scheme)] { return options; },
                                              PlasmaScene::Culling::BoundFrameCost);
     }
     return nullptr;
@@ -77,9 +88,10 @@ float PixelScaleFor(const RenderRequest &request)
 int RunRenderCommand(const RenderRequest &request)
 {
     QImage picture;
+    const ColourScheme scheme = request.colours.value_or(ColourScheme::Normal);
     try {
         const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = SceneFor(request);
+        const std::unique_ptr<ModelScene> scene = SceneFor(request, scheme);
         QStringList textureProblems;
         TextureEnvironment textures{
             ProgramDataFolder(),
@@ -88,7 +100,7 @@ int RunRenderCommand(const RenderRequest &request)
             },
             [&textureProblems](const std::string &text) { textureProblems << QString::fromStdString(text); }};
         // As a model window's creation does: base state, then the scene's resources.
-        SetBaseGlState();
+        SetBaseGlState(scheme);
         scene->LoadSceneResources(textures);
         if (!textureProblems.isEmpty()) {
             scene->ReleaseSceneResources();
@@ -102,6 +114,7 @@ int RunRenderCommand(const RenderRequest &request)
         pictureRequest.orthographic = request.orthographic;
         pictureRequest.size = request.size;
         pictureRequest.pixelScale = PixelScaleFor(request);
+        pictureRequest.colours = scheme;
         picture = RenderPicture(*target, *scene, pictureRequest);
         target->MakeCurrent();
         scene->ReleaseSceneResources();
@@ -121,11 +134,15 @@ int RenderCommandMain(int argc, char **argv, const PictureCommand &command, cons
     qInstallMessageHandler(HoldBackMessage);
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);
-    InstallLanguage(application, ChooseLanguage(language, QLocale::system()));
+    // What the program remembers applies to its pictures too, unless the command line says otherwise.
+    const Preferences remembered = ReadPreferences(QSettings());
+    InstallLanguage(application, StartLanguage(language, remembered.language, QLocale::system()));
     if (!command.outputFolder.isEmpty() && !QDir().mkpath(command.outputFolder))
         return Failed(QStringLiteral("cannot make the folder %1").arg(command.outputFolder));
-    for (const RenderRequest &request : command.requests)
-        if (const int status = RunRenderCommand(request); status != 0)
+    for (RenderRequest picture : command.requests) {
+        picture.colours = picture.colours.value_or(remembered.colours);
+        if (const int status = RunRenderCommand(picture); status != 0)
             return status;
+    }
     return 0;
 }

@@ -10,5 +10,6 @@ int RunRenderCommand(const RenderRequest &request);
 
 // The whole render command for pictures the command line has checked, in their order; stops at
 // the first that fails. Makes its own application object, on Qt's offscreen platform, so no
-// window can ever show; the captions speak the language (empty: the system's).
+// window can ever show; the captions speak the language (empty: the remembered one, else the
+// system's) and draw in the colours --colours or else the remembered choice says.
 int RenderCommandMain(int argc, char **argv, const PictureCommand &command, const QString &language);

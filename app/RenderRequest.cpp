@@ -3,6 +3,7 @@
 #include "Lesson.h"
 #include "LessonFile.h"
 #include "ModelControls.h"
+#include "Preferences.h"
 #include "ViewPresets.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ const QString FolderOption = QStringLiteral("output-folder");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
 const QString OnlyWithRender[] = {OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption, FramesOption};
+const QString ColoursOption = QStringLiteral("colours");
 
 constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
 constexpr int MostFrames = 1000000;
@@ -123,7 +125,21 @@ void AddRenderOptions(QCommandLineParser &parser)
          QStringLiteral("FILE")},
         {FolderOption, QStringLiteral("The folder for --render-lesson's pictures; made when missing."),
          QStringLiteral("DIR")},
+        {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room), for this run or "
+                                       "picture; default: the choice on the Information page."),
+         QStringLiteral("SCHEME")},
     });
+}
+
+QString ParseColours(const QCommandLineParser &parser, std::optional<ColourScheme> &colours)
+{
+    colours.reset();
+    if (!parser.isSet(ColoursOption))
+        return {};
+    colours = ColourSchemeNamed(parser.value(ColoursOption));
+    if (!colours)
+        return QStringLiteral("--colours takes normal or projector, not \"%1\"").arg(parser.value(ColoursOption));
+    return {};
 }
 
 bool AsksForRender(const QCommandLineParser &parser)
@@ -217,6 +233,10 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         frames = *value;
     }
 
+    std::optional<ColourScheme> colours;
+    if (const QString error = ParseColours(parser, colours); !error.isEmpty())
+        return fail(error);
+
     if (const QString error = FinishControls(state.controls); !error.isEmpty())
         return fail(error);
     RunAutoDeflection(state.controls, frames);
@@ -224,6 +244,7 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     request = RequestForState(state);
     request.size = size;
     request.output = output;
+    request.colours = colours;
     return result;
 }
 
@@ -244,6 +265,9 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
             return fail(error);
         size = given;
     }
+    std::optional<ColourScheme> colours;
+    if (const QString error = ParseColours(parser, colours); !error.isEmpty())
+        return fail(error);
     command.outputFolder = parser.value(FolderOption);
     if (command.outputFolder.isEmpty())
         return fail(QStringLiteral("--output-folder DIR is needed: where the pictures go"));
@@ -258,6 +282,7 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
         RenderRequest request = RequestForState(ResolveStep(load.lesson.steps[i]).state);
         request.size = size.value_or(request.size);
         request.output = folder.filePath(StepPictureName(i + 1, steps));
+        request.colours = colours;
         command.requests.push_back(request);
     }
     return command;

@@ -3,11 +3,13 @@
 #include "DisplayKind.h"
 #include "LcdOptions.h"
 #include "PlasmaOptions.h"
+#include "SceneColours.h"
 #include "TubeOptions.h"
 #include "ViewPose.h"
 
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QCommandLineParser;
@@ -25,14 +27,20 @@ struct RenderRequest {
     LcdOptions lcd;
     bool lcdFullSize = false;  // fullSizedPixels
     PlasmaOptions plasma;
+    std::optional<ColourScheme> colours;  // --colours; without it the remembered choice
 };
 
 // The picture of a model in a state, at the model window's size; the output is left empty.
 RenderRequest RequestForState(const StepState &state);
 
 // --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames;
-// --render-lesson and its --output-folder (with --size).
+// --render-lesson and its --output-folder (with --size); and --colours, which the program's run
+// takes too.
 void AddRenderOptions(QCommandLineParser &parser);
+
+// --colours, for pictures or the program's run: the scheme it names, or none when it is not
+// given; the usage error when it names none.
+QString ParseColours(const QCommandLineParser &parser, std::optional<ColourScheme> &colours);
 
 // Whether the command line asks for a picture, or for a lesson's pictures; and, when it asks for
 // neither, the error for the first of their companions (--size, --set...) that it gives all the

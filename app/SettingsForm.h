@@ -4,6 +4,7 @@
 #include "IdleSlot.h"
 #include "LcdOptions.h"
 #include "PlasmaOptions.h"
+#include "Preferences.h"
 #include "TubeOptions.h"
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class TLCDForm;
 class TPlasmaForm;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -55,6 +57,15 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
+
+    // The Information page's choices: shown as this run has them (the command line may override
+    // what is remembered), and remembered. Showing them writes nothing; a choice the user
+    // changes afterwards joins the remembered ones, which then go to the writer (none by default:
+    // nothing is remembered).
+    using PreferenceWriter = std::function<void(const Preferences &)>;
+    void ShowPreferences(const Preferences &shown, const Preferences &remembered);
+    void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
+    ColourScheme CurrentColourScheme() const;
 
     // The one open window of each kind, or empty.
     QPointer<TBraunForm> BraunForm;
@@ -103,6 +114,9 @@ public:
     // "Information".
     QLabel *Label4 = nullptr;
     QLabel *PositionsLbl = nullptr;
+    QCheckBox *ProjectorColoursCheck = nullptr;
+    QLabel *LanguageLbl = nullptr;
+    QComboBox *LanguageBox = nullptr;  // the system's, then one item per language, its code as data
 
     // "Beam Options".
     QScrollArea *ScrollBox1 = nullptr;
@@ -187,6 +201,8 @@ public:
     void LCDColorGPosChange();
     void LCDColorBPosChange();
     void fullSizedPixelsClick();
+    void ProjectorColoursCheckClick();
+    void LanguageBoxChange();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 
@@ -198,12 +214,23 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A text of the panel is set through these, so that it follows a change of language: the
+    // function runs now and again after every change. Sources are marked with QT_TR_NOOP and
+    // translated in this class's context, as tr() does.
+    void KeepTranslated(std::function<void()> translate);
+    template <typename Control>
+    Control *Captioned(Control *control, const char *source);
+    QLabel *SizedCaption(QLabel *label, const char *source);  // sized to its text, as PlaceLabel does
+    void AccessibleName(QWidget *control, const char *source);
+
     void BuildLayout();
     void BuildViewArea(QWidget *client);
     void BuildSelectScreenPage();
     void BuildInformationPage();
+    void BuildPreferenceControls();
     void BuildBeamOptionsPage();
     void BuildOptionsTubePage();
     void BuildLcdPages();
@@ -244,4 +271,15 @@ private:
     int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
+    QString m_positionsHeading;  // in the language it was last shown in
+    PreferenceWriter m_writePreferences;
+    Preferences m_remembered;
+    std::vector<std::function<void()>> m_translations;
 };
+
+template <typename Control>
+Control *TSettingsForm::Captioned(Control *control, const char *source)
+{
+    KeepTranslated([control, source] { control->setText(tr(source)); });
+    return control;
+}

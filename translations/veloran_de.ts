@@ -183,6 +183,11 @@
 <context>
     <name>ModelArea</name>
     <message>
+        <source>Image1.png</source>
+        <comment>the picture behind the model windows, lettered in this language</comment>
+        <translation>Image1_de.png</translation>
+    </message>
+    <message>
         <source>Model windows</source>
         <translation>Modellfenster</translation>
     </message>
@@ -344,6 +349,22 @@ Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete lib
 </context>
 <context>
     <name>TSettingsForm</name>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Projektorfarben</translation>
+    </message>
+    <message>
+        <source>The models on white, for a projector in a lit room</source>
+        <translation>Die Modelle auf Weiß, für einen Projektor im hellen Raum</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
     <message>
         <source>Turn On</source>
         <translation>Einschalten</translation>

@@ -39,12 +39,12 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     setWidget(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);
-    QString title = QString::fromUtf8(m_titlePrefix);
-    title.chop(3);  // "Plasma" until the first frame rate is known
-    setWindowTitle(title);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_surface->setPalette(black);
+    ShowTitle();
+    // What shows until the first frame: the background the frames will clear to.
+    const SceneColour background = BackgroundColour(CurrentColourScheme());
+    QPalette backdrop = palette();
+    backdrop.setColor(QPalette::Window, QColor::fromRgbF(background.red, background.green, background.blue));
+    m_surface->setPalette(backdrop);
     // Opening a window makes it the rendering one.
     m_environment.idleSlot->Put(this);
 }
@@ -65,7 +65,8 @@ void DisplayWindow::FormCreate()
     // A replaced context (e.g. after the top-level window was re-created) needs everything anew.
     connect(m_surface->context(), &QOpenGLContext::aboutToBeDestroyed, this,
             &DisplayWindow::ReleaseContextResources, Qt::UniqueConnection);
-    SetBaseGlState();
+    m_clearedScheme = CurrentColourScheme();
+    SetBaseGlState(m_clearedScheme);
     m_scene->LoadSceneResources(m_environment.textures);
     m_created = true;
 }
@@ -110,6 +111,10 @@ void DisplayWindow::ApplicationEventsIdle()
     ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
     ApplyViewTransform(m_pose);
     ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
+    if (const ColourScheme scheme = CurrentColourScheme(); scheme != m_clearedScheme) {
+        SetClearColour(scheme);
+        m_clearedScheme = scheme;
+    }
     BeginModelView(m_kind, m_pose);
     m_scene->DrawScene();
 
@@ -126,6 +131,30 @@ void DisplayWindow::Fly(PoseFlight flight)
     m_flight.emplace(std::move(flight));
     if (m_flight->Seconds() <= 0 && !m_flight->Advance(m_pose, m_environment.tick()))
         m_flight.reset();
+ColourScheme DisplayWindow::CurrentColourScheme() const
+{
+    return m_environment.colourScheme ? m_environment.colourScheme() : ColourScheme::Normal;
+}
+
+void DisplayWindow::ShowTitle()
+{
+    if (m_fps.MeasuredFps() > 0) {
+        setWindowTitle(QString::fromStdString(FrameRateTitle(m_titlePrefix.constData(), m_fps.MeasuredFps())));
+        return;
+    }
+    QString title = QString::fromUtf8(m_titlePrefix);
+    title.chop(3);  // "Plasma" until the first frame rate is known
+    setWindowTitle(title);
+}
+
+void DisplayWindow::changeEvent(QEvent *event)
+{
+    // Another language: the title speaks it at once, not only with the next frame rate.
+    if (event->type() == QEvent::LanguageChange) {
+        m_titlePrefix = TitlePrefix(m_kind);
+        ShowTitle();
+    }
+    QMdiSubWindow::changeEvent(event);
 }
 
 void DisplayWindow::WithContextCurrent(const std::function<void()> &work)
@@ -224,6 +253,7 @@ QImage DisplayWindow::RenderPicture(int magnification)
     request.orthographic = m_environment.isOrthographic();
     request.size = m_surface->PixelSize() * magnification;
     request.pixelScale = static_cast<float>(ratio * magnification);
+    request.colours = CurrentColourScheme();
     const std::unique_ptr<PictureTarget> target = MakeSharedPictureTarget(request.size, m_surface->context());
     return ::RenderPicture(*target, *m_scene, request);
 }

@@ -4,6 +4,7 @@
 #include "FrameTiming.h"
 #include "Navigation.h"
 #include "PoseFlight.h"
+#include "SceneColours.h"
 #include "TextureFiles.h"
 #include "ViewPose.h"
 
@@ -26,6 +27,7 @@ struct DisplayEnvironment {
     TickSource tick;
     std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window
+    std::function<ColourScheme()> colourScheme;    // the background's; normal when not given
     TextureEnvironment textures;
 };
 
@@ -66,6 +68,7 @@ signals:
     void Closed(DisplayWindow *window);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -78,9 +81,11 @@ private:
     void FormMouseMove(QPoint position);
     void FormMouseUp(Qt::MouseButton button);
     void ReleaseContextResources();
+    ColourScheme CurrentColourScheme() const;
+    void ShowTitle();
 
     const DisplayKind m_kind;
-    const QByteArray m_titlePrefix;  // "Plasma - " in the user's language
+    QByteArray m_titlePrefix;  // "Plasma - " in the user's language
     std::unique_ptr<ModelScene> m_scene;
     DisplayEnvironment m_environment;
     DisplaySurface *m_surface;
@@ -93,6 +98,7 @@ private:
     float m_frameDeltaMs = 0;
     FrameRateCounter m_fps;
     bool m_created = false;
+    ColourScheme m_clearedScheme = ColourScheme::Normal;  // the clear colour the context holds
     bool m_resizePending = false;
     PictureMenu *m_pictureMenu = nullptr;
     bool m_rightClick = false;  // the right button is down and has not left the dead zone

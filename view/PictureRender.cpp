@@ -9,7 +9,7 @@
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request)
 {
     target.MakeCurrent();
-    SetBaseGlState();
+    SetBaseGlState(request.colours);
     const float windowScale = scene.PixelScale();
     scene.SetPixelScale(request.pixelScale);
     for (int pass = 0; pass < 2; ++pass) {

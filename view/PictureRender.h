@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "SceneColours.h"
 #include "ViewPose.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@ struct PictureRequest {
     bool orthographic = true;
     QSize size;              // device pixels
     float pixelScale = 1;    // device pixels per logical pixel of the window being matched
+    ColourScheme colours = ColourScheme::Normal;  // the background; the scene's own options say the rest
 };
 
 // The frame a model window in this state shows, drawn into the target. The frame is drawn twice:

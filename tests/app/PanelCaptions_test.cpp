@@ -4,6 +4,7 @@
 #include "PanelFont.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -45,13 +46,14 @@ TEST_P(PanelCaptions, FitTheirPlaces)
     int checked = 0;
     for (QWidget *control : form->findChildren<QWidget *>()) {
         const bool caption = qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)
-                             || qobject_cast<QPushButton *>(control) || qobject_cast<QLabel *>(control);
+                             || qobject_cast<QPushButton *>(control) || qobject_cast<QLabel *>(control)
+                             || qobject_cast<QComboBox *>(control);
         const QLabel *label = qobject_cast<QLabel *>(control);
         if (!caption || (label && !label->pixmap().isNull()))
             continue;
         const QRect place = control->geometry();
-        // A button's frame is dark too, and longer when the button is wider.
-        const int margin = qobject_cast<QPushButton *>(control) ? 3 : 0;
+        // A button's or a drop-down list's frame is dark too, and longer when it is wider.
+        const int margin = qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control) ? 3 : 0;
         const int ink = CaptionInk(control, margin);
         // Wrapped text would wrap differently wider: it gets more height instead.
         if (label && label->wordWrap())
