@@ -131,6 +131,8 @@ void DisplayWindow::Fly(PoseFlight flight)
     m_flight.emplace(std::move(flight));
     if (m_flight->Seconds() <= 0 && !m_flight->Advance(m_pose, m_environment.tick()))
         m_flight.reset();
+}
+
 ColourScheme DisplayWindow::CurrentColourScheme() const
 {
     return m_environment.colourScheme ? m_environment.colourScheme() : ColourScheme::Normal;
