@@ -11,6 +11,7 @@
 #include <functional>
 
 class ColorTrackBar;
+class FramePacer;
 class KeyTracker;
 class ModelArea;
 class PageControl;
@@ -226,6 +227,7 @@ private:
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
+    FramePacer *m_framePacer;
     ModelArea *m_mdiArea = nullptr;
     QWidget *m_client = nullptr;
     std::vector<std::pair<QWidget *, QPoint>> m_viewArea;  // controls anchored to the bottom

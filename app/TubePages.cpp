@@ -43,10 +43,10 @@ void TSettingsForm::BuildBeamOptionsPage()
     EinschaltenBtn->setCheckable(true);
     horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, tr("Horizontal Deflection"));
     const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, true);
-    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, horizontal.minimum, horizontal.maximum, 0, 10);
+    horizontalTrack = PlaceTrack(box, 3, 83, 174, 35, horizontal.minimum, horizontal.maximum, 0, 10);
     verticalLbl = PlaceLabel<QLabel>(box, 3, 118, tr("Vertical Deflection"));
     const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, true);
-    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, vertical.minimum, vertical.maximum, 0, 10);
+    verticalTrack = PlaceTrack(box, 3, 137, 174, 35, vertical.minimum, vertical.maximum, 0, 10);
     AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, tr("Deflection..."),
                                      QStringList{tr("... by Electrodes"),
                                                  tr("... by Electromagnetic Coils")},

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class FramePacer;
 class IdleSlot;
 class KeyTracker;
 class ModelScene;
@@ -20,6 +21,7 @@ class PictureMenu;
 // What a model window needs from the program around it.
 struct DisplayEnvironment {
     IdleSlot *idleSlot = nullptr;
+    FramePacer *framePacer = nullptr;
     const KeyTracker *keys = nullptr;
     TickSource tick;
     std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
@@ -85,6 +87,7 @@ private:
     float m_frameDeltaMs = 0;
     FrameRateCounter m_fps;
     bool m_created = false;
+    bool m_openedOnce = false;  // has taken the idle slot, as opening does
     bool m_resizePending = false;
     PictureMenu *m_pictureMenu = nullptr;
     bool m_rightClick = false;  // the right button is down and has not left the dead zone

@@ -37,7 +37,8 @@ for target in "${targets[@]}"; do
   echo "== $target: ${seconds} s from $(ls "$corpus" | wc -l) seeds"
   if ! "$build_dir/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -print_final_stats=1 \
        -artifact_prefix="$findings/$target-" "$corpus" 2>"$scratch/$target.log"; then
-    tail -n 60 "$scratch/$target.log"
+    # From the sanitizer's or libFuzzer's first report on.
+    awk '/ERROR|runtime error|deadly signal|-timeout|out-of-memory/ { found = 1 } found' "$scratch/$target.log" | head -n 80
     failed+=("$target")
   else
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$scratch/$target.log" || true
