@@ -4,9 +4,8 @@
 Starts the program on a display of its own with the accessibility bus, and times what a screen
 reader does to read the pose: from the application's root, find the "Information" tab, select
 it, find the pose readout and read its text (every step a question over AT-SPI). Each case opens
-its model window through the panel, waits for the frame rate to settle, reads the window's
-frame-rate title once (no client asks anything in the second it was measured), then times the
-look-up. Run it inside a D-Bus session of its own:
+its model window through the panel, lets it draw for a few seconds, then times the look-up
+ROUNDS times. Run it inside a D-Bus session of its own:
 
     dbus-run-session -- bench/screen_reader_lookup.py build/veloran [ROUNDS]
 
@@ -19,8 +18,6 @@ import sys
 import time
 
 import pyatspi
-
-DISPLAY = ":" + str(40 + os.getpid() % 50)
 
 
 def find(root, predicate):
@@ -66,11 +63,6 @@ def lookup(app):
     return elapsed, text
 
 
-def model_title(app, prefix):
-    node = find(app, lambda n: n is not None and n.name.startswith(prefix) and n.name.endswith(" FPS"))
-    return node.name if node is not None else "(no title)"
-
-
 def set_spin(app, name, value):
     box = find(app, lambda n: n is not None and n.name == name and n.getRoleName() in ("spin button", "text", "slider"))
     box.queryValue().currentValue = value
@@ -79,26 +71,31 @@ def set_spin(app, name, value):
 def main():
     executable = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-    time.sleep(1)
-    env = dict(os.environ, DISPLAY=DISPLAY, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+    # A display number of its own: Xvfb picks a free one and says which.
+    reader, writer = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=(writer,))
+    os.close(writer)
+    with os.fdopen(reader) as numbers:
+        display = ":" + numbers.readline().strip()
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=open("/tmp/proof-veloran-stderr.log", "w"))
+    program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         app = application()
         time.sleep(2)
         cases = [
-            ("no model window", None, None, None),
-            ("tube", "Cathode Ray Tube", "Braun Tube - ", None),
-            ("LCD", "LCD, TFT", "TFT/LCD - ", None),
-            ("plasma 1 x 1", "Plasma", "Plasma - ", None),
-            ("plasma 9999 x 9999", "Plasma", "Plasma - ", 9999),
+            ("no model window", None, None),
+            ("tube", "Cathode Ray Tube", None),
+            ("LCD", "LCD, TFT", None),
+            ("plasma 1 x 1", "Plasma", None),
+            ("plasma 9999 x 9999", "Plasma", 9999),
         ]
         opened = None
-        print("| case | frame rate (title) | look-up median s | min | max | vs no window |")
-        print("|---|---|---:|---:|---:|---:|")
+        print("| case | look-up median s | min | max | vs no window |")
+        print("|---|---:|---:|---:|---:|")
         reference = None
-        for label, button, prefix, grid in cases:
+        for label, button, grid in cases:
             if button is not None and opened != button:
                 if opened is not None:
                     press(find(app, named("check box", opened)) or find(app, named("push button", opened)))
@@ -107,10 +104,8 @@ def main():
             if grid is not None:
                 set_spin(app, "Pixel X", grid)
                 set_spin(app, "Pixel Y", grid)
-            title = "-"
-            if prefix is not None:
-                time.sleep(3.5)  # quiet: the title's last second had no question in it
-                title = model_title(app, prefix)
+            if button is not None:
+                time.sleep(3)
             times = []
             for _ in range(rounds):
                 elapsed, text = lookup(app)
@@ -118,7 +113,7 @@ def main():
             median = statistics.median(times)
             if reference is None:
                 reference = median
-            print(f"| {label} | {title} | {median:.3f} | {min(times):.3f} | {max(times):.3f} | {median / reference:.2f}x |",
+            print(f"| {label} | {median:.3f} | {min(times):.3f} | {max(times):.3f} | {median / reference:.2f}x |",
                   flush=True)
     finally:
         program.terminate()

@@ -11,7 +11,7 @@ VELORAN_PACKAGES=(
   xvfb xauth
   fonts-dejavu-core fonts-wine
   dpkg-dev file desktop-file-utils appstream lintian
-  ccache clang libclang-rt-14-dev openbox
+  ccache clang libclang-rt-14-dev
 )
 
 veloran_install_missing() {
