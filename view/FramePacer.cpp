@@ -42,14 +42,19 @@ FramePacer::~FramePacer()
     qApp->removeEventFilter(this);
 }
 
+qint64 FramePacer::NextFrameStart() const
+{
+    return std::min(m_quietUntil, m_lastFrameEnd + LongestWaitMs);
+}
+
 void FramePacer::RequestFrame(QWidget *surface)
 {
     m_lastFrameEnd = m_clock.elapsed();
     m_waiting = surface;
-    if (m_lastFrameEnd >= m_quietUntil)
+    if (NextFrameStart() <= m_lastFrameEnd)
         StartFrame();
     else
-        m_timer.start(static_cast<int>(std::min(m_quietUntil, m_lastFrameEnd + LongestWaitMs) - m_lastFrameEnd));
+        m_timer.start(static_cast<int>(NextFrameStart() - m_lastFrameEnd));
 }
 
 void FramePacer::Hold(int milliseconds)
@@ -57,7 +62,7 @@ void FramePacer::Hold(int milliseconds)
     const qint64 now = m_clock.elapsed();
     m_quietUntil = std::max(m_quietUntil, now + milliseconds);
     if (m_timer.isActive())
-        m_timer.start(static_cast<int>(std::max<qint64>(0, std::min(m_quietUntil, m_lastFrameEnd + LongestWaitMs) - now)));
+        m_timer.start(static_cast<int>(std::max<qint64>(0, NextFrameStart() - now)));
 }
 
 void FramePacer::StartFrame()

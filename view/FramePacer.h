@@ -31,6 +31,8 @@ protected:
 
 private:
     void Hold(int milliseconds);
+    // When the waiting frame starts: after the quiet gap, but never long after the last frame.
+    qint64 NextFrameStart() const;
     void StartFrame();
 
     QElapsedTimer m_clock;

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace {
@@ -103,8 +102,8 @@ TEST_P(PanelCaptions, FitTheirPlaces)
 // rectangle beside it (a track's ticks in the caption below it, a caption over a button).
 TEST_P(PanelCaptions, DoNotOverlapOnAnyPage)
 {
-    const std::vector<QWidget *> pages{form->TabSheet5, form->TabSheet4, form->StrahlenRoehreTab, form->OptionsTube,
-                                 form->StrahlenLCDTab, form->OptionsLCD, form->OptionsPlasma};
+    const std::vector<QWidget *> pages{form->TabSheet5,      form->TabSheet4,  form->StrahlenRoehreTab, form->OptionsTube,
+                                       form->StrahlenLCDTab, form->OptionsLCD, form->OptionsPlasma};
     for (QWidget *page : pages) {
         form->PageControl1->SetActivePage(page);
         Settle();
