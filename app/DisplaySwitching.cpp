@@ -15,6 +15,7 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
 {
     DisplayEnvironment environment;
     environment.idleSlot = &m_idleSlot;
+    environment.framePacer = m_framePacer;
     environment.keys = m_keys;
     environment.tick = m_tick;
     environment.isOrthographic = [this] { return viewOrtho->isChecked(); };

@@ -1,5 +1,6 @@
 #include "RenderRequest.h"
 
+#include "CommandLineValues.h"
 #include "Lesson.h"
 #include "LessonFile.h"
 #include "ModelControls.h"
@@ -8,9 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -30,52 +29,10 @@ const QString FolderOption = QStringLiteral("output-folder");
 const QString OnlyWithRender[] = {OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption, FramesOption};
 const QString ColoursOption = QStringLiteral("colours");
 
-constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
-constexpr int MostFrames = 1000000;
-
-// One --set NAME=VALUE; returns the error, if any.
-QString ApplySetting(DisplayKind kind, const QString &setting, ControlState &state)
-{
-    const qsizetype equals = setting.indexOf(QLatin1Char('='));
-    if (equals <= 0)
-        return QStringLiteral("--set expects NAME=VALUE, not \"%1\"").arg(setting);
-    return SetControl(kind, state, setting.left(equals), setting.mid(equals + 1));
-}
-
-QString ParsePose(const QString &text, ViewPose &pose)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    float *fields[] = {&pose.RotationX, &pose.RotationY, &pose.RotationZ, &pose.TranslationX,
-                       &pose.TranslationY, &pose.TranslationZ, &pose.Scale};
-    const QString usage = QStringLiteral(
-        "--pose takes seven numbers separated by commas: rotation X, Y, Z, translation X, Y, Z, scale "
-        "(as the Information page shows them), not \"%1\"").arg(text);
-    if (parts.size() != 7)
-        return usage;
-    for (int i = 0; i < 7; ++i) {
-        bool ok = false;
-        const float value = parts[i].trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(value))
-            return usage;
-        *fields[i] = value;
-    }
-    return {};
-}
-
 // --size when given; the error, if any.
 QString ParseSize(const QCommandLineParser &parser, QSize &size)
 {
-    if (!parser.isSet(SizeOption))
-        return {};
-    static const QRegularExpression sizePattern(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
-    const QString text = parser.value(SizeOption);
-    const QRegularExpressionMatch match = sizePattern.match(text);
-    const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
-    const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
-        return QStringLiteral("--size takes WIDTHxHEIGHT, each from %1, not \"%2\"").arg(RangeText(1, LargestSide), text);
-    size = QSize(width, height);
-    return {};
+    return parser.isSet(SizeOption) ? ParsePictureSize(parser.value(SizeOption), size) : QString();
 }
 
 // step-01.png...: as many digits as the last step needs, at least two, so that they sort.
@@ -226,11 +183,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     if (parser.isSet(FramesOption)) {
         if (*kind != DisplayKind::Tube)
             return fail(QStringLiteral("--frames runs the tube's automatic deflection; the %1 has none").arg(modelName));
-        const std::optional<int> value = WholeNumber(parser.value(FramesOption));
-        if (!value || *value < 0 || *value > MostFrames)
-            return fail(QStringLiteral("--frames takes a whole number from %1, not \"%2\"")
-                            .arg(RangeText(0, MostFrames), parser.value(FramesOption)));
-        frames = *value;
+        if (const QString error = ParseFrameCount(parser.value(FramesOption), frames); !error.isEmpty())
+            return fail(error);
     }
 
     std::optional<ColourScheme> colours;

@@ -1,5 +1,6 @@
 #include "SettingsForm.h"
 
+#include "FramePacer.h"
 #include "KeyTracker.h"
 #include "LessonController.h"
 #include "ModelArea.h"
@@ -24,7 +25,7 @@ constexpr int PageControlBottomGap = 125;
 } // namespace
 
 TSettingsForm::TSettingsForm(QWidget *parent)
-    : QMainWindow(parent), m_keys(new KeyTracker(this)),
+    : QMainWindow(parent), m_keys(new KeyTracker(this)), m_framePacer(new FramePacer(this)),
       m_isCtrlHeld([] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }),
       m_textures(DefaultTextureEnvironment()), m_tick(SystemTickSource())
 {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class ColorTrackBar;
+class FramePacer;
 class KeyTracker;
 class LessonController;
 class ModelArea;
@@ -260,6 +261,7 @@ private:
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
+    FramePacer *m_framePacer;
     ModelArea *m_mdiArea = nullptr;
     QWidget *m_modelAreaBar = nullptr;
     LessonController *m_lessons = nullptr;

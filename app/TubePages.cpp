@@ -44,10 +44,10 @@ void TSettingsForm::BuildBeamOptionsPage()
     KeepTranslated([this] { EinschaltenBtnClick(); });
     horizontalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 64, QString()), QT_TR_NOOP("Horizontal Deflection"));
     const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, true);
-    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, horizontal.minimum, horizontal.maximum, 0, 10);
+    horizontalTrack = PlaceTrack(box, 3, 83, 174, 35, horizontal.minimum, horizontal.maximum, 0, 10);
     verticalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 118, QString()), QT_TR_NOOP("Vertical Deflection"));
     const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, true);
-    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, vertical.minimum, vertical.maximum, 0, 10);
+    verticalTrack = PlaceTrack(box, 3, 137, 174, 35, vertical.minimum, vertical.maximum, 0, 10);
     AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, QString(), QStringList{QString(), QString()}, 0);
     KeepTranslated([this] {
         AblenkungRBs->SetCaptions(tr("Deflection..."), {tr("... by Electrodes"), tr("... by Electromagnetic Coils")});

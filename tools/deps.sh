@@ -11,6 +11,7 @@ VELORAN_PACKAGES=(
   xvfb xauth
   fonts-dejavu-core fonts-wine
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libxml2-utils
+  ccache clang libclang-rt-14-dev
 )
 
 veloran_install_missing() {

@@ -1,6 +1,7 @@
 #include "DisplayWindow.h"
 
 #include "DisplaySurface.h"
+#include "FramePacer.h"
 #include "FrameSetup.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
@@ -45,8 +46,6 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     QPalette backdrop = palette();
     backdrop.setColor(QPalette::Window, QColor::fromRgbF(background.red, background.green, background.blue));
     m_surface->setPalette(backdrop);
-    // Opening a window makes it the rendering one.
-    m_environment.idleSlot->Put(this);
 }
 
 DisplayWindow::~DisplayWindow()
@@ -69,6 +68,10 @@ void DisplayWindow::FormCreate()
     SetBaseGlState(m_clearedScheme);
     m_scene->LoadSceneResources(m_environment.textures);
     m_created = true;
+    // Opening a window makes it the rendering one, once it can draw: a window whose set-up fails
+    // leaves the slot to the window that had it. A context made again later takes nothing.
+    if (!std::exchange(m_openedOnce, true))
+        m_environment.idleSlot->Put(this);
 }
 
 void DisplayWindow::ReleaseContextResources()
@@ -118,9 +121,9 @@ void DisplayWindow::ApplicationEventsIdle()
     BeginModelView(m_kind, m_pose);
     m_scene->DrawScene();
 
-    // Ask for the next frame at once; input is still handled between frames.
+    // Ask for the next frame; input is still handled between frames.
     if (rendering)
-        m_surface->update();
+        m_environment.framePacer->RequestFrame(m_surface);
 
     if (const auto title = m_fps.CountFrame(m_environment.tick(), m_titlePrefix.constData()))
         setWindowTitle(QString::fromStdString(*title));

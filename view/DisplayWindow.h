@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class FramePacer;
 class IdleSlot;
 class KeyTracker;
 class ModelScene;
@@ -23,6 +24,7 @@ class PictureMenu;
 // What a model window needs from the program around it.
 struct DisplayEnvironment {
     IdleSlot *idleSlot = nullptr;
+    FramePacer *framePacer = nullptr;
     const KeyTracker *keys = nullptr;
     TickSource tick;
     std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
@@ -99,6 +101,7 @@ private:
     FrameRateCounter m_fps;
     bool m_created = false;
     ColourScheme m_clearedScheme = ColourScheme::Normal;  // the clear colour the context holds
+    bool m_openedOnce = false;  // has taken the idle slot, as opening does
     bool m_resizePending = false;
     PictureMenu *m_pictureMenu = nullptr;
     bool m_rightClick = false;  // the right button is down and has not left the dead zone

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
 {
@@ -42,6 +43,7 @@ KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
     case Qt::Key_R: return Role::R;
     case Qt::Key_PageUp: return Role::PageUp;
     case Qt::Key_PageDown: return Role::PageDown;
+    case Qt::Key_Control: return Role::Ctrl;
     case Qt::Key_Minus:
     case Qt::Key_Underscore: return keypad ? Role::MinusKeypad : Role::MinusMain;
     case Qt::Key_Plus:
@@ -82,6 +84,8 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 HeldKeys KeyTracker::NavigationKeys() const
 {
     HeldKeys keys;
+    if (std::find(m_held.cbegin(), m_held.cend(), Role::Ctrl) != m_held.cend())
+        return keys;
     for (const Role role : m_held) {
         switch (role) {
         case Role::K: keys.K = true; break;
@@ -101,6 +105,7 @@ HeldKeys KeyTracker::NavigationKeys() const
         case Role::PageUp: keys.pageUp = true; break;
         case Role::PageDown: keys.pageDown = true; break;
         case Role::R: keys.R = true; break;
+        case Role::Ctrl:
         case Role::None: break;
         }
     }
