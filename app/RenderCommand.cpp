@@ -1,24 +1,23 @@
 #include "RenderCommand.h"
 
+#include "ControlledScene.h"
 #include "DataFolder.h"
-#include "FrameSetup.h"
 #include "Language.h"
 #include "LcdScene.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
-#include "PlasmaScene.h"
+#include "Recording.h"
 #include "RenderRequest.h"
 #include "SurfaceFormat.h"
-#include "TextureFiles.h"
-#include "TubeScene.h"
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -50,19 +49,6 @@ int Failed(const QString &text)
     return 1;
 }
 
-std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request)
-{
-    switch (request.kind) {
-    case DisplayKind::Tube: return std::make_unique<TubeScene>([options = request.tube] { return options; });
-    case DisplayKind::Lcd: return std::make_unique<LcdScene>([options = request.lcd] { return options; });
-    case DisplayKind::Plasma:
-        // Bounded as in the window: the same picture, and no grid or zoom can take hours.
-        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; },
-                                             PlasmaScene::Culling::BoundFrameCost);
-    }
-    return nullptr;
-}
-
 // Outlines keep the look they have in a window of the model's normal size: a taller picture
 // shows the model larger, so its lines widen alike.
 float PixelScaleFor(const RenderRequest &request)
@@ -71,28 +57,66 @@ float PixelScaleFor(const RenderRequest &request)
     return ratio > 1 ? ratio : 1;
 }
 
+// Ctrl+C or a kill while recording: stop at the next frame, so that no partial file stays.
+volatile std::sig_atomic_t StopRequested = 0;
+
+void RequestStop(int)
+{
+    StopRequested = 1;
+}
+
+// A percentage on a terminal, where someone watches; nothing in a log or a pipe.
+RecordingProgress ProgressOnTerminal()
+{
+    const bool terminal = isatty(fileno(stderr));
+    return [terminal, shown = -1](int done, int total) mutable {
+        const int percent = static_cast<int>(100LL * done / total);
+        if (terminal && percent != shown) {
+            shown = percent;
+            std::fprintf(stderr, "\rveloran: recording %3d%%%s", percent, done == total ? "\n" : "");
+            std::fflush(stderr);
+        }
+        return StopRequested == 0;
+    };
+}
+
+int RunRecording(const RenderRequest &request)
+{
+    RecordingRequest recording;
+    recording.kind = request.kind;
+    recording.start = request;
+    recording.pose = request.pose;
+    recording.orthographic = request.orthographic;
+    recording.size = request.size;
+    recording.pixelScale = PixelScaleFor(request);
+    recording.motion = request.video->motion;
+    recording.output = request.output;
+    recording.format = request.video->format;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const VideoOutcome outcome = RecordVideo(recording, ProgramDataFolder(), ProgressOnTerminal());
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    switch (outcome.status) {
+    case VideoOutcome::Status::Written: return 0;
+    case VideoOutcome::Status::Cancelled: return Failed(outcome.reason);
+    case VideoOutcome::Status::Failed: break;
+    }
+    return Failed(QStringLiteral("cannot record %1: %2").arg(request.output, outcome.reason));
+}
+
 } // namespace
 
 int RunRenderCommand(const RenderRequest &request)
 {
+    if (request.video)
+        return RunRecording(request);
     QImage picture;
     try {
         const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = SceneFor(request);
-        QStringList textureProblems;
-        TextureEnvironment textures{
-            ProgramDataFolder(),
-            [&textureProblems](const std::string &caption, const std::string &text) {
-                textureProblems << QString::fromStdString(caption + ": " + text);
-            },
-            [&textureProblems](const std::string &text) { textureProblems << QString::fromStdString(text); }};
-        // As a model window's creation does: base state, then the scene's resources.
-        SetBaseGlState();
-        scene->LoadSceneResources(textures);
-        if (!textureProblems.isEmpty()) {
-            scene->ReleaseSceneResources();
-            return Failed(QStringLiteral("the model's images could not be loaded: ") + textureProblems.join(QStringLiteral("; ")));
-        }
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(request.kind, request);
+        if (const QString problem = PrepareOffscreenScene(*scene, ProgramDataFolder()); !problem.isEmpty())
+            return Failed(problem);
         if (request.kind == DisplayKind::Lcd && request.lcdFullSize)
             static_cast<LcdScene &>(*scene).SetFullSize(true);
         PictureRequest pictureRequest;

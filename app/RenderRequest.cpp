@@ -19,9 +19,16 @@ const QString ViewOption = QStringLiteral("view");
 const QString PerspectiveOption = QStringLiteral("perspective");
 const QString PoseOption = QStringLiteral("pose");
 const QString FramesOption = QStringLiteral("frames");
+const QString SecondsOption = QStringLiteral("seconds");
+const QString FpsOption = QStringLiteral("fps");
+const QString AnimateOption = QStringLiteral("animate");
+const QString TurnOption = QStringLiteral("turn");
 
 constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
 constexpr int MostFrames = 1000000;
+constexpr double MostSeconds = 3600;
+constexpr TrackRange FpsRange{1, 60};
+constexpr int DefaultFps = 25;
 
 // One --set NAME=VALUE; returns the error, if any.
 QString ApplySetting(DisplayKind kind, const QString &setting, ControlState &state)
@@ -52,6 +59,46 @@ QString ParsePose(const QString &text, ViewPose &pose)
     return {};
 }
 
+// The video options, once the controls are set and finished; returns the error, if any.
+QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
+{
+    const std::optional<VideoFormat> format = VideoFormatFor(request.output);
+    if (!format)
+        return QStringLiteral("a video is written as .mp4, .webm or .gif, and \"%1\" is none of them").arg(request.output);
+    VideoRequest video;
+    video.format = *format;
+    if (!parser.isSet(SecondsOption))
+        return QStringLiteral("--seconds S is needed: how long the video runs");
+    bool ok = false;
+    const QString secondsText = parser.value(SecondsOption);
+    const double seconds = secondsText.toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > MostSeconds)
+        return QStringLiteral("--seconds takes a number of seconds above 0 and up to %1, not \"%2\"")
+            .arg(MostSeconds)
+            .arg(secondsText);
+    if (parser.isSet(FpsOption)) {
+        const std::optional<int> fps = WholeNumber(parser.value(FpsOption));
+        if (!fps || *fps < FpsRange.minimum || *fps > FpsRange.maximum)
+            return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
+                .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
+        video.motion.fps = *fps;
+    } else {
+        video.motion.fps = DefaultFps;
+    }
+    video.motion.frames = FrameCount(seconds, video.motion.fps);
+    if (const QString problem = VideoSizeProblem(video.format, request.size); !problem.isEmpty())
+        return QStringLiteral("--size: ") + problem;
+    if (parser.isSet(AnimateOption)) {
+        const AnimationParse animation = ParseAnimation(request.kind, request, parser.value(AnimateOption));
+        if (!animation.error.isEmpty())
+            return animation.error;
+        video.motion.animate = animation.animation;
+    }
+    video.motion.turn = parser.isSet(TurnOption);
+    request.video = video;
+    return {};
+}
+
 } // namespace
 
 void AddRenderOptions(QCommandLineParser &parser)
@@ -72,6 +119,14 @@ void AddRenderOptions(QCommandLineParser &parser)
         {PoseOption, QStringLiteral("The whole pose: rotation X,Y,Z, translation X,Y,Z and scale, as on the Information page."),
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
+        {SecondsOption, QStringLiteral("Record a video this long instead of a picture; --output names it .mp4 (H.264), "
+                                       ".webm (VP9) or .gif."),
+         QStringLiteral("S")},
+        {FpsOption, QStringLiteral("The video's frames per second (default 25)."), QStringLiteral("N")},
+        {AnimateOption, QStringLiteral("Step a control through its values over the video, e.g. "
+                                       "LCDLightProgress=0..5."),
+         QStringLiteral("NAME=FROM..TO")},
+        {TurnOption, QStringLiteral("Turn the model once about its vertical axis over the video.")},
     });
 }
 
@@ -83,7 +138,7 @@ bool AsksForRender(const QCommandLineParser &parser)
 QString StrayRenderOption(const QCommandLineParser &parser)
 {
     for (const QString &name : {SizeOption, OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption,
-                                FramesOption}) {
+                                FramesOption, SecondsOption, FpsOption, AnimateOption, TurnOption}) {
         if (parser.isSet(name))
             return name;
     }
@@ -168,10 +223,13 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     if (const QString error = FinishControls(state); !error.isEmpty())
         return fail(error);
     RunAutoDeflection(state, frames);
+    static_cast<ControlState &>(request) = state;
 
-    request.tube = state.tube;
-    request.lcd = state.lcd;
-    request.lcdFullSize = state.lcdFullSize;
-    request.plasma = state.plasma;
+    const bool asksForVideo = VideoFormatFor(request.output) || parser.isSet(SecondsOption) ||
+                              parser.isSet(FpsOption) || parser.isSet(AnimateOption) || parser.isSet(TurnOption);
+    if (asksForVideo) {
+        if (const QString error = ParseVideo(parser, request); !error.isEmpty())
+            return fail(error);
+    }
     return result;
 }

@@ -31,6 +31,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     setFont(PanelFont());
     BuildLayout();
     ConnectHandlers();
+    WatchMovedControls();
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }

@@ -3,12 +3,17 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdOptions.h"
+#include "ModelControls.h"
 #include "PlasmaOptions.h"
 #include "TubeOptions.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
+
+struct AnimationOffer;
+class MovedControls;
 
 class ColorTrackBar;
 class KeyTracker;
@@ -54,6 +59,11 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
+    // Every named control as it stands, for a recording.
+    ControlState CurrentControlState() const;
+
+    // "Record Video..." of a model window's picture menu: the window's picture as it moves.
+    void RecordVideoOf(DisplayWindow &window);
 
     // The one open window of each kind, or empty.
     QPointer<TBraunForm> BraunForm;
@@ -223,6 +233,8 @@ private:
     void UpdateSwatch();
     void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void WatchMovedControls();
+    std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
@@ -235,4 +247,6 @@ private:
     int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
+    MovedControls *m_moved = nullptr;
+    QString m_videoFolder;  // where the last video went
 };
