@@ -51,11 +51,11 @@ struct Tolerance {
 Tolerance ToleranceOf(VideoFormat format)
 {
     switch (format) {
-    case VideoFormat::Mp4: return {2.5, 0.02};
-    case VideoFormat::WebM: return {2.5, 0.02};
+    case VideoFormat::Mp4: return {1.0, 0.012};   // measured at most 0.31 and 0.0033
+    case VideoFormat::WebM: return {1.0, 0.012};  // measured at most 0.31 and 0.0039
     case VideoFormat::Gif: break;
     }
-    return {2.5, 0.01};
+    return {2.5, 0.005};                           // measured at most 1.26 and 0
 }
 
 QImage Rendered(const QStringList &arguments, const QString &file)
@@ -65,14 +65,19 @@ QImage Rendered(const QStringList &arguments, const QString &file)
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-void ExpectLike(const QImage &decoded, const QImage &rendered, VideoFormat format, const std::string &what)
+// The decoded frame is the rendered picture within the codec's tolerance, and nearer to it than
+// to the picture of the frame before, so a recording one step off does not pass.
+void ExpectLike(const QImage &decoded, const QImage &rendered, const QImage &frameBefore, VideoFormat format,
+                const std::string &what)
 {
     ASSERT_FALSE(rendered.isNull()) << what;
-    const PictureDifference difference = ComparePictures(decoded.copy(rendered.rect()), rendered);
+    const QImage frame = decoded.copy(rendered.rect());
+    const PictureDifference difference = ComparePictures(frame, rendered);
     const Tolerance tolerance = ToleranceOf(format);
     EXPECT_LE(difference.meanChannel, tolerance.meanChannel) << what;
     EXPECT_LE(difference.farShare, tolerance.farShare) << what;
-    std::printf("%s: mean %.3f, far %.4f\n", what.c_str(), difference.meanChannel, difference.farShare);
+    if (!frameBefore.isNull())
+        EXPECT_LT(difference.meanChannel, ComparePictures(frame, frameBefore).meanChannel) << what;
 }
 
 struct Recording {
@@ -82,7 +87,8 @@ struct Recording {
     QStringList motion;      // --seconds and what moves
     int fps;
     int frames;
-    QStringList lastState;   // what --render needs for the last frame's picture, after state
+    QStringList lastState;    // what --render needs for the last frame's picture, after state
+    QStringList beforeLast;   // and for the frame before it
 };
 
 } // namespace
@@ -94,14 +100,19 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
     const QStringList sweepingTube{"--render", "tube", "--size", "321x241", "--set", "EinschaltenBtn=1",
                                    "--set", "AutoAblenkung=1", "--set", "AutoAblenkungStep=9"};
     const Recording recordings[] = {
-        {"tube sweep", VideoFormat::Mp4, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"}},
-        {"tube sweep", VideoFormat::WebM, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"}},
-        {"tube sweep", VideoFormat::Gif, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"}},
-        {"lcd stages", VideoFormat::Mp4, {"--render", "lcd", "--set", "LCDTurnedOn=1", "--set", "ShowPixelR=1"},
-         {"--seconds", "0.4", "--animate", "LCDLightProgress=0..5"}, 25, 10, {"--set", "LCDLightProgress=5"}},
+        {"tube sweep", VideoFormat::Mp4, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"}, {"--frames", "16"}},
+        {"tube sweep", VideoFormat::WebM, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"},
+         {"--frames", "16"}},
+        {"tube sweep", VideoFormat::Gif, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"},
+         {"--frames", "16"}},
+        {"lcd stages", VideoFormat::Mp4, {"--render", "lcd", "--set", "LCDTurnedOn=1", "--set", "ShowPixelR=1", "--set", "LCDColorR=100",
+          "--set", "LCDColorG=60"},
+         {"--seconds", "0.4", "--animate", "LCDLightProgress=0..5"}, 25, 10, {"--set", "LCDLightProgress=5"},
+         {"--set", "LCDLightProgress=4"}},
+        // The turn ends where it began; the layers are apart.
         {"plasma layers turning", VideoFormat::Gif, {"--render", "plasma", "--set", "PlasmaPixelsX=2", "--view", "diagonal"},
          {"--seconds", "0.5", "--fps", "12", "--turn", "--animate", "PlasmaTranslateLayers=0..200"}, 12, 6,
-         {"--set", "PlasmaTranslateLayers=200"}},
+         {"--set", "PlasmaTranslateLayers=200"}, {}},
     };
     for (const Recording &r : recordings) {
         const std::string what = std::string(r.name) + " ." + VideoSuffix(r.format);
@@ -113,12 +124,16 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
         const DecodedVideo decoded = DecodeVideo(video);
         EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
         EXPECT_EQ(decoded.frames, r.frames) << what;
-        EXPECT_NEAR(decoded.fps, r.fps, 0.05) << what;  // a GIF counts in hundredths of a second
+        // A GIF counts its frames' times in hundredths of a second.
+        EXPECT_NEAR(1 / decoded.fps, 1.0 / r.fps, r.format == VideoFormat::Gif ? 0.01 : 1e-6) << what;
         const QImage first = Rendered(r.state, folder.filePath(QStringLiteral("first.png")));
         EXPECT_EQ(decoded.size, EncodedSize(r.format, first.size())) << what;
-        ExpectLike(decoded.first, first, r.format, what + ", first frame");
+        ExpectLike(decoded.first, first, {}, r.format, what + ", first frame");
         const QImage last = Rendered(r.state + r.lastState, folder.filePath(QStringLiteral("last.png")));
-        ExpectLike(decoded.last, last, r.format, what + ", last frame");
+        const QImage before = r.beforeLast.isEmpty()
+                                  ? QImage()
+                                  : Rendered(r.state + r.beforeLast, folder.filePath(QStringLiteral("before.png")));
+        ExpectLike(decoded.last, last, before, r.format, what + ", last frame");
         // The two differ, or the test would not see a recording stuck on its first frame.
         EXPECT_GT(ComparePictures(first, last).farShare, 0.001) << what;
         QFile::remove(video);

@@ -26,7 +26,8 @@ QImage TestFrame(QSize size, int number)
     return image;
 }
 
-// Measured on our machines (docs/video.md): what each codec changes in these pictures.
+// What each codec may change in these pictures: about twice what it was measured to change
+// (docs/video.md). The saturated squares' edges on black are where 4:2:0 colour shows.
 struct Tolerance {
     double meanChannel;
     double farShare;
@@ -40,9 +41,9 @@ struct FormatCase {
 };
 
 const FormatCase FormatCases[] = {
-    {VideoFormat::Mp4, "h264", "yuv420p", {3.0, 0.03}},
-    {VideoFormat::WebM, "vp9", "yuv420p", {3.0, 0.03}},
-    {VideoFormat::Gif, "gif", "", {3.0, 0.01}},
+    {VideoFormat::Mp4, "h264", "yuv420p", {2.0, 0.04}},   // measured 0.92 and 0.0187
+    {VideoFormat::WebM, "vp9", "yuv420p", {2.0, 0.04}},   // measured 0.77 and 0.0192
+    {VideoFormat::Gif, "gif", "", {0.01, 0}},             // fewer than 256 colours: exact
 };
 
 QImage Cropped(const QImage &decoded, QSize size)
