@@ -35,7 +35,10 @@ void MovedControls::Watch(DisplayKind kind, const char *name, QWidget *control)
     else if (auto *colour = qobject_cast<ColorTrackBar *>(control))
         connect(colour, &ColorTrackBar::PositionChanged, this, moved);
     else if (auto *field = qobject_cast<QSpinBox *>(control))
-        connect(field, &QSpinBox::valueChanged, this, moved);
+        connect(field, &QSpinBox::valueChanged, this, [field, moved] {
+            if (field->hasFocus())  // typed, stepped or wheeled by the user
+                moved();
+        });
     else if (auto *group = qobject_cast<QGroupBox *>(control))
         for (QAbstractButton *item : group->findChildren<QAbstractButton *>())
             connect(item, &QAbstractButton::clicked, this, moved);
