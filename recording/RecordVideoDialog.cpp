@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -55,7 +56,9 @@ RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFil
     }
 
     auto *form = new QFormLayout(this);
-    form->addRow(tr("&File:"), fileRow);
+    auto *fileLabel = new QLabel(tr("&File:"));
+    fileLabel->setBuddy(m_file);
+    form->addRow(fileLabel, fileRow);
     form->addRow(tr("&Length:"), m_seconds);
     form->addRow(m_turn);
     form->addRow(m_animate);

@@ -6,6 +6,7 @@
 #include "PlasmaForm.h"
 #include "RecordVideoDialog.h"
 #include "SpinEdit.h"
+#include "WhenModal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,21 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-// Runs handle on the next modal dialog of type T as soon as it shows.
-template <typename T>
-void WhenModal(std::function<void(T *)> handle)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, handle] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            handle(dialog);
-        }
-    });
-    poll->start(20);
-}
 
 // What a screen reader says of the dialog's check boxes, by their order.
 QStringList CheckBoxNames(QWidget *dialog)
