@@ -27,7 +27,8 @@ void MovedControls::Watch(DisplayKind kind, const char *name, QWidget *control)
     const auto moved = [this, kind, name, control] {
         m_last[static_cast<int>(kind)] = {QLatin1String(name), CaptionOf(control)};
     };
-    // Signals that only the user's hand raises; programmatic changes come with valueChanged.
+    // Signals the user's hand raises; the automatic deflection and the program's own settings
+    // move tracks and fields through setValue, which raises none of them.
     if (auto *slider = qobject_cast<QAbstractSlider *>(control))
         connect(slider, &QAbstractSlider::actionTriggered, this, moved);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -29,13 +29,14 @@ ControlState TSettingsForm::CurrentControlState() const
     return state;
 }
 
+// The controls whose steps show in the picture; the sweep's own interval and step are left out,
+// since a recording sweeps at the values it starts with.
 void TSettingsForm::WatchMovedControls()
 {
     m_moved = new MovedControls(this);
     const std::pair<const char *, QWidget *> tube[] = {
         {"EinschaltenBtn", EinschaltenBtn}, {"horizontalTrack", horizontalTrack}, {"verticalTrack", verticalTrack},
-        {"AblenkungRBs", AblenkungRBs}, {"AblenkungSpeedTrack", AblenkungSpeedTrack},
-        {"AutoAblenkungStep", AutoAblenkungStep}, {"ColorElectronsCheck", ColorElectronsCheck},
+        {"AblenkungRBs", AblenkungRBs}, {"ColorElectronsCheck", ColorElectronsCheck},
         {"ColorTrackR", ColorTrackR}, {"ColorTrackG", ColorTrackG}, {"ColorTrackB", ColorTrackB},
         {"TubeLightProgress", TubeLightProgress}, {"LochmaskeCheck", LochmaskeCheck}, {"BlackScreen", BlackScreen},
         {"showCaptionsRoehre", showCaptionsRoehre}};
