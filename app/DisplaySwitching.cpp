@@ -26,6 +26,7 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
         activateWindow();
     };
     environment.textures = m_textures;
+    environment.recordVideo = [this](DisplayWindow &window) { RecordVideoOf(window); };
     return environment;
 }
 

@@ -1,27 +1,26 @@
 #include "RenderCommand.h"
 
+#include "ControlledScene.h"
 #include "DataFolder.h"
-#include "FrameSetup.h"
 #include "Language.h"
 #include "LcdScene.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
-#include "PlasmaScene.h"
 #include "Preferences.h"
+#include "Recording.h"
 #include "RenderRequest.h"
 #include "SurfaceFormat.h"
-#include "TextureFiles.h"
-#include "TubeScene.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -53,28 +52,6 @@ int Failed(const QString &text)
     return 1;
 }
 
-template <typename Options>
-Options InScheme(Options options, ColourScheme scheme)
-{
-    options.colours = scheme;
-    return options;
-}
-
-std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request, ColourScheme scheme)
-{
-    switch (request.kind) {
-    case DisplayKind::Tube:
-        return std::make_unique<TubeScene>([options = InScheme(request.tube, scheme)] { return options; });
-    case DisplayKind::Lcd:
-        return std::make_unique<LcdScene>([options = InScheme(request.lcd, scheme)] { return options; });
-    case DisplayKind::Plasma:
-        // Bounded as in the window: the same picture, and no grid or zoom can take hours.
-        return std::make_unique<PlasmaScene>([options = InScheme(request.plasma, scheme)] { return options; },
-                                             PlasmaScene::Culling::BoundFrameCost);
-    }
-    return nullptr;
-}
-
 // Outlines keep the look they have in a window of the model's normal size: a taller picture
 // shows the model larger, so its lines widen alike.
 float PixelScaleFor(const RenderRequest &request)
@@ -83,29 +60,69 @@ float PixelScaleFor(const RenderRequest &request)
     return ratio > 1 ? ratio : 1;
 }
 
+// Ctrl+C or a kill while recording: stop at the next frame, so that no partial file stays.
+volatile std::sig_atomic_t StopRequested = 0;
+
+void RequestStop(int)
+{
+    StopRequested = 1;
+}
+
+// A percentage on a terminal, where someone watches; nothing in a log or a pipe.
+RecordingProgress ProgressOnTerminal()
+{
+    const bool terminal = isatty(fileno(stderr));
+    return [terminal, shown = -1](int done, int total) mutable {
+        const int percent = static_cast<int>(100LL * done / total);
+        if (terminal && percent != shown) {
+            shown = percent;
+            std::fprintf(stderr, "\rveloran: recording %3d%%%s", percent, done == total ? "\n" : "");
+            std::fflush(stderr);
+        }
+        return StopRequested == 0;
+    };
+}
+
+int RunRecording(const RenderRequest &request)
+{
+    RecordingRequest recording;
+    recording.kind = request.kind;
+    recording.start = request;
+    recording.pose = request.pose;
+    recording.orthographic = request.orthographic;
+    recording.size = request.size;
+    recording.pixelScale = PixelScaleFor(request);
+    recording.motion = request.video->motion;
+    recording.output = request.output;
+    recording.format = request.video->format;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const VideoOutcome outcome = RecordVideo(recording, ProgramDataFolder(), ProgressOnTerminal());
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    switch (outcome.status) {
+    case VideoOutcome::Status::Written: return 0;
+    case VideoOutcome::Status::Cancelled: return Failed(outcome.reason);
+    case VideoOutcome::Status::Failed: break;
+    }
+    return Failed(QStringLiteral("cannot record %1: %2").arg(request.output, outcome.reason));
+}
+
 } // namespace
 
-int RunRenderCommand(const RenderRequest &request)
+int RunRenderCommand(const RenderRequest &asked)
 {
-    QImage picture;
+    RenderRequest request = asked;
     const ColourScheme scheme = request.colours.value_or(ColourScheme::Normal);
+    SetColourScheme(request, scheme);
+    if (request.video)
+        return RunRecording(request);
+    QImage picture;
     try {
         const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = SceneFor(request, scheme);
-        QStringList textureProblems;
-        TextureEnvironment textures{
-            ProgramDataFolder(),
-            [&textureProblems](const std::string &caption, const std::string &text) {
-                textureProblems << QString::fromStdString(caption + ": " + text);
-            },
-            [&textureProblems](const std::string &text) { textureProblems << QString::fromStdString(text); }};
-        // As a model window's creation does: base state, then the scene's resources.
-        SetBaseGlState(scheme);
-        scene->LoadSceneResources(textures);
-        if (!textureProblems.isEmpty()) {
-            scene->ReleaseSceneResources();
-            return Failed(QStringLiteral("the model's images could not be loaded: ") + textureProblems.join(QStringLiteral("; ")));
-        }
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(request.kind, request);
+        if (const QString problem = PrepareOffscreenScene(*scene, ProgramDataFolder()); !problem.isEmpty())
+            return Failed(problem);
         if (request.kind == DisplayKind::Lcd && request.lcdFullSize)
             static_cast<LcdScene &>(*scene).SetFullSize(true);
         PictureRequest pictureRequest;

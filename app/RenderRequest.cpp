@@ -24,10 +24,19 @@ const QString PoseOption = QStringLiteral("pose");
 const QString FramesOption = QStringLiteral("frames");
 const QString LessonOption = QStringLiteral("render-lesson");
 const QString FolderOption = QStringLiteral("output-folder");
+const QString ColoursOption = QStringLiteral("colours");
+const QString SecondsOption = QStringLiteral("seconds");
+const QString FpsOption = QStringLiteral("fps");
+const QString AnimateOption = QStringLiteral("animate");
+const QString TurnOption = QStringLiteral("turn");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
-const QString OnlyWithRender[] = {OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption, FramesOption};
-const QString ColoursOption = QStringLiteral("colours");
+const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, PerspectiveOption, PoseOption,
+                                  FramesOption, SecondsOption, FpsOption,  AnimateOption,     TurnOption};
+
+constexpr double MostSeconds = 3600;
+constexpr TrackRange FpsRange{1, 60};
+constexpr int DefaultFps = 25;
 
 // --size when given; the error, if any.
 QString ParseSize(const QCommandLineParser &parser, QSize &size)
@@ -42,6 +51,46 @@ QString StepPictureName(int step, int steps)
     return QStringLiteral("step-%1.png").arg(step, digits, 10, QLatin1Char('0'));
 }
 
+// The video options, once the controls are set and finished; returns the error, if any.
+QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
+{
+    const std::optional<VideoFormat> format = VideoFormatFor(request.output);
+    if (!format)
+        return QStringLiteral("a video is written as .mp4, .webm or .gif, and \"%1\" is none of them").arg(request.output);
+    VideoRequest video;
+    video.format = *format;
+    if (!parser.isSet(SecondsOption))
+        return QStringLiteral("--seconds S is needed: how long the video runs");
+    bool ok = false;
+    const QString secondsText = parser.value(SecondsOption);
+    const double seconds = secondsText.toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > MostSeconds)
+        return QStringLiteral("--seconds takes a number of seconds above 0 and up to %1, not \"%2\"")
+            .arg(MostSeconds)
+            .arg(secondsText);
+    if (parser.isSet(FpsOption)) {
+        const std::optional<int> fps = WholeNumber(parser.value(FpsOption));
+        if (!fps || *fps < FpsRange.minimum || *fps > FpsRange.maximum)
+            return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
+                .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
+        video.motion.fps = *fps;
+    } else {
+        video.motion.fps = DefaultFps;
+    }
+    video.motion.frames = FrameCount(seconds, video.motion.fps);
+    if (const QString problem = VideoSizeProblem(video.format, request.size); !problem.isEmpty())
+        return QStringLiteral("--size: ") + problem;
+    if (parser.isSet(AnimateOption)) {
+        const AnimationParse animation = ParseAnimation(request.kind, request, parser.value(AnimateOption));
+        if (!animation.error.isEmpty())
+            return animation.error;
+        video.motion.animate = animation.animation;
+    }
+    video.motion.turn = parser.isSet(TurnOption);
+    request.video = video;
+    return {};
+}
+
 } // namespace
 
 RenderRequest RequestForState(const StepState &state)
@@ -52,10 +101,7 @@ RenderRequest RequestForState(const StepState &state)
     request.size = QSize(traits.clientWidth, traits.clientHeight);
     request.pose = state.pose;
     request.orthographic = state.orthographic;
-    request.tube = state.controls.tube;
-    request.lcd = state.controls.lcd;
-    request.lcdFullSize = state.controls.lcdFullSize;
-    request.plasma = state.controls.plasma;
+    static_cast<ControlState &>(request) = state.controls;
     return request;
 }
 
@@ -85,6 +131,14 @@ void AddRenderOptions(QCommandLineParser &parser)
         {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room), for this run or "
                                        "picture; default: the choice on the Information page."),
          QStringLiteral("SCHEME")},
+        {SecondsOption, QStringLiteral("Record a video this long instead of a picture; --output names it .mp4 (H.264), "
+                                       ".webm (VP9) or .gif."),
+         QStringLiteral("S")},
+        {FpsOption, QStringLiteral("The video's frames per second (default 25)."), QStringLiteral("N")},
+        {AnimateOption, QStringLiteral("Step a control through its values over the video, e.g. "
+                                       "LCDLightProgress=0..5."),
+         QStringLiteral("NAME=FROM..TO")},
+        {TurnOption, QStringLiteral("Turn the model once about its vertical axis over the video.")},
     });
 }
 
@@ -199,6 +253,13 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     request.size = size;
     request.output = output;
     request.colours = colours;
+
+    const bool asksForVideo = VideoFormatFor(request.output) || parser.isSet(SecondsOption) ||
+                              parser.isSet(FpsOption) || parser.isSet(AnimateOption) || parser.isSet(TurnOption);
+    if (asksForVideo) {
+        if (const QString error = ParseVideo(parser, request); !error.isEmpty())
+            return fail(error);
+    }
     return result;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DisplayKind.h"
-#include "LcdOptions.h"
-#include "PlasmaOptions.h"
+#include "ModelControls.h"
+#include "Motion.h"
 #include "SceneColours.h"
-#include "TubeOptions.h"
+#include "VideoFormat.h"
 #include "ViewPose.h"
 
 #include <QSize>
@@ -15,27 +15,30 @@
 class QCommandLineParser;
 struct StepState;
 
-// One picture the command line asks for: the model's options, pose and projection as the control
-// panel would hold them after the same clicks, and where the picture goes.
-struct RenderRequest {
+// A video instead of a picture: its format, by the output's extension, and what moves in it.
+struct VideoRequest {
+    VideoFormat format = VideoFormat::Mp4;
+    Motion motion;
+};
+
+// One picture the command line asks for: the model's controls (finished), pose and projection as
+// the control panel would hold them after the same clicks, and where the picture goes.
+struct RenderRequest : ControlState {
     DisplayKind kind = DisplayKind::Tube;
     QSize size;
     QString output;
     ViewPose pose;
     bool orthographic = true;
-    TubeOptions tube;
-    LcdOptions lcd;
-    bool lcdFullSize = false;  // fullSizedPixels
-    PlasmaOptions plasma;
     std::optional<ColourScheme> colours;  // --colours; without it the remembered choice
+    std::optional<VideoRequest> video;
 };
 
 // The picture of a model in a state, at the model window's size; the output is left empty.
 RenderRequest RequestForState(const StepState &state);
 
-// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames;
-// --render-lesson and its --output-folder (with --size); and --colours, which the program's run
-// takes too.
+// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames,
+// and for a video --seconds, --fps, --animate, --turn; --render-lesson and its --output-folder
+// (with --size); and --colours, which the program's run takes too.
 void AddRenderOptions(QCommandLineParser &parser);
 
 // --colours, for pictures or the program's run: the scheme it names, or none when it is not
@@ -55,7 +58,8 @@ struct RenderParse {
 };
 
 // Reads a parser that has parsed the arguments. Every control value is checked against the
-// control's range; --frames runs that many ticks of the tube's automatic deflection.
+// control's range; --frames runs that many ticks of the tube's automatic deflection. An output
+// named .mp4, .webm or .gif asks for a video.
 RenderParse ParseRenderRequest(const QCommandLineParser &parser);
 
 // The pictures a command line asks for: the one of --render, or one a step of --render-lesson,

@@ -34,6 +34,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     BuildLayout();
     ConnectHandlers();
     m_lessons = new LessonController(*this);
+    WatchMovedControls();
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }

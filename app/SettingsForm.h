@@ -3,6 +3,7 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdOptions.h"
+#include "ModelControls.h"
 #include "PlasmaOptions.h"
 #include "Preferences.h"
 #include "TubeOptions.h"
@@ -10,6 +11,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
+
+struct AnimationOffer;
+class MovedControls;
 
 class ColorTrackBar;
 class FramePacer;
@@ -58,6 +63,11 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
+    // Every named control as it stands, for a recording.
+    ControlState CurrentControlState() const;
+
+    // "Record Video..." of a model window's picture menu: the window's picture as it moves.
+    void RecordVideoOf(DisplayWindow &window);
 
     // The Information page's choices: shown as this run has them (the command line may override
     // what is remembered), and remembered. Showing them writes nothing; a choice the user
@@ -258,6 +268,8 @@ private:
     void UpdateSwatch();
     void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void WatchMovedControls();
+    std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
@@ -277,6 +289,8 @@ private:
     PreferenceWriter m_writePreferences;
     Preferences m_remembered;
     std::vector<std::function<void()>> m_translations;
+    MovedControls *m_moved = nullptr;
+    QString m_videoFolder;  // where the last video went
 };
 
 template <typename Control>

@@ -276,6 +276,10 @@ Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete lib
 
 %2</translation>
     </message>
+    <message>
+        <source>Record Video...</source>
+        <translation>Video aufnehmen...</translation>
+    </message>
 </context>
 <context>
     <name>PlasmaCaptions</name>
@@ -345,6 +349,93 @@ Installieren Sie die Mesa-OpenGL-Treiber (unter Debian und Ubuntu die Pakete lib
     <message>
         <source>Scalation: </source>
         <translation>Größe: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordVideoDialog</name>
+    <message>
+        <source>Turn the model once about its vertical axis</source>
+        <translation>Das Modell einmal um seine senkrechte Achse drehen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264) for slides, WebM (VP9) for web pages, GIF for anywhere</source>
+        <translation>MP4 (H.264) für Folien, WebM (VP9) für Webseiten, GIF für überall</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Step &quot;%1&quot; from %2 to %3</source>
+        <translation>&quot;%1&quot; von %2 bis %3 durchlaufen</translation>
+    </message>
+    <message>
+        <source>Step the last moved control through its values (none moved yet)</source>
+        <translation>Das zuletzt bewegte Bedienelement durchlaufen (noch keines bewegt)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Please give the file a name ending in .mp4, .webm or .gif: the ending chooses the kind of video.</source>
+        <translation>Bitte geben Sie der Datei einen Namen, der auf .mp4, .webm oder .gif endet: die Endung wählt die Art des Videos.</translation>
+    </message>
+    <message>
+        <source>The window is too large for this kind of video:
+%1</source>
+        <translation>Das Fenster ist für diese Art von Video zu groß:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording %1...</source>
+        <translation>%1 wird aufgenommen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The recording was cancelled; no file was written.</source>
+        <translation>Die Aufnahme wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded as
+%1
+
+%2</source>
+        <translation>Das Video konnte nicht aufgenommen werden als
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,10 @@ QImage DisplayWindow::RenderPicture(int magnification)
 
 PictureMenu &DisplayWindow::Pictures()
 {
-    if (!m_pictureMenu)
+    if (!m_pictureMenu) {
         m_pictureMenu = new PictureMenu(this, m_kind, [this](int magnification) { return RenderPicture(magnification); });
+        if (m_environment.recordVideo)
+            m_pictureMenu->AddRecordVideo([this] { m_environment.recordVideo(*this); });
+    }
     return *m_pictureMenu;
 }

@@ -19,6 +19,7 @@ class IdleSlot;
 class KeyTracker;
 class ModelScene;
 class DisplaySurface;
+class DisplayWindow;
 class PictureMenu;
 
 // What a model window needs from the program around it.
@@ -31,6 +32,8 @@ struct DisplayEnvironment {
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window
     std::function<ColourScheme()> colourScheme;    // the background's; normal when not given
     TextureEnvironment textures;
+    // "Record Video..." in the picture menu, when the program offers it.
+    std::function<void(DisplayWindow &window)> recordVideo;
 };
 
 // A model window: a child of the main window's multi-document area with its own GL context,
@@ -63,7 +66,7 @@ public:
     // The picture this window shows now, drawn offscreen at magnification times its size in
     // device pixels, line widths scaled alike. Throws std::runtime_error when it cannot be made.
     QImage RenderPicture(int magnification);
-    // The context menu's commands (Save, Copy, Save at 2x and 4x); made at first use.
+    // The context menu's commands (Save, Copy, Save at 2x and 4x, Record Video); made at first use.
     PictureMenu &Pictures();
 
 signals:

@@ -3,6 +3,9 @@
 #include "FrameSetup.h"
 #include "ModelScene.h"
 #include "PictureTarget.h"
+#include "TextureFiles.h"
+
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -21,4 +24,21 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     if (picture.isNull())
         throw std::runtime_error("the picture could not be read back (not enough memory?)");
     return picture;
+}
+
+QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder)
+{
+    QStringList problems;
+    const TextureEnvironment textures{
+        dataFolder,
+        [&problems](const std::string &caption, const std::string &text) {
+            problems << QString::fromStdString(caption + ": " + text);
+        },
+        [&problems](const std::string &text) { problems << QString::fromStdString(text); }};
+    SetBaseGlState();
+    scene.LoadSceneResources(textures);
+    if (problems.isEmpty())
+        return {};
+    scene.ReleaseSceneResources();
+    return QStringLiteral("the model's images could not be loaded: ") + problems.join(QStringLiteral("; "));
 }

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
+#include <string>
 
 class ModelScene;
 class PictureTarget;
@@ -26,3 +28,8 @@ struct PictureRequest {
 // picture cannot be read.
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
 
+
+// A scene made ready in the current context as a model window's creation does (base state, then
+// its resources from the data folder), for drawing outside any window. Returns why its images
+// could not be loaded, with the scene's resources freed again, or empty.
+QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder);

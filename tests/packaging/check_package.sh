@@ -18,6 +18,11 @@ debs=(veloran_*.deb)
 deb=$build/${debs[0]}
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+# Videos are encoded by FFmpeg's libraries, which the program links.
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libavcodec libavformat libavfilter libavutil libswscale; do
+  grep -q "$library[0-9]" <<<"$depends" || fail "Depends lacks $library"
+done
 
 # Installed into an empty root with dpkg's own database, as apt-get would, minus the dependencies.
 root=$scratch/root

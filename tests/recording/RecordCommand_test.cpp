@@ -1,0 +1,196 @@
+#include "DecodedVideo.h"
+#include "Motion.h"
+#include "VideoFormat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QString Program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran");
+}
+
+CommandRun RunProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    CommandRun run;
+    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+CommandRun Veloran(const QStringList &arguments)
+{
+    return RunProgram(Program(), arguments);
+}
+
+// What each codec may change in a model's picture, measured against --render of the same state
+// (docs/video.md): a mean channel difference and a share of pixels far apart.
+struct Tolerance {
+    double meanChannel;
+    double farShare;
+};
+
+Tolerance ToleranceOf(VideoFormat format)
+{
+    switch (format) {
+    case VideoFormat::Mp4: return {1.0, 0.012};   // measured at most 0.31 and 0.0033
+    case VideoFormat::WebM: return {1.0, 0.012};  // measured at most 0.31 and 0.0039
+    case VideoFormat::Gif: break;
+    }
+    return {2.5, 0.005};                           // measured at most 1.26 and 0
+}
+
+QImage Rendered(const QStringList &arguments, const QString &file)
+{
+    const CommandRun run = Veloran(arguments + QStringList{QStringLiteral("--output"), file});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The decoded frame is the rendered picture within the codec's tolerance, and nearer to it than
+// to the picture of the frame before, so a recording one step off does not pass.
+void ExpectLike(const QImage &decoded, const QImage &rendered, const QImage &frameBefore, VideoFormat format,
+                const std::string &what)
+{
+    ASSERT_FALSE(rendered.isNull()) << what;
+    const QImage frame = decoded.copy(rendered.rect());
+    const PictureDifference difference = ComparePictures(frame, rendered);
+    const Tolerance tolerance = ToleranceOf(format);
+    EXPECT_LE(difference.meanChannel, tolerance.meanChannel) << what;
+    EXPECT_LE(difference.farShare, tolerance.farShare) << what;
+    if (!frameBefore.isNull())
+        EXPECT_LT(difference.meanChannel, ComparePictures(frame, frameBefore).meanChannel) << what;
+}
+
+struct Recording {
+    const char *name;
+    VideoFormat format;
+    QStringList state;       // --render MODEL and the controls
+    QStringList motion;      // --seconds and what moves
+    int fps;
+    int frames;
+    QStringList lastState;    // what --render needs for the last frame's picture, after state
+    QStringList beforeLast;   // and for the frame before it
+};
+
+} // namespace
+
+TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
+{
+    QTemporaryDir folder;
+    // 18 sweep ticks of 50 ms come by the last frame, 0.9 s in.
+    const QStringList sweepingTube{"--render", "tube", "--size", "321x241", "--set", "EinschaltenBtn=1",
+                                   "--set", "AutoAblenkung=1", "--set", "AutoAblenkungStep=9"};
+    const Recording recordings[] = {
+        {"tube sweep", VideoFormat::Mp4, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"}, {"--frames", "16"}},
+        {"tube sweep", VideoFormat::WebM, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"},
+         {"--frames", "16"}},
+        {"tube sweep", VideoFormat::Gif, sweepingTube, {"--seconds", "1", "--fps", "10"}, 10, 10, {"--frames", "18"},
+         {"--frames", "16"}},
+        {"lcd stages", VideoFormat::Mp4, {"--render", "lcd", "--set", "LCDTurnedOn=1", "--set", "ShowPixelR=1", "--set", "LCDColorR=100",
+          "--set", "LCDColorG=60"},
+         {"--seconds", "0.4", "--animate", "LCDLightProgress=0..5"}, 25, 10, {"--set", "LCDLightProgress=5"},
+         {"--set", "LCDLightProgress=4"}},
+        // The turn ends where it began; the layers are apart.
+        {"plasma layers turning", VideoFormat::Gif, {"--render", "plasma", "--set", "PlasmaPixelsX=2", "--view", "diagonal"},
+         {"--seconds", "0.5", "--fps", "12", "--turn", "--animate", "PlasmaTranslateLayers=0..200"}, 12, 6,
+         {"--set", "PlasmaTranslateLayers=200"}, {}},
+    };
+    for (const Recording &r : recordings) {
+        const std::string what = std::string(r.name) + " ." + VideoSuffix(r.format);
+        const QString video = folder.filePath(QStringLiteral("v.") + QLatin1String(VideoSuffix(r.format)));
+        const CommandRun run = Veloran(r.state + r.motion + QStringList{QStringLiteral("--output"), video});
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty()) << what << ": silent when stderr is no terminal\n"
+                                                            << run.err.toStdString();
+        const DecodedVideo decoded = DecodeVideo(video);
+        EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
+        EXPECT_EQ(decoded.frames, r.frames) << what;
+        // A GIF counts its frames' times in hundredths of a second.
+        EXPECT_NEAR(1 / decoded.fps, 1.0 / r.fps, r.format == VideoFormat::Gif ? 0.01 : 1e-6) << what;
+        const QImage first = Rendered(r.state, folder.filePath(QStringLiteral("first.png")));
+        EXPECT_EQ(decoded.size, EncodedSize(r.format, first.size())) << what;
+        ExpectLike(decoded.first, first, {}, r.format, what + ", first frame");
+        const QImage last = Rendered(r.state + r.lastState, folder.filePath(QStringLiteral("last.png")));
+        const QImage before = r.beforeLast.isEmpty()
+                                  ? QImage()
+                                  : Rendered(r.state + r.beforeLast, folder.filePath(QStringLiteral("before.png")));
+        ExpectLike(decoded.last, last, before, r.format, what + ", last frame");
+        // The two differ, or the test would not see a recording stuck on its first frame.
+        EXPECT_GT(ComparePictures(first, last).farShare, 0.001) << what;
+        QFile::remove(video);
+    }
+}
+
+TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
+{
+    QTemporaryDir folder;
+    const QString mp4 = folder.filePath(QStringLiteral("x.mp4"));
+    const QStringList tube{"--render", "tube"};
+    const struct {
+        QStringList arguments;
+        int status;
+        const char *mentions;
+    } cases[] = {
+        {tube + QStringList{"--seconds", "2", "--output", folder.filePath("x.avi")}, 2, ".mp4, .webm or .gif"},
+        {tube + QStringList{"--turn", "--output", folder.filePath("x.png")}, 2, ".mp4, .webm or .gif"},
+        {tube + QStringList{"--output", mp4}, 2, "--seconds S is needed"},
+        {tube + QStringList{"--seconds", "0", "--output", mp4}, 2, "--seconds takes a number of seconds above 0"},
+        {tube + QStringList{"--seconds", "-3", "--output", mp4}, 2, "not \"-3\""},
+        {tube + QStringList{"--seconds", "soon", "--output", mp4}, 2, "not \"soon\""},
+        {tube + QStringList{"--seconds", "nan", "--output", mp4}, 2, "not \"nan\""},
+        {tube + QStringList{"--seconds", "inf", "--output", mp4}, 2, "not \"inf\""},
+        {tube + QStringList{"--seconds", "3601", "--output", mp4}, 2, "up to 3600"},
+        {tube + QStringList{"--seconds", "1", "--fps", "0", "--output", mp4}, 2, "--fps takes a whole number from 1 to 60"},
+        {tube + QStringList{"--seconds", "1", "--fps", "61", "--output", mp4}, 2, "not \"61\""},
+        {tube + QStringList{"--seconds", "1", "--fps", "12.5", "--output", mp4}, 2, "not \"12.5\""},
+        {tube + QStringList{"--seconds", "1", "--size", "5000x300", "--output", mp4}, 2, "up to 4096 pixels a side"},
+        {tube + QStringList{"--seconds", "1", "--animate", "Turbo=0..1", "--output", mp4}, 2, "the tube has no control \"Turbo\""},
+        {tube + QStringList{"--seconds", "1", "--animate", "TubeLightProgress=0..4", "--output", mp4}, 2,
+         "TubeLightProgress takes a whole number from 0 to 3"},
+        {tube + QStringList{"--seconds", "1", "--animate", "TubeLightProgress", "--output", mp4}, 2, "NAME=FROM..TO"},
+        {{"--seconds", "1"}, 2, "--seconds is used only with --render"},
+        {tube + QStringList{"--seconds", "0.2", "--output", folder.filePath("missing/x.mp4")}, 1, "cannot write in"},
+        {tube + QStringList{"--seconds", "0.2", "--output", folder.path() + "/"}, 2, ".mp4, .webm or .gif"},
+    };
+    for (const auto &c : cases) {
+        const CommandRun run = Veloran(c.arguments);
+        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.status, c.status) << name;
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << name << "\n" << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "no case may leave a file";
+}
+
+// On a terminal the recording says how far it is; `script` gives the command one.
+TEST(RecordCommand, ShowsItsProgressOnlyOnATerminal)
+{
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("p.mp4"));
+    const QString command = QStringLiteral("'%1' --render lcd --size 160x120 --seconds 1 --fps 10 --output '%2'")
+                                .arg(Program(), video);
+    const CommandRun run = RunProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("recording  10%"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("recording 100%"))) << run.out.toStdString();
+    EXPECT_EQ(DecodeVideo(video).frames, 10);
+}
