@@ -59,6 +59,8 @@ QString ProgramLanguage()
         if (QFileInfo(translator->filePath()).fileName().startsWith(TranslationPrefix))
             return BaseLanguage(translator->language());
     return SourceLanguage;
+}
+
 QString StartLanguage(const QString &requested, const QString &remembered, const QLocale &systemLocale)
 {
     if (!requested.isEmpty())

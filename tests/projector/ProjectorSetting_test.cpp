@@ -67,10 +67,10 @@ TEST(ColoursOption, NamesASchemeForARenderOnly)
     };
     for (const Case &c : cases) {
         const CommandLine commandLine(QStringList{"veloran", "--render", "tube", "--output", "x.png"} + c.arguments);
-        const RenderRequest *request = commandLine.renderRequest();
-        ASSERT_EQ(request != nullptr, c.good) << c.arguments.join(' ').toStdString();
-        if (request)
-            EXPECT_EQ(request->colours, c.colours) << c.arguments.join(' ').toStdString();
+        const PictureCommand *pictures = commandLine.pictureCommand();
+        ASSERT_EQ(pictures != nullptr, c.good) << c.arguments.join(' ').toStdString();
+        if (pictures)
+            EXPECT_EQ(pictures->requests.at(0).colours, c.colours) << c.arguments.join(' ').toStdString();
     }
     // The program's run takes it too; a bad name is a usage error there as well.
     const CommandLine program({"veloran", "--colours", "projector"});
