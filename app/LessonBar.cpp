@@ -1,6 +1,7 @@
 #include "LessonBar.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -57,7 +58,6 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
     // The system's font, not the panel's: it has a true bold for Markdown's emphasis.
     setFont(QGuiApplication::font());
-    setAccessibleName(tr("Lesson"));
 
     m_counter = new QLabel(this);
     m_counter->setFont(Sized(font(), CounterPoints));
@@ -68,23 +68,17 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     StepTitleField = new QLineEdit(this);
     StepTitleField->setFont(m_title->font());
-    StepTitleField->setPlaceholderText(tr("Step title"));
-    StepTitleField->setAccessibleName(tr("Step title"));
 
-    const auto button = [this](const QString &caption) {
+    const auto button = [this](const QString &caption = QString()) {
         auto *control = new QPushButton(caption, this);
         control->setFont(Sized(font(), CounterPoints));
         return control;
     };
-    BackButton = button(tr("Back"));
-    NextButton = button(tr("Next"));
-    EditButton = button(tr("Edit"));
+    BackButton = button();
+    NextButton = button();
+    EditButton = button();
     EditButton->setCheckable(true);
     CloseButton = button(QStringLiteral("\u2715"));
-    CloseButton->setAccessibleName(tr("Close Lesson"));
-    CloseButton->setToolTip(tr("Close the lesson (Esc)"));
-    BackButton->setToolTip(tr("The step before (Page Up)"));
-    NextButton->setToolTip(tr("The next step (Page Down)"));
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_counter);
@@ -100,14 +94,11 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_text->viewport()->setAutoFillBackground(false);
     m_text->setFont(Sized(font(), TextPoints));
     m_text->document()->setDefaultFont(m_text->font());
-    m_text->setAccessibleName(tr("Step text"));
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_measure = new InertDocument(this);
     m_measure->setDefaultFont(m_text->font());
     StepTextField = new QPlainTextEdit(this);
     StepTextField->setFont(m_text->font());
-    StepTextField->setPlaceholderText(tr("What the class should see here (Markdown: *emphasis*, lists)"));
-    StepTextField->setAccessibleName(tr("Step text"));
     StepTextField->setTabChangesFocus(true);
 
     // The lesson's title, then the commands in two rows, so they fit beside a narrow model area.
@@ -115,23 +106,22 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     auto *editRows = new QGridLayout(m_editRow);
     editRows->setContentsMargins(0, 0, 0, 0);
     LessonTitleField = new QLineEdit(m_editRow);
-    LessonTitleField->setPlaceholderText(tr("Lesson title"));
-    LessonTitleField->setAccessibleName(tr("Lesson title"));
     editRows->addWidget(LessonTitleField, 0, 0, 1, 4);
     int cell = 0;
-    const auto editButton = [this, editRows, &cell](const QString &caption) {
-        auto *control = new QPushButton(caption, m_editRow);
+    const auto editButton = [this, editRows, &cell] {
+        auto *control = new QPushButton(m_editRow);
         editRows->addWidget(control, 1 + cell / 4, cell % 4);
         ++cell;
         return control;
     };
-    AddStepButton = editButton(tr("Add Step"));
-    UpdateStepButton = editButton(tr("Update Step"));
-    DeleteStepButton = editButton(tr("Delete Step"));
-    MoveEarlierButton = editButton(tr("Move Earlier"));
-    MoveLaterButton = editButton(tr("Move Later"));
-    SaveButton = editButton(tr("Save"));
-    SaveAsButton = editButton(tr("Save As..."));
+    AddStepButton = editButton();
+    UpdateStepButton = editButton();
+    DeleteStepButton = editButton();
+    MoveEarlierButton = editButton();
+    MoveLaterButton = editButton();
+    SaveButton = editButton();
+    SaveAsButton = editButton();
+    Translate();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
@@ -143,6 +133,41 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     layout->addWidget(StepTextField, 1);
     layout->addWidget(m_editRow);
     SetEditing(false);
+}
+
+void LessonBar::Translate()
+{
+    setAccessibleName(tr("Lesson"));
+    StepTitleField->setPlaceholderText(tr("Step title"));
+    StepTitleField->setAccessibleName(tr("Step title"));
+    BackButton->setText(tr("Back"));
+    NextButton->setText(tr("Next"));
+    EditButton->setText(tr("Edit"));
+    CloseButton->setAccessibleName(tr("Close Lesson"));
+    CloseButton->setToolTip(tr("Close the lesson (Esc)"));
+    BackButton->setToolTip(tr("The step before (Page Up)"));
+    NextButton->setToolTip(tr("The next step (Page Down)"));
+    m_text->setAccessibleName(tr("Step text"));
+    StepTextField->setPlaceholderText(tr("What the class should see here (Markdown: *emphasis*, lists)"));
+    StepTextField->setAccessibleName(tr("Step text"));
+    LessonTitleField->setPlaceholderText(tr("Lesson title"));
+    LessonTitleField->setAccessibleName(tr("Lesson title"));
+    AddStepButton->setText(tr("Add Step"));
+    UpdateStepButton->setText(tr("Update Step"));
+    DeleteStepButton->setText(tr("Delete Step"));
+    MoveEarlierButton->setText(tr("Move Earlier"));
+    MoveLaterButton->setText(tr("Move Later"));
+    SaveButton->setText(tr("Save"));
+    SaveAsButton->setText(tr("Save As..."));
+}
+
+void LessonBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Translate();
+        emit LanguageChanged();
+    }
+    QFrame::changeEvent(event);
 }
 
 void LessonBar::SetEditing(bool editing)

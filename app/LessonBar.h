@@ -48,8 +48,16 @@ public:
     QPushButton *SaveButton;
     QPushButton *SaveAsButton;
 
+signals:
+    // The program now speaks another language: the step wants showing again.
+    void LanguageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Announce();
+    void Translate();
 
     QLabel *m_counter;
     QLabel *m_title;

@@ -75,6 +75,13 @@ LessonController::LessonController(TSettingsForm &form)
     m_bar->hide();
     form.SetModelAreaBar(m_bar);
     m_page->ListBuiltInLessons(m_language);
+    // The language may change while a lesson is open: its words follow, as the panel's do.
+    connect(m_page, &LessonsPage::LanguageChanged, this, [this] { m_page->ListBuiltInLessons(ProgramLanguage()); });
+    connect(m_bar, &LessonBar::LanguageChanged, this, [this] {
+        m_language = ProgramLanguage();
+        if (m_player)
+            ShowCurrentStep(false);
+    });
 
     connect(m_page, &LessonsPage::BuiltInChosen, this, [this](const QString &path) {
         if (OpenLessonFile(path))

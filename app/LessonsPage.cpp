@@ -2,6 +2,7 @@
 
 #include "LessonFile.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,14 +12,14 @@ LessonsPage::LessonsPage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 6, 3, 6);
-    auto *heading = new QLabel(tr("Lessons that come with Veloran:"), this);
+    m_heading = new QLabel(this);
     LessonList = new QListWidget(this);
     LessonList->setWordWrap(true);
-    LessonList->setAccessibleName(tr("Lessons that come with Veloran"));
-    heading->setBuddy(LessonList);
-    OpenFileButton = new QPushButton(tr("Open Lesson File..."), this);
-    NewLessonButton = new QPushButton(tr("New Lesson"), this);
-    layout->addWidget(heading);
+    m_heading->setBuddy(LessonList);
+    OpenFileButton = new QPushButton(this);
+    NewLessonButton = new QPushButton(this);
+    Translate();
+    layout->addWidget(m_heading);
     layout->addWidget(LessonList, 1);
     layout->addWidget(OpenFileButton);
     layout->addWidget(NewLessonButton);
@@ -27,6 +28,23 @@ LessonsPage::LessonsPage(QWidget *parent) : QWidget(parent)
     const auto chosen = [this](QListWidgetItem *item) { emit BuiltInChosen(item->data(Qt::UserRole).toString()); };
     connect(LessonList, &QListWidget::itemClicked, this, chosen);
     connect(LessonList, &QListWidget::itemActivated, this, chosen);
+}
+
+void LessonsPage::Translate()
+{
+    m_heading->setText(tr("Lessons that come with Veloran:"));
+    LessonList->setAccessibleName(tr("Lessons that come with Veloran"));
+    OpenFileButton->setText(tr("Open Lesson File..."));
+    NewLessonButton->setText(tr("New Lesson"));
+}
+
+void LessonsPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Translate();
+        emit LanguageChanged();
+    }
+    QWidget::changeEvent(event);
 }
 
 void LessonsPage::ListBuiltInLessons(const QString &language)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -21,4 +22,14 @@ public:
 
 signals:
     void BuiltInChosen(const QString &path);
+    // The program now speaks another language: the lessons' titles want listing again.
+    void LanguageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Translate();
+
+    QLabel *m_heading;
 };

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -279,4 +280,25 @@ TEST_F(LessonTest, TheLessonsPageListsTheBuiltInLessonsByTitleAndOpensOneWithACl
     EXPECT_TRUE(form->BraunForm);
     // A lesson that came with the program is saved as a new file.
     EXPECT_EQ(lessons().FilePath(), QString());
+}
+
+// A teacher switches the program to German with a lesson open: the bar speaks it at once, with
+// the step's own German words, as the panel does.
+TEST_F(LessonTest, TheBarFollowsALanguageChosenWhileTheLessonPlays)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
+    Settle();
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("de")));
+    Settle(100);
+    QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(&bar());
+    ASSERT_NE(barInterface, nullptr);
+    EXPECT_EQ(barInterface->text(QAccessible::Name), "Lektion, Schritt 1 von 3: Die Kathode");
+    EXPECT_EQ(bar().NextButton->text(), "Weiter");
+    // The lessons that come with the program are listed by their German titles.
+    EXPECT_FALSE(lessons().Page()->LessonList->findItems("Die Braunsche Röhre", Qt::MatchExactly).isEmpty());
+
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("en")));
+    Settle(100);
+    EXPECT_EQ(barInterface->text(QAccessible::Name), "Lesson, Step 1 of 3: The cathode");
+    RemoveTranslations();
 }
