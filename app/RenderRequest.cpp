@@ -212,18 +212,10 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     }
     if (parser.isSet(ViewOption)) {
         const QString direction = parser.value(ViewOption);
-        const ViewPreset *chosen = nullptr;
-        QStringList names;
-        for (const ViewPreset &preset : ViewPresets) {
-            names << QLatin1String(preset.name);
-            if (direction == QLatin1String(preset.name))
-                chosen = &preset;
-        }
+        const ViewPreset *chosen = FindViewPreset(direction);
         if (!chosen)
-            return fail(QStringLiteral("--view takes %1, not \"%2\"").arg(names.join(QStringLiteral(", ")), direction));
-        state.pose.RotationX = chosen->rotationX;
-        state.pose.RotationY = chosen->rotationY;
-        state.pose.RotationZ = chosen->rotationZ;
+            return fail(QStringLiteral("--view takes %1, not \"%2\"").arg(ViewPresetNames(), direction));
+        TurnToPreset(state.pose, *chosen);
     }
 
     // The projection buttons tick "3D Model"; a --set afterwards may untick it again.

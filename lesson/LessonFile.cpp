@@ -155,15 +155,11 @@ QString ReadSet(DisplayKind model, const QJsonValue &value, std::vector<std::pai
 
 QString ReadView(const QJsonValue &value, std::optional<QString> &view)
 {
-    QStringList names;
-    for (const ViewPreset &preset : ViewPresets) {
-        names << QLatin1String(preset.name);
-        if (value.toString() == QLatin1String(preset.name))
-            view = value.toString();
-    }
-    if (view)
+    if (FindViewPreset(value.toString())) {
+        view = value.toString();
         return {};
-    return QStringLiteral("\"view\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
+    }
+    return QStringLiteral("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
 }
 
 QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
