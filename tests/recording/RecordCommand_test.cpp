@@ -186,9 +186,13 @@ TEST(RecordCommand, ShowsItsProgressOnlyOnATerminal)
 {
     QTemporaryDir folder;
     const QString video = folder.filePath(QStringLiteral("p.mp4"));
-    const QString command = QStringLiteral("'%1' --render lcd --size 160x120 --seconds 1 --fps 10 --output '%2'")
-                                .arg(Program(), video);
-    const CommandRun run = RunProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"});
+    // `script` is not ours: in the sanitizer build it inherits the preloaded runtime and would
+    // report its own leaks, so only the program it starts keeps the leak check.
+    const QString command =
+        QStringLiteral("ASAN_OPTIONS='%3' '%1' --render lcd --size 160x120 --seconds 1 --fps 10 --output '%2'")
+            .arg(Program(), video, qEnvironmentVariable("ASAN_OPTIONS"));
+    const CommandRun run =
+        RunProgram(QStringLiteral("env"), {"ASAN_OPTIONS=detect_leaks=0", "script", "-qec", command, "/dev/null"});
     ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("recording  10%"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("recording 100%"))) << run.out.toStdString();
