@@ -1,3 +1,4 @@
+#include "../app/ProgramRun.h"
 #include "DecodedVideo.h"
 #include "Motion.h"
 #include "VideoFormat.h"
@@ -6,39 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QString Program()
+// A recording takes longer than a picture, most of all under the sanitizers.
+CommandRun Record(const QStringList &arguments)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran");
-}
-
-CommandRun RunProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    CommandRun run;
-    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-CommandRun Veloran(const QStringList &arguments)
-{
-    return RunProgram(Program(), arguments);
+    return RunProgram(Program(), arguments, 240000);
 }
 
 // What each codec may change in a model's picture, measured against --render of the same state
@@ -60,7 +37,7 @@ Tolerance ToleranceOf(VideoFormat format)
 
 QImage Rendered(const QStringList &arguments, const QString &file)
 {
-    const CommandRun run = Veloran(arguments + QStringList{QStringLiteral("--output"), file});
+    const CommandRun run = Record(arguments + QStringList{QStringLiteral("--output"), file});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
@@ -117,7 +94,7 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
     for (const Recording &r : recordings) {
         const std::string what = std::string(r.name) + " ." + VideoSuffix(r.format);
         const QString video = folder.filePath(QStringLiteral("v.") + QLatin1String(VideoSuffix(r.format)));
-        const CommandRun run = Veloran(r.state + r.motion + QStringList{QStringLiteral("--output"), video});
+        const CommandRun run = Record(r.state + r.motion + QStringList{QStringLiteral("--output"), video});
         ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty()) << what << ": silent when stderr is no terminal\n"
                                                             << run.err.toStdString();
@@ -172,7 +149,7 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
         {tube + QStringList{"--seconds", "0.2", "--output", folder.path() + "/"}, 2, ".mp4, .webm or .gif"},
     };
     for (const auto &c : cases) {
-        const CommandRun run = Veloran(c.arguments);
+        const CommandRun run = Record(c.arguments);
         const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.status, c.status) << name;
         EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << name << "\n" << run.err.toStdString();
@@ -192,7 +169,7 @@ TEST(RecordCommand, ShowsItsProgressOnlyOnATerminal)
         QStringLiteral("ASAN_OPTIONS='%3' '%1' --render lcd --size 160x120 --seconds 1 --fps 10 --output '%2'")
             .arg(Program(), video, qEnvironmentVariable("ASAN_OPTIONS"));
     const CommandRun run =
-        RunProgram(QStringLiteral("env"), {"ASAN_OPTIONS=detect_leaks=0", "script", "-qec", command, "/dev/null"});
+        RunProgram(QStringLiteral("env"), {"ASAN_OPTIONS=detect_leaks=0", "script", "-qec", command, "/dev/null"}, 240000);
     ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("recording  10%"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("recording 100%"))) << run.out.toStdString();
