@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "Language.h"
 #include "LcdScene.h"
+#include "LessonVideo.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -52,14 +54,6 @@ int Failed(const QString &text)
     return 1;
 }
 
-// Outlines keep the look they have in a window of the model's normal size: a taller picture
-// shows the model larger, so its lines widen alike.
-float PixelScaleFor(const RenderRequest &request)
-{
-    const float ratio = static_cast<float>(request.size.height()) / TraitsOf(request.kind).clientHeight;
-    return ratio > 1 ? ratio : 1;
-}
-
 // Ctrl+C or a kill while recording: stop at the next frame, so that no partial file stays.
 volatile std::sig_atomic_t StopRequested = 0;
 
@@ -83,6 +77,22 @@ RecordingProgress ProgressOnTerminal()
     };
 }
 
+// Records with Ctrl+C and SIGTERM asking to stop; the exit status and the reason of a failure.
+int Record(const QString &output, const std::function<VideoOutcome(const RecordingProgress &)> &record)
+{
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const VideoOutcome outcome = record(ProgressOnTerminal());
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    switch (outcome.status) {
+    case VideoOutcome::Status::Written: return 0;
+    case VideoOutcome::Status::Cancelled: return Failed(outcome.reason);
+    case VideoOutcome::Status::Failed: break;
+    }
+    return Failed(QStringLiteral("cannot record %1: %2").arg(output, outcome.reason));
+}
+
 int RunRecording(const RenderRequest &request)
 {
     RecordingRequest recording;
@@ -91,21 +101,13 @@ int RunRecording(const RenderRequest &request)
     recording.pose = request.pose;
     recording.orthographic = request.orthographic;
     recording.size = request.size;
-    recording.pixelScale = PixelScaleFor(request);
+    recording.pixelScale = PixelScaleForSize(request.kind, request.size);
     recording.motion = request.video->motion;
     recording.output = request.output;
     recording.format = request.video->format;
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    const VideoOutcome outcome = RecordVideo(recording, ProgramDataFolder(), ProgressOnTerminal());
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    switch (outcome.status) {
-    case VideoOutcome::Status::Written: return 0;
-    case VideoOutcome::Status::Cancelled: return Failed(outcome.reason);
-    case VideoOutcome::Status::Failed: break;
-    }
-    return Failed(QStringLiteral("cannot record %1: %2").arg(request.output, outcome.reason));
+    return Record(request.output, [&recording](const RecordingProgress &progress) {
+        return RecordVideo(recording, ProgramDataFolder(), progress);
+    });
 }
 
 } // namespace
@@ -130,7 +132,7 @@ int RunRenderCommand(const RenderRequest &asked)
         pictureRequest.pose = request.pose;
         pictureRequest.orthographic = request.orthographic;
         pictureRequest.size = request.size;
-        pictureRequest.pixelScale = PixelScaleFor(request);
+        pictureRequest.pixelScale = PixelScaleForSize(request.kind, request.size);
         pictureRequest.colours = scheme;
         picture = RenderPicture(*target, *scene, pictureRequest);
         target->MakeCurrent();
@@ -154,6 +156,13 @@ int RenderCommandMain(int argc, char **argv, const PictureCommand &command, cons
     // What the program remembers applies to its pictures too, unless the command line says otherwise.
     const Preferences remembered = ReadPreferences(QSettings());
     InstallLanguage(application, StartLanguage(language, remembered.language, QLocale::system()));
+    if (command.lessonVideo) {
+        LessonVideoRequest video = *command.lessonVideo;
+        video.colours = video.colours.value_or(remembered.colours);
+        return Record(video.output, [&video](const RecordingProgress &progress) {
+            return RecordLesson(video, ProgramDataFolder(), progress);
+        });
+    }
     if (!command.outputFolder.isEmpty() && !QDir().mkpath(command.outputFolder))
         return Failed(QStringLiteral("cannot make the folder %1").arg(command.outputFolder));
     for (RenderRequest picture : command.requests) {

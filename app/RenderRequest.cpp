@@ -3,6 +3,7 @@
 #include "CommandLineValues.h"
 #include "Lesson.h"
 #include "LessonFile.h"
+#include "LessonVideo.h"
 #include "ModelControls.h"
 #include "Preferences.h"
 #include "ViewPresets.h"
@@ -10,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -29,6 +31,7 @@ const QString SecondsOption = QStringLiteral("seconds");
 const QString FpsOption = QStringLiteral("fps");
 const QString AnimateOption = QStringLiteral("animate");
 const QString TurnOption = QStringLiteral("turn");
+const QString HoldOption = QStringLiteral("hold");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
 const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, PerspectiveOption, PoseOption,
@@ -37,6 +40,8 @@ const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, Persp
 constexpr double MostSeconds = 3600;
 constexpr TrackRange FpsRange{1, 60};
 constexpr int DefaultFps = 25;
+constexpr double DefaultHoldSeconds = 4;
+constexpr double MostHoldSeconds = 600;
 
 // --size when given; the error, if any.
 QString ParseSize(const QCommandLineParser &parser, QSize &size)
@@ -51,32 +56,54 @@ QString StepPictureName(int step, int steps)
     return QStringLiteral("step-%1.png").arg(step, digits, 10, QLatin1Char('0'));
 }
 
+// --fps when given, else the default; the error, if any.
+QString ParseFps(const QCommandLineParser &parser, int &fps)
+{
+    fps = DefaultFps;
+    if (!parser.isSet(FpsOption))
+        return {};
+    const std::optional<int> given = WholeNumber(parser.value(FpsOption));
+    if (!given || *given < FpsRange.minimum || *given > FpsRange.maximum)
+        return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
+            .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
+    fps = *given;
+    return {};
+}
+
+// A number of seconds above 0 and up to most, or the error naming the option.
+QString ParseSeconds(const QCommandLineParser &parser, const QString &option, double most, double &seconds)
+{
+    bool ok = false;
+    const QString text = parser.value(option);
+    seconds = text.toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > most)
+        return QStringLiteral("--%1 takes a number of seconds above 0 and up to %2, not \"%3\"").arg(option).arg(most).arg(text);
+    return {};
+}
+
+// The video's format by the output's extension; the error when it names none.
+QString ParseVideoFormat(const QString &output, VideoFormat &format)
+{
+    const std::optional<VideoFormat> named = VideoFormatFor(output);
+    if (!named)
+        return QStringLiteral("a video is written as .mp4, .webm or .gif, and \"%1\" is none of them").arg(output);
+    format = *named;
+    return {};
+}
+
 // The video options, once the controls are set and finished; returns the error, if any.
 QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
 {
-    const std::optional<VideoFormat> format = VideoFormatFor(request.output);
-    if (!format)
-        return QStringLiteral("a video is written as .mp4, .webm or .gif, and \"%1\" is none of them").arg(request.output);
     VideoRequest video;
-    video.format = *format;
+    if (const QString error = ParseVideoFormat(request.output, video.format); !error.isEmpty())
+        return error;
     if (!parser.isSet(SecondsOption))
         return QStringLiteral("--seconds S is needed: how long the video runs");
-    bool ok = false;
-    const QString secondsText = parser.value(SecondsOption);
-    const double seconds = secondsText.toDouble(&ok);
-    if (!ok || !(seconds > 0) || seconds > MostSeconds)
-        return QStringLiteral("--seconds takes a number of seconds above 0 and up to %1, not \"%2\"")
-            .arg(MostSeconds)
-            .arg(secondsText);
-    if (parser.isSet(FpsOption)) {
-        const std::optional<int> fps = WholeNumber(parser.value(FpsOption));
-        if (!fps || *fps < FpsRange.minimum || *fps > FpsRange.maximum)
-            return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
-                .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
-        video.motion.fps = *fps;
-    } else {
-        video.motion.fps = DefaultFps;
-    }
+    double seconds = 0;
+    if (const QString error = ParseSeconds(parser, SecondsOption, MostSeconds, seconds); !error.isEmpty())
+        return error;
+    if (const QString error = ParseFps(parser, video.motion.fps); !error.isEmpty())
+        return error;
     video.motion.frames = FrameCount(seconds, video.motion.fps);
     if (const QString problem = VideoSizeProblem(video.format, request.size); !problem.isEmpty())
         return QStringLiteral("--size: ") + problem;
@@ -124,7 +151,8 @@ void AddRenderOptions(QCommandLineParser &parser)
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
         {LessonOption, QStringLiteral("Render one picture of each step of the lesson FILE (.veloran) without a window, "
-                                      "into --output-folder as step-01.png, step-02.png..."),
+                                      "into --output-folder as step-01.png, step-02.png...; or the whole lesson with "
+                                      "its camera moves as one video, into --output FILE.mp4, .webm or .gif."),
          QStringLiteral("FILE")},
         {FolderOption, QStringLiteral("The folder for --render-lesson's pictures; made when missing."),
          QStringLiteral("DIR")},
@@ -139,6 +167,9 @@ void AddRenderOptions(QCommandLineParser &parser)
                                        "LCDLightProgress=0..5."),
          QStringLiteral("NAME=FROM..TO")},
         {TurnOption, QStringLiteral("Turn the model once about its vertical axis over the video.")},
+        {HoldOption, QStringLiteral("In a lesson's video, the seconds each step stands still after its camera move "
+                                    "(default 4)."),
+         QStringLiteral("S")},
     });
 }
 
@@ -169,6 +200,8 @@ QString StrayRenderOption(const QCommandLineParser &parser)
         return QStringLiteral("--size is used only with --render or --render-lesson.");
     if (parser.isSet(FolderOption))
         return QStringLiteral("--output-folder is used only with --render-lesson.");
+    if (parser.isSet(HoldOption))
+        return QStringLiteral("--hold is used only with --render-lesson.");
     for (const QString &name : OnlyWithRender) {
         if (parser.isSet(name))
             return QStringLiteral("--%1 is used only with --render.").arg(name);
@@ -203,6 +236,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         return fail(QStringLiteral("--render and --render-lesson: give one of them"));
     if (parser.isSet(FolderOption))
         return fail(QStringLiteral("--output-folder is used only with --render-lesson; --render writes to --output"));
+    if (parser.isSet(HoldOption))
+        return fail(QStringLiteral("--hold is used only with --render-lesson; a --render video runs for --seconds"));
 
     if (parser.isSet(ViewOption) && parser.isSet(PoseOption))
         return fail(QStringLiteral("--view and --pose both set the rotations; give one of them"));
@@ -261,11 +296,19 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
     const auto fail = [&command](const QString &error) {
         command.error = error;
         command.requests.clear();
+        command.lessonVideo.reset();
         return command;
     };
+    // A video goes to --output at the rate of --fps; nothing else of --render's applies.
+    const bool video = parser.isSet(OutputOption);
     for (const QString &name : OnlyWithRender)
-        if (parser.isSet(name))
+        if (parser.isSet(name) && !(video && (name == OutputOption || name == FpsOption)))
             return fail(QStringLiteral("--%1 is used only with --render; a lesson's steps say what they show").arg(name));
+    if (video && parser.isSet(FolderOption))
+        return fail(QStringLiteral("--output-folder is for the steps' pictures and --output for a video of the lesson; "
+                                   "give one of them"));
+    if (!video && parser.isSet(HoldOption))
+        return fail(QStringLiteral("--hold is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif"));
     std::optional<QSize> size;
     if (QSize given; parser.isSet(SizeOption)) {
         if (const QString error = ParseSize(parser, given); !error.isEmpty())
@@ -275,18 +318,60 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
     std::optional<ColourScheme> colours;
     if (const QString error = ParseColours(parser, colours); !error.isEmpty())
         return fail(error);
-    command.outputFolder = parser.value(FolderOption);
-    if (command.outputFolder.isEmpty())
-        return fail(QStringLiteral("--output-folder DIR is needed: where the pictures go"));
+    LessonVideoRequest lessonVideo;
+    if (video) {
+        lessonVideo.output = parser.value(OutputOption);
+        if (const QString error = ParseVideoFormat(lessonVideo.output, lessonVideo.format); !error.isEmpty())
+            return fail(error);
+        if (const QString error = ParseFps(parser, lessonVideo.fps); !error.isEmpty())
+            return fail(error);
+        lessonVideo.holdSeconds = DefaultHoldSeconds;
+        if (parser.isSet(HoldOption)) {
+            if (const QString error = ParseSeconds(parser, HoldOption, MostHoldSeconds, lessonVideo.holdSeconds);
+                !error.isEmpty())
+                return fail(error);
+        }
+    } else {
+        command.outputFolder = parser.value(FolderOption);
+        if (command.outputFolder.isEmpty())
+            return fail(QStringLiteral("--output-folder DIR is needed: where the pictures go (or --output FILE.mp4, "
+                                       ".webm or .gif for a video of the lesson)"));
+    }
 
     const LessonLoad load = LoadLessonFile(parser.value(LessonOption));
     if (!load.error.isEmpty())
         return fail(load.error);
-    const QDir folder(command.outputFolder);
     const int steps = static_cast<int>(load.lesson.steps.size());
+    std::vector<StepState> states;
+    for (const LessonStep &step : load.lesson.steps)
+        states.push_back(ResolveStep(step).state);  // loading has resolved every step once already
+
+    if (video) {
+        // One size for the whole video: the largest of its models' windows, unless given.
+        QSize largest;
+        for (const StepState &state : states) {
+            const DisplayKindTraits &traits = TraitsOf(state.model);
+            largest = largest.expandedTo(QSize(traits.clientWidth, traits.clientHeight));
+        }
+        lessonVideo.size = size.value_or(largest);
+        if (const QString problem = VideoSizeProblem(lessonVideo.format, lessonVideo.size); !problem.isEmpty())
+            return fail(QStringLiteral("--size: ") + problem);
+        lessonVideo.steps = states;
+        for (const LessonStep &step : load.lesson.steps)
+            lessonVideo.moveSeconds.push_back(step.seconds);
+        lessonVideo.colours = colours;
+        if (const double seconds = LessonTimeline(lessonVideo).Seconds(); seconds > MostSeconds)
+            return fail(QStringLiteral("the lesson's video would run %1 s, and a video runs at most %2 s; a shorter "
+                                       "--hold makes it shorter")
+                            .arg(std::ceil(seconds))
+                            .arg(MostSeconds));
+        command.lessonVideo = lessonVideo;
+        return command;
+    }
+
+    const QDir folder(command.outputFolder);
     for (int i = 0; i < steps; ++i) {
-        // Loading has resolved every step once already, so this cannot fail.
-        RenderRequest request = RequestForState(ResolveStep(load.lesson.steps[i]).state);
+        RenderRequest request = RequestForState(states[static_cast<std::size_t>(i)]);
         request.size = size.value_or(request.size);
         request.output = folder.filePath(StepPictureName(i + 1, steps));
         request.colours = colours;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "LessonVideo.h"
 #include "ModelControls.h"
 #include "Motion.h"
 #include "SceneColours.h"
@@ -37,8 +38,9 @@ struct RenderRequest : ControlState {
 RenderRequest RequestForState(const StepState &state);
 
 // --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames,
-// and for a video --seconds, --fps, --animate, --turn; --render-lesson and its --output-folder
-// (with --size); and --colours, which the program's run takes too.
+// and for a video --seconds, --fps, --animate, --turn; --render-lesson with --output-folder, or with
+// --output, --fps and --hold for a video (with --size either way); and --colours, which the
+// program's run takes too.
 void AddRenderOptions(QCommandLineParser &parser);
 
 // --colours, for pictures or the program's run: the scheme it names, or none when it is not
@@ -63,12 +65,15 @@ struct RenderParse {
 RenderParse ParseRenderRequest(const QCommandLineParser &parser);
 
 // The pictures a command line asks for: the one of --render, or one a step of --render-lesson,
-// written as step-01.png, step-02.png... into its output folder, which is made when missing.
+// written as step-01.png, step-02.png... into its output folder, which is made when missing; or
+// the video of a whole lesson.
 struct PictureCommand {
     std::vector<RenderRequest> requests;
     QString outputFolder;  // empty for --render
+    std::optional<LessonVideoRequest> lessonVideo;
     QString error;         // a usage error, or the lesson's own refusal
 };
 
-// --render-lesson FILE --output-folder DIR [--size WxH]: reads and checks the lesson.
+// --render-lesson FILE with --output-folder DIR, or with --output VIDEO [--fps N] [--hold S], and
+// [--size WxH] [--colours]: reads and checks the lesson.
 PictureCommand ParseLessonPictures(const QCommandLineParser &parser);

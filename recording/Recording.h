@@ -3,12 +3,15 @@
 #include "DisplayKind.h"
 #include "ModelControls.h"
 #include "Motion.h"
+#include "ShotRenderer.h"
 #include "VideoFile.h"
 #include "ViewPose.h"
 
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <string>
+#include <vector>
 
 // A recording of a model: the state it starts from, what moves, and where it goes.
 struct RecordingRequest {
@@ -27,4 +30,18 @@ struct RecordingRequest {
 // seconds of the recording's own time, and encodes it. Nothing is read from a screen, so a slow
 // machine takes longer but drops no frame.
 VideoOutcome RecordVideo(const RecordingRequest &request, const std::string &dataFolder,
+                         const RecordingProgress &progress);
+
+// Any sequence of shots as a video: the models it shows (each prepared before the first frame)
+// and the shot of each frame, asked for as a video file asks (in order, maybe twice over).
+struct ShotRecording {
+    std::vector<DisplayKind> models;
+    std::function<Shot(int frame)> shotAt;
+    QSize size;
+    int fps = 25;
+    int frames = 1;
+    QString output;
+    VideoFormat format = VideoFormat::Mp4;
+};
+VideoOutcome RecordShots(const ShotRecording &recording, const std::string &dataFolder,
                          const RecordingProgress &progress);

@@ -9,6 +9,12 @@
 
 #include <stdexcept>
 
+float PixelScaleForSize(DisplayKind kind, QSize size)
+{
+    const float ratio = static_cast<float>(size.height()) / TraitsOf(kind).clientHeight;
+    return ratio > 1 ? ratio : 1;
+}
+
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request)
 {
     target.MakeCurrent();

@@ -22,6 +22,10 @@ struct PictureRequest {
     ColourScheme colours = ColourScheme::Normal;  // the background; the scene's own options say the rest
 };
 
+// Outlines keep the look they have in a window of the model's normal size: a taller picture shows
+// the model larger, so its lines widen alike.
+float PixelScaleForSize(DisplayKind kind, QSize size);
+
 // The frame a model window in this state shows, drawn into the target. The frame is drawn twice:
 // a running window's frame starts from the GL state its previous frame left, not from a fresh
 // context's. The scene's pixel scale is restored afterwards. Throws std::runtime_error when the

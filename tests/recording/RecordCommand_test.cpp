@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -117,11 +118,74 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
     }
 }
 
+namespace {
+
+// Two tube steps, the second turned and reached by a 0.4 s move, and an LCD step reached in 0.2 s.
+const char ThreeStepLesson[] = R"({"format": "veloran-lesson", "version": 1, "title": {"en": "Video"}, "steps": [
+    {"title": {"en": "One"}, "model": "tube", "set": {"showCaptionsRoehre": 1}, "view": "front"},
+    {"title": {"en": "Two"}, "model": "tube", "set": {"EinschaltenBtn": 1}, "view": "diagonal", "seconds": 0.4},
+    {"title": {"en": "Three"}, "model": "lcd", "set": {"LCDTurnedOn": 1}, "pose": [10, -40, 0, 0, 0, 0, 1],
+     "seconds": 0.2}]})";
+
+QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteArray &content)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    return file.fileName();
+}
+
+} // namespace
+
+// The frames at each step's rest are the lesson's pictures of the steps; the frames of a move lie
+// between them.
+TEST(RecordCommand, ALessonsVideoShowsItsStepsAndTheMovesBetween)
+{
+    QTemporaryDir folder;
+    const QString lesson = WriteFile(folder, QStringLiteral("three.veloran"), ThreeStepLesson);
+    const QStringList common{"--render-lesson", lesson, "--size", "320x240"};
+    const CommandRun pictures = Record(common + QStringList{"--output-folder", folder.filePath(QStringLiteral("steps"))});
+    ASSERT_EQ(pictures.status, 0) << pictures.err.toStdString();
+    QImage step[3];
+    for (int i = 0; i < 3; ++i)
+        step[i] = QImage(folder.filePath(QStringLiteral("steps/step-0%1.png").arg(i + 1))).convertToFormat(QImage::Format_RGB32);
+
+    // At 10 frames a second and 0.3 s a step: frames 0-2 the first step, 3-6 the move to the
+    // second and 6-9 its rest, 10 the move to the LCD and 11-14 its rest.
+    for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::Gif}) {
+        const std::string what = std::string("lesson .") + VideoSuffix(format);
+        const QString video = folder.filePath(QStringLiteral("lesson.") + QLatin1String(VideoSuffix(format)));
+        const CommandRun run = Record(common + QStringList{"--fps", "10", "--hold", "0.3", "--output", video});
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        const DecodedVideo decoded = DecodeVideo(video, {2, 4, 6, 9});
+        EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
+        EXPECT_EQ(decoded.frames, 15) << what;
+        EXPECT_EQ(decoded.size, EncodedSize(format, QSize(320, 240))) << what;
+        ExpectLike(decoded.first, step[0], step[1], format, what + ", first frame");
+        ExpectLike(decoded.kept.at(2), step[0], step[1], format, what + ", the first step held");
+        ExpectLike(decoded.kept.at(6), step[1], step[0], format, what + ", the move's end");
+        ExpectLike(decoded.kept.at(9), step[1], step[0], format, what + ", the second step held");
+        ExpectLike(decoded.last, step[2], step[1], format, what + ", last frame");
+        // Halfway through the move the tube is seen from neither step's direction.
+        const QImage moving = decoded.kept.at(4).copy(step[0].rect());
+        const Tolerance tolerance = ToleranceOf(format);
+        for (const QImage &rest : {step[0], step[1]})
+            EXPECT_GT(ComparePictures(moving, rest).farShare, 10 * tolerance.farShare) << what << ", halfway";
+    }
+}
+
 TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
 {
     QTemporaryDir folder;
     const QString mp4 = folder.filePath(QStringLiteral("x.mp4"));
     const QStringList tube{"--render", "tube"};
+    // Written outside the folder that must stay empty.
+    QTemporaryDir lessonFolder;
+    const QStringList lesson{"--render-lesson", WriteFile(lessonFolder, QStringLiteral("l.veloran"), ThreeStepLesson)};
+    QByteArray sevenSteps = R"({"format": "veloran-lesson", "version": 1, "title": {"en": "Long"}, "steps": [)";
+    for (int i = 0; i < 7; ++i)
+        sevenSteps += QByteArray(i ? "," : "") + R"({"title": {"en": "Same"}, "model": "plasma", "seconds": 0})";
+    const QStringList longLesson{"--render-lesson",
+                                 WriteFile(lessonFolder, QStringLiteral("long.veloran"), sevenSteps + "]}")};
     const struct {
         QStringList arguments;
         int status;
@@ -147,6 +211,18 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
         {{"--seconds", "1"}, 2, "--seconds is used only with --render"},
         {tube + QStringList{"--seconds", "0.2", "--output", folder.filePath("missing/x.mp4")}, 1, "cannot write in"},
         {tube + QStringList{"--seconds", "0.2", "--output", folder.path() + "/"}, 2, ".mp4, .webm or .gif"},
+        {tube + QStringList{"--seconds", "1", "--hold", "2", "--output", mp4}, 2, "--hold is used only with --render-lesson"},
+        {{"--hold", "2"}, 2, "--hold is used only with --render-lesson"},
+        {lesson + QStringList{"--output", folder.filePath("x.png")}, 2, ".mp4, .webm or .gif"},
+        {lesson + QStringList{"--output", mp4, "--hold", "0"}, 2, "--hold takes a number of seconds above 0 and up to 600"},
+        {lesson + QStringList{"--output", mp4, "--hold", "601"}, 2, "not \"601\""},
+        {lesson + QStringList{"--output", mp4, "--fps", "0"}, 2, "--fps takes a whole number from 1 to 60"},
+        {lesson + QStringList{"--output", mp4, "--seconds", "3"}, 2, "--seconds is used only with --render"},
+        {lesson + QStringList{"--output", mp4, "--output-folder", folder.filePath("steps")}, 2, "give one of them"},
+        {lesson + QStringList{"--output-folder", folder.filePath("steps"), "--hold", "2"}, 2, "--hold is used only for a lesson's video"},
+        {lesson + QStringList{"--output", mp4, "--size", "5000x300"}, 2, "up to 4096 pixels a side"},
+        {longLesson + QStringList{"--output", mp4, "--hold", "600"}, 2, "the lesson's video would run 4200 s"},
+        {lesson + QStringList{"--output", folder.filePath("missing/x.mp4")}, 1, "cannot write in"},
     };
     for (const auto &c : cases) {
         const CommandRun run = Record(c.arguments);

@@ -34,7 +34,7 @@ QImage ToImage(const AVFrame *frame)
 
 } // namespace
 
-DecodedVideo DecodeVideo(const QString &fileName)
+DecodedVideo DecodeVideo(const QString &fileName, const std::set<int> &keep)
 {
     DecodedVideo video;
     AVFormatContext *format = nullptr;
@@ -74,6 +74,8 @@ DecodedVideo DecodeVideo(const QString &fileName)
             if (video.frames == 0)
                 video.first = ToImage(frame);
             video.last = ToImage(frame);
+            if (keep.count(video.frames))
+                video.kept[video.frames] = video.last;
             ++video.frames;
         }
     };

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <map>
+#include <set>
 
 // A video file read back through FFmpeg's own demuxers and decoders.
 struct DecodedVideo {
@@ -14,9 +16,10 @@ struct DecodedVideo {
     double fps = 0;     // the stream's average frame rate
     QImage first;       // as RGB32
     QImage last;
+    std::map<int, QImage> kept;  // the frames asked for, by number from 0
 };
 
-DecodedVideo DecodeVideo(const QString &fileName);
+DecodedVideo DecodeVideo(const QString &fileName, const std::set<int> &keep = {});
 
 // How far apart two pictures of one size are: the mean difference of a colour channel (0..255)
 // over all pixels, and the share of pixels that have a channel more than FarApart away.
