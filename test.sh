@@ -14,7 +14,8 @@ if [ -n "${VELORAN_SANITIZE:-}" ]; then
 else
   build_dir=${VELORAN_BUILD_DIR:-build}
 fi
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+source tools/ccache.sh
+cmake -S . -B "$build_dir" -G Ninja $(veloran_compiler_launcher) "$@" >/dev/null
 cmake --build "$build_dir"
 
 cd "$build_dir"

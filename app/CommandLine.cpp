@@ -87,6 +87,15 @@ void DeclareOptions(QCommandLineParser &parser)
     }
 }
 
+// The only argument the program takes is one lesson file; anything else is the first stray one.
+QString StrayArgument(const QStringList &arguments)
+{
+    for (int i = 0; i < arguments.size(); ++i)
+        if (i > 0 || !arguments[i].endsWith(QStringLiteral(".veloran"), Qt::CaseInsensitive))
+            return arguments[i];
+    return {};
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments)
@@ -95,22 +104,33 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parsed = m_parser.parse(arguments);
     if (!m_parsed)
         m_error = m_parser.errorText();
-    else if (!m_parser.positionalArguments().isEmpty())
-        m_error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+    else if (const QString stray = StrayArgument(m_parser.positionalArguments()); !stray.isEmpty())
+        m_error = QStringLiteral("Unexpected argument '%1'.").arg(stray);
     else if (m_parser.isSet(LanguageOption) && ChooseLanguage(requestedLanguage(), QLocale::c()).isEmpty())
         m_error = QStringLiteral("No translation for --lang %1; available: %2.")
                       .arg(requestedLanguage(), AvailableLanguages().join(QStringLiteral(", ")));
+    else if (!m_parser.positionalArguments().isEmpty() && (AsksForRender(m_parser) || AsksForLessonPictures(m_parser)))
+        m_error = QStringLiteral("A lesson file to open is not used with --render or --render-lesson.");
+    else if (const QString error = ParseColours(m_parser, m_colours); !error.isEmpty())
+        m_error = error;
     else if (AsksForRender(m_parser)) {
-        m_render = ParseRenderRequest(m_parser);
-        m_error = m_render.error;
+        const RenderParse render = ParseRenderRequest(m_parser);
+        m_pictures.requests = {render.request};
+        m_error = render.error;
+        m_rendering = m_error.isEmpty();
+    } else if (AsksForLessonPictures(m_parser)) {
+        m_pictures = ParseLessonPictures(m_parser);
+        m_error = m_pictures.error;
         m_rendering = m_error.isEmpty();
     } else if (const QString stray = StrayRenderOption(m_parser); !stray.isEmpty())
-        m_error = QStringLiteral("--%1 is used only with --render.").arg(stray);
+        m_error = stray;
+    if (m_error.isEmpty() && !m_parser.positionalArguments().isEmpty())
+        m_lessonFile = m_parser.positionalArguments().constFirst();
 }
 
-const RenderRequest *CommandLine::renderRequest() const
+const PictureCommand *CommandLine::pictureCommand() const
 {
-    return m_rendering ? &m_render.request : nullptr;
+    return m_rendering ? &m_pictures : nullptr;
 }
 
 QString CommandLine::requestedLanguage() const

@@ -16,20 +16,27 @@ public:
 
     // False when the command line asks for an answer or a picture instead of the program's windows.
     bool startsProgram() const;
-    // The picture --render asks for, once every value has been checked; null otherwise.
-    const RenderRequest *renderRequest() const;
+    // The pictures --render or --render-lesson asks for, once every value has been checked; null
+    // otherwise.
+    const PictureCommand *pictureCommand() const;
     // Prints that answer to stdout, or the error to stderr, and returns the exit status.
     // Needs a QCoreApplication (for the help's program name and the executable's folder).
     int answer() const;
     // The language asked for with --lang, or empty to follow the system's locale.
     QString requestedLanguage() const;
+    // The lesson file named on the command line (veloran FILE.veloran), or empty.
+    QString lessonFile() const { return m_lessonFile; }
+    // The colours asked for with --colours, or none to follow the remembered choice.
+    std::optional<ColourScheme> requestedColours() const { return m_colours; }
 
 private:
     QCommandLineParser m_parser;
     bool m_parsed = false;
     QString m_error;
-    RenderParse m_render;
+    PictureCommand m_pictures;
     bool m_rendering = false;
+    QString m_lessonFile;
+    std::optional<ColourScheme> m_colours;
 };
 
 // The program's arguments as the user typed them (each system has its own encoding of them).

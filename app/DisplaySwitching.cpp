@@ -15,15 +15,18 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
 {
     DisplayEnvironment environment;
     environment.idleSlot = &m_idleSlot;
+    environment.framePacer = m_framePacer;
     environment.keys = m_keys;
     environment.tick = m_tick;
     environment.isOrthographic = [this] { return viewOrtho->isChecked(); };
+    environment.colourScheme = [this] { return CurrentColourScheme(); };
     environment.bringMainWindowToFront = [this] {
         show();
         raise();
         activateWindow();
     };
     environment.textures = m_textures;
+    environment.recordVideo = [this](DisplayWindow &window) { RecordVideoOf(window); };
     return environment;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -52,8 +53,30 @@ QString ChooseLanguage(const QString &requested, const QLocale &systemLocale)
     return SourceLanguage;
 }
 
+QString ProgramLanguage()
+{
+    for (const QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+        if (QFileInfo(translator->filePath()).fileName().startsWith(TranslationPrefix))
+            return BaseLanguage(translator->language());
+    return SourceLanguage;
+}
+
+QString StartLanguage(const QString &requested, const QString &remembered, const QLocale &systemLocale)
+{
+    if (!requested.isEmpty())
+        return ChooseLanguage(requested, systemLocale);
+    if (!remembered.isEmpty()) {
+        if (const QString language = ChooseLanguage(remembered, systemLocale); !language.isEmpty())
+            return language;
+    }
+    return ChooseLanguage(QString(), systemLocale);
+}
+
 void InstallLanguage(QCoreApplication &application, const QString &language)
 {
+    // The language may change while the program runs: the last one's translations go first.
+    for (QTranslator *translator : application.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+        delete translator;
     if (language == SourceLanguage)
         return;
     Install(application, TranslationPrefix + language, TranslationFolder);

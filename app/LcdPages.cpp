@@ -13,30 +13,30 @@
 
 void TSettingsForm::BuildLcdPages()
 {
-    LCDTurnedOn = Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17, tr("Turn On"));
+    LCDTurnedOn = Captioned(Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17), QT_TR_NOOP("Turn On"));
     LCDColorR = Place<ColorTrackBar>(StrahlenLCDTab, -1, 55, 161, 24, QColor(255, 0, 0), 0);
     LCDColorG = Place<ColorTrackBar>(StrahlenLCDTab, -1, 85, 161, 24, QColor(0, 128, 0), 0);
     LCDColorB = Place<ColorTrackBar>(StrahlenLCDTab, -1, 115, 161, 24, QColor(0, 0, 255), 0);
-    LCDColorR->setAccessibleName(tr("Red subpixel"));
-    LCDColorG->setAccessibleName(tr("Green subpixel"));
-    LCDColorB->setAccessibleName(tr("Blue subpixel"));
+    AccessibleName(LCDColorR, QT_TR_NOOP("Red subpixel"));
+    AccessibleName(LCDColorG, QT_TR_NOOP("Green subpixel"));
+    AccessibleName(LCDColorB, QT_TR_NOOP("Blue subpixel"));
     Panel1 = Place<QFrame>(StrahlenLCDTab, 160, 55, 46, 84);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
     ColorShape = Place<QWidget>(Panel1, 0, 0, 46, 84);
     ColorShape->setAutoFillBackground(true);
-    ColorShape->setAccessibleName(tr("Mixed colour"));
+    AccessibleName(ColorShape, QT_TR_NOOP("Mixed colour"));
     UpdateSwatchFill();
-    auto *label9 = PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, tr("Light Progress"));
+    auto *label9 = SizedCaption(PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, QString()), QT_TR_NOOP("Light Progress"));
     LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, LightProgressRange.minimum, LightProgressRange.maximum, 0, 1);
-    LCDLightProgress->setAccessibleName(tr("Light Progress"));
+    AccessibleName(LCDLightProgress, QT_TR_NOOP("Light Progress"));
     label9->setBuddy(LCDLightProgress);
 
-    showCaptionsLCD = Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17, tr("Captions"));
-    ShowPixelR = Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17, tr("Show Subpixel R"));
-    ShowPixelG = Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17, tr("Show Subpixel G"));
-    ShowPixelB = Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17, tr("Show Subpixel B"));
-    fullSizedPixels = Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17, tr("Full Size"));
+    showCaptionsLCD = Captioned(Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17), QT_TR_NOOP("Captions"));
+    ShowPixelR = Captioned(Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17), QT_TR_NOOP("Show Subpixel R"));
+    ShowPixelG = Captioned(Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17), QT_TR_NOOP("Show Subpixel G"));
+    ShowPixelB = Captioned(Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17), QT_TR_NOOP("Show Subpixel B"));
+    fullSizedPixels = Captioned(Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17), QT_TR_NOOP("Full Size"));
     ShowPixelG->setChecked(true);
 }
 
@@ -52,6 +52,7 @@ LcdOptions TSettingsForm::CurrentLcdOptions() const
     options.colorR = LCDColorR->Position();
     options.colorG = LCDColorG->Position();
     options.colorB = LCDColorB->Position();
+    options.colours = CurrentColourScheme();
     return options;
 }
 

@@ -1,11 +1,30 @@
 #include "ModelArea.h"
 
+#include <QEvent>
 #include <QPainter>
 
-ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent), m_picture(QStringLiteral(":/veloran/Image1.png"))
+ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent)
 {
     setBackground(Qt::white);
+    ShowInLanguage();
+}
+
+// The picture names the display kinds, so each language has its own: its file name is
+// translated with the texts.
+void ModelArea::ShowInLanguage()
+{
+    m_picture = QImage(QStringLiteral(":/veloran/") +
+                       tr("Image1.png", "the picture behind the model windows, lettered in this language"));
+    m_stretched = QPixmap();
     setAccessibleName(tr("Model windows"));
+    viewport()->update();
+}
+
+void ModelArea::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ShowInLanguage();
+    QMdiArea::changeEvent(event);
 }
 
 void ModelArea::paintEvent(QPaintEvent *event)

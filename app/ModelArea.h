@@ -12,8 +12,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void ShowInLanguage();
+
     QImage m_picture;
     QPixmap m_stretched;  // m_picture at the size last painted, so repaints do not rescale it
 };

@@ -36,6 +36,18 @@ QWidget *PageControl::AddPage(const QString &caption)
     return page;
 }
 
+void PageControl::SetCaption(QWidget *page, const QString &caption)
+{
+    const int index = IndexOf(page);
+    if (index < 0)
+        return;
+    page->setAccessibleName(caption);
+    PageTab *tab = m_tabs[static_cast<size_t>(index)];
+    tab->setText(caption);
+    tab->setAccessibleName(caption);
+    LayOutTabs();
+}
+
 int PageControl::IndexOf(QWidget *page) const
 {
     return m_stack->indexOf(page);

@@ -20,6 +20,8 @@ public:
 
     // The page is created here and belongs to the control.
     QWidget *AddPage(const QString &caption);
+    // A new caption for the page's tab, e.g. in another language; the tabs are laid out again.
+    void SetCaption(QWidget *page, const QString &caption);
     void SetTabVisible(QWidget *page, bool visible);
     bool IsTabVisible(QWidget *page) const;
     void SetActivePage(QWidget *page);

@@ -45,21 +45,21 @@ protected:
 
 void TSettingsForm::BuildPlasmaPage()
 {
-    auto *label5 = PlaceLabel<QLabel>(OptionsPlasma, 16, 25, tr("Pixel X"));
+    auto *label5 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 25, QString()), QT_TR_NOOP("Pixel X"));
     PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
-    auto *label6 = PlaceLabel<QLabel>(OptionsPlasma, 16, 53, tr("Pixel Y"));
+    auto *label6 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 53, QString()), QT_TR_NOOP("Pixel Y"));
     PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
-    HideRibs = Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26, tr("Partly Hide Ribs"));
-    showCaptionsPlasma = Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17, tr("Captions"));
-    auto *label7 = PlaceLabel<QLabel>(OptionsPlasma, 34, 181, tr("Adjust Layers"));
+    HideRibs = Captioned(Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26), QT_TR_NOOP("Partly Hide Ribs"));
+    showCaptionsPlasma = Captioned(Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17), QT_TR_NOOP("Captions"));
+    auto *label7 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QString()), QT_TR_NOOP("Adjust Layers"));
     PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10);
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);
     label7->setBuddy(PlasmaTranslateLayers);
-    PlasmaPixelsX->setAccessibleName(tr("Pixel X"));
-    PlasmaPixelsY->setAccessibleName(tr("Pixel Y"));
-    PlasmaTranslateLayers->setAccessibleName(tr("Adjust Layers"));
+    AccessibleName(PlasmaPixelsX, QT_TR_NOOP("Pixel X"));
+    AccessibleName(PlasmaPixelsY, QT_TR_NOOP("Pixel Y"));
+    AccessibleName(PlasmaTranslateLayers, QT_TR_NOOP("Adjust Layers"));
     for (SpinEdit *field : {PlasmaPixelsX, PlasmaPixelsY})
         field->findChild<QLineEdit *>()->installEventFilter(new DigitFilter(field));
 }
@@ -72,5 +72,6 @@ PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
     options.translateLayers = PlasmaTranslateLayers->value();
     options.hideRibs = HideRibs->isChecked();
     options.showCaptions = showCaptionsPlasma->isChecked();
+    options.colours = CurrentColourScheme();
     return options;
 }

@@ -19,6 +19,14 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int ite
     SetItemIndex(itemIndex);
 }
 
+void RadioGroup::SetCaptions(const QString &caption, const QStringList &items)
+{
+    setTitle(caption);
+    for (int i = 0; i < items.size(); ++i)
+        if (QAbstractButton *button = m_buttons->button(i))
+            button->setText(items[i]);
+}
+
 int RadioGroup::ItemIndex() const
 {
     return m_buttons->checkedId();

@@ -1,25 +1,29 @@
 #include "RenderCommand.h"
 
+#include "ControlledScene.h"
 #include "DataFolder.h"
 #include "DisplaylessGl.h"
-#include "FrameSetup.h"
 #include "Language.h"
 #include "LcdScene.h"
+#include "LessonVideo.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
-#include "PlasmaScene.h"
+#include "Preferences.h"
+#include "Recording.h"
 #include "RenderRequest.h"
 #include "SurfaceFormat.h"
-#include "TextureFiles.h"
-#include "TubeScene.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStringList>
+#include <csignal>
+#include <functional>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -51,49 +55,77 @@ int Failed(const QString &text)
     return 1;
 }
 
-std::unique_ptr<ModelScene> SceneFor(const RenderRequest &request)
+// Ctrl+C or a kill while recording: stop at the next frame, so that no partial file stays.
+volatile std::sig_atomic_t StopRequested = 0;
+
+void RequestStop(int)
 {
-    switch (request.kind) {
-    case DisplayKind::Tube: return std::make_unique<TubeScene>([options = request.tube] { return options; });
-    case DisplayKind::Lcd: return std::make_unique<LcdScene>([options = request.lcd] { return options; });
-    case DisplayKind::Plasma:
-        // Bounded as in the window: the same picture, and no grid or zoom can take hours.
-        return std::make_unique<PlasmaScene>([options = request.plasma] { return options; },
-                                             PlasmaScene::Culling::BoundFrameCost);
-    }
-    return nullptr;
+    StopRequested = 1;
 }
 
-// Outlines keep the look they have in a window of the model's normal size: a taller picture
-// shows the model larger, so its lines widen alike.
-float PixelScaleFor(const RenderRequest &request)
+// A percentage on a terminal, where someone watches; nothing in a log or a pipe.
+RecordingProgress ProgressOnTerminal()
 {
-    const float ratio = static_cast<float>(request.size.height()) / TraitsOf(request.kind).clientHeight;
-    return ratio > 1 ? ratio : 1;
+    const bool terminal = isatty(fileno(stderr));
+    return [terminal, shown = -1](int done, int total) mutable {
+        const int percent = static_cast<int>(100LL * done / total);
+        if (terminal && percent != shown) {
+            shown = percent;
+            std::fprintf(stderr, "\rveloran: recording %3d%%%s", percent, done == total ? "\n" : "");
+            std::fflush(stderr);
+        }
+        return StopRequested == 0;
+    };
+}
+
+// Records with Ctrl+C and SIGTERM asking to stop; the exit status and the reason of a failure.
+int Record(const QString &output, const std::function<VideoOutcome(const RecordingProgress &)> &record)
+{
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    const VideoOutcome outcome = record(ProgressOnTerminal());
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    switch (outcome.status) {
+    case VideoOutcome::Status::Written: return 0;
+    case VideoOutcome::Status::Cancelled: return Failed(outcome.reason);
+    case VideoOutcome::Status::Failed: break;
+    }
+    return Failed(QStringLiteral("cannot record %1: %2").arg(output, outcome.reason));
+}
+
+int RunRecording(const RenderRequest &request)
+{
+    RecordingRequest recording;
+    recording.kind = request.kind;
+    recording.start = request;
+    recording.pose = request.pose;
+    recording.orthographic = request.orthographic;
+    recording.size = request.size;
+    recording.pixelScale = PixelScaleForSize(request.kind, request.size);
+    recording.motion = request.video->motion;
+    recording.output = request.output;
+    recording.format = request.video->format;
+    return Record(request.output, [&recording](const RecordingProgress &progress) {
+        return RecordVideo(recording, ProgramDataFolder(), progress);
+    });
 }
 
 } // namespace
 
-int RunRenderCommand(const RenderRequest &request)
+int RunRenderCommand(const RenderRequest &asked)
 {
+    RenderRequest request = asked;
+    const ColourScheme scheme = request.colours.value_or(ColourScheme::Normal);
+    SetColourScheme(request, scheme);
+    if (request.video)
+        return RunRecording(request);
     QImage picture;
     try {
         const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = SceneFor(request);
-        QStringList textureProblems;
-        TextureEnvironment textures{
-            ProgramDataFolder(),
-            [&textureProblems](const std::string &caption, const std::string &text) {
-                textureProblems << QString::fromStdString(caption + ": " + text);
-            },
-            [&textureProblems](const std::string &text) { textureProblems << QString::fromStdString(text); }};
-        // As a model window's creation does: base state, then the scene's resources.
-        SetBaseGlState();
-        scene->LoadSceneResources(textures);
-        if (!textureProblems.isEmpty()) {
-            scene->ReleaseSceneResources();
-            return Failed(QStringLiteral("the model's images could not be loaded: ") + textureProblems.join(QStringLiteral("; ")));
-        }
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(request.kind, request);
+        if (const QString problem = PrepareOffscreenScene(*scene, ProgramDataFolder()); !problem.isEmpty())
+            return Failed(problem);
         if (request.kind == DisplayKind::Lcd && request.lcdFullSize)
             static_cast<LcdScene &>(*scene).SetFullSize(true);
         PictureRequest pictureRequest;
@@ -101,7 +133,8 @@ int RunRenderCommand(const RenderRequest &request)
         pictureRequest.pose = request.pose;
         pictureRequest.orthographic = request.orthographic;
         pictureRequest.size = request.size;
-        pictureRequest.pixelScale = PixelScaleFor(request);
+        pictureRequest.pixelScale = PixelScaleForSize(request.kind, request.size);
+        pictureRequest.colours = scheme;
         picture = RenderPicture(*target, *scene, pictureRequest);
         target->MakeCurrent();
         scene->ReleaseSceneResources();
@@ -113,12 +146,28 @@ int RunRenderCommand(const RenderRequest &request)
     return 0;
 }
 
-int RenderCommandMain(int argc, char **argv, const RenderRequest &request, const QString &language)
+int RenderCommandMain(int argc, char **argv, const PictureCommand &command, const QString &language)
 {
     qputenv("QT_QPA_PLATFORM", WindowlessQtPlatform());
     qInstallMessageHandler(HoldBackMessage);
     UseVeloranSurfaceFormat();
     QGuiApplication application(argc, argv);
-    InstallLanguage(application, ChooseLanguage(language, QLocale::system()));
-    return RunRenderCommand(request);
+    // What the program remembers applies to its pictures too, unless the command line says otherwise.
+    const Preferences remembered = ReadPreferences(QSettings());
+    InstallLanguage(application, StartLanguage(language, remembered.language, QLocale::system()));
+    if (command.lessonVideo) {
+        LessonVideoRequest video = *command.lessonVideo;
+        video.colours = video.colours.value_or(remembered.colours);
+        return Record(video.output, [&video](const RecordingProgress &progress) {
+            return RecordLesson(video, ProgramDataFolder(), progress);
+        });
+    }
+    if (!command.outputFolder.isEmpty() && !QDir().mkpath(command.outputFolder))
+        return Failed(QStringLiteral("cannot make the folder %1").arg(command.outputFolder));
+    for (RenderRequest picture : command.requests) {
+        picture.colours = picture.colours.value_or(remembered.colours);
+        if (const int status = RunRenderCommand(picture); status != 0)
+            return status;
+    }
+    return 0;
 }

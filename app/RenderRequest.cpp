@@ -1,10 +1,15 @@
 #include "RenderRequest.h"
 
+#include "CommandLineValues.h"
+#include "Lesson.h"
+#include "LessonFile.h"
+#include "LessonVideo.h"
 #include "ModelControls.h"
+#include "Preferences.h"
 #include "ViewPresets.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <QDir>
 #include <QStringList>
 #include <cmath>
 #include <optional>
@@ -19,40 +24,113 @@ const QString ViewOption = QStringLiteral("view");
 const QString PerspectiveOption = QStringLiteral("perspective");
 const QString PoseOption = QStringLiteral("pose");
 const QString FramesOption = QStringLiteral("frames");
+const QString LessonOption = QStringLiteral("render-lesson");
+const QString FolderOption = QStringLiteral("output-folder");
+const QString ColoursOption = QStringLiteral("colours");
+const QString SecondsOption = QStringLiteral("seconds");
+const QString FpsOption = QStringLiteral("fps");
+const QString AnimateOption = QStringLiteral("animate");
+const QString TurnOption = QStringLiteral("turn");
+const QString HoldOption = QStringLiteral("hold");
 
-constexpr int LargestSide = 16384;  // llvmpipe's largest framebuffer
-constexpr int MostFrames = 1000000;
+// Given only with --render, or only with --render-lesson; --size goes with either.
+const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, PerspectiveOption, PoseOption,
+                                  FramesOption, SecondsOption, FpsOption,  AnimateOption,     TurnOption};
 
-// One --set NAME=VALUE; returns the error, if any.
-QString ApplySetting(DisplayKind kind, const QString &setting, ControlState &state)
+constexpr double MostSeconds = 3600;
+constexpr TrackRange FpsRange{1, 60};
+constexpr int DefaultFps = 25;
+constexpr double DefaultHoldSeconds = 4;
+constexpr double MostHoldSeconds = 600;
+
+// --size when given; the error, if any.
+QString ParseSize(const QCommandLineParser &parser, QSize &size)
 {
-    const qsizetype equals = setting.indexOf(QLatin1Char('='));
-    if (equals <= 0)
-        return QStringLiteral("--set expects NAME=VALUE, not \"%1\"").arg(setting);
-    return SetControl(kind, state, setting.left(equals), setting.mid(equals + 1));
+    return parser.isSet(SizeOption) ? ParsePictureSize(parser.value(SizeOption), size) : QString();
 }
 
-QString ParsePose(const QString &text, ViewPose &pose)
+// step-01.png...: as many digits as the last step needs, at least two, so that they sort.
+QString StepPictureName(int step, int steps)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    float *fields[] = {&pose.RotationX, &pose.RotationY, &pose.RotationZ, &pose.TranslationX,
-                       &pose.TranslationY, &pose.TranslationZ, &pose.Scale};
-    const QString usage = QStringLiteral(
-        "--pose takes seven numbers separated by commas: rotation X, Y, Z, translation X, Y, Z, scale "
-        "(as the Information page shows them), not \"%1\"").arg(text);
-    if (parts.size() != 7)
-        return usage;
-    for (int i = 0; i < 7; ++i) {
-        bool ok = false;
-        const float value = parts[i].trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(value))
-            return usage;
-        *fields[i] = value;
+    const int digits = std::max(2, static_cast<int>(QString::number(steps).size()));
+    return QStringLiteral("step-%1.png").arg(step, digits, 10, QLatin1Char('0'));
+}
+
+// --fps when given, else the default; the error, if any.
+QString ParseFps(const QCommandLineParser &parser, int &fps)
+{
+    fps = DefaultFps;
+    if (!parser.isSet(FpsOption))
+        return {};
+    const std::optional<int> given = WholeNumber(parser.value(FpsOption));
+    if (!given || *given < FpsRange.minimum || *given > FpsRange.maximum)
+        return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
+            .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
+    fps = *given;
+    return {};
+}
+
+// A number of seconds above 0 and up to most, or the error naming the option.
+QString ParseSeconds(const QCommandLineParser &parser, const QString &option, double most, double &seconds)
+{
+    bool ok = false;
+    const QString text = parser.value(option);
+    seconds = text.toDouble(&ok);
+    if (!ok || !(seconds > 0) || seconds > most)
+        return QStringLiteral("--%1 takes a number of seconds above 0 and up to %2, not \"%3\"").arg(option).arg(most).arg(text);
+    return {};
+}
+
+// The video's format by the output's extension; the error when it names none.
+QString ParseVideoFormat(const QString &output, VideoFormat &format)
+{
+    const std::optional<VideoFormat> named = VideoFormatFor(output);
+    if (!named)
+        return QStringLiteral("a video is written as .mp4, .webm or .gif, and \"%1\" is none of them").arg(output);
+    format = *named;
+    return {};
+}
+
+// The video options, once the controls are set and finished; returns the error, if any.
+QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
+{
+    VideoRequest video;
+    if (const QString error = ParseVideoFormat(request.output, video.format); !error.isEmpty())
+        return error;
+    if (!parser.isSet(SecondsOption))
+        return QStringLiteral("--seconds S is needed: how long the video runs");
+    double seconds = 0;
+    if (const QString error = ParseSeconds(parser, SecondsOption, MostSeconds, seconds); !error.isEmpty())
+        return error;
+    if (const QString error = ParseFps(parser, video.motion.fps); !error.isEmpty())
+        return error;
+    video.motion.frames = FrameCount(seconds, video.motion.fps);
+    if (const QString problem = VideoSizeProblem(video.format, request.size); !problem.isEmpty())
+        return QStringLiteral("--size: ") + problem;
+    if (parser.isSet(AnimateOption)) {
+        const AnimationParse animation = ParseAnimation(request.kind, request, parser.value(AnimateOption));
+        if (!animation.error.isEmpty())
+            return animation.error;
+        video.motion.animate = animation.animation;
     }
+    video.motion.turn = parser.isSet(TurnOption);
+    request.video = video;
     return {};
 }
 
 } // namespace
+
+RenderRequest RequestForState(const StepState &state)
+{
+    RenderRequest request;
+    request.kind = state.model;
+    const DisplayKindTraits &traits = TraitsOf(state.model);
+    request.size = QSize(traits.clientWidth, traits.clientHeight);
+    request.pose = state.pose;
+    request.orthographic = state.orthographic;
+    static_cast<ControlState &>(request) = state.controls;
+    return request;
+}
 
 void AddRenderOptions(QCommandLineParser &parser)
 {
@@ -72,7 +150,38 @@ void AddRenderOptions(QCommandLineParser &parser)
         {PoseOption, QStringLiteral("The whole pose: rotation X,Y,Z, translation X,Y,Z and scale, as on the Information page."),
          QStringLiteral("RX,RY,RZ,TX,TY,TZ,S")},
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
+        {LessonOption, QStringLiteral("Render one picture of each step of the lesson FILE (.veloran) without a window, "
+                                      "into --output-folder as step-01.png, step-02.png...; or the whole lesson with "
+                                      "its camera moves as one video, into --output FILE.mp4, .webm or .gif."),
+         QStringLiteral("FILE")},
+        {FolderOption, QStringLiteral("The folder for --render-lesson's pictures; made when missing."),
+         QStringLiteral("DIR")},
+        {ColoursOption, QStringLiteral("normal (on black) or projector (on white, for a lit room), for this run or "
+                                       "picture; default: the choice on the Information page."),
+         QStringLiteral("SCHEME")},
+        {SecondsOption, QStringLiteral("Record a video this long instead of a picture; --output names it .mp4 (H.264), "
+                                       ".webm (VP9) or .gif."),
+         QStringLiteral("S")},
+        {FpsOption, QStringLiteral("The video's frames per second (default 25)."), QStringLiteral("N")},
+        {AnimateOption, QStringLiteral("Step a control through its values over the video, e.g. "
+                                       "LCDLightProgress=0..5."),
+         QStringLiteral("NAME=FROM..TO")},
+        {TurnOption, QStringLiteral("Turn the model once about its vertical axis over the video.")},
+        {HoldOption, QStringLiteral("In a lesson's video, the seconds each step stands still after its camera move "
+                                    "(default 4)."),
+         QStringLiteral("S")},
     });
+}
+
+QString ParseColours(const QCommandLineParser &parser, std::optional<ColourScheme> &colours)
+{
+    colours.reset();
+    if (!parser.isSet(ColoursOption))
+        return {};
+    colours = ColourSchemeNamed(parser.value(ColoursOption));
+    if (!colours)
+        return QStringLiteral("--colours takes normal or projector, not \"%1\"").arg(parser.value(ColoursOption));
+    return {};
 }
 
 bool AsksForRender(const QCommandLineParser &parser)
@@ -80,12 +189,22 @@ bool AsksForRender(const QCommandLineParser &parser)
     return parser.isSet(RenderOption);
 }
 
+bool AsksForLessonPictures(const QCommandLineParser &parser)
+{
+    return parser.isSet(LessonOption);
+}
+
 QString StrayRenderOption(const QCommandLineParser &parser)
 {
-    for (const QString &name : {SizeOption, OutputOption, SetOption, ViewOption, PerspectiveOption, PoseOption,
-                                FramesOption}) {
+    if (parser.isSet(SizeOption))
+        return QStringLiteral("--size is used only with --render or --render-lesson.");
+    if (parser.isSet(FolderOption))
+        return QStringLiteral("--output-folder is used only with --render-lesson.");
+    if (parser.isSet(HoldOption))
+        return QStringLiteral("--hold is used only with --render-lesson.");
+    for (const QString &name : OnlyWithRender) {
         if (parser.isSet(name))
-            return name;
+            return QStringLiteral("--%1 is used only with --render.").arg(name);
     }
     return {};
 }
@@ -103,75 +222,160 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     const std::optional<DisplayKind> kind = ModelNamed(modelName);
     if (!kind)
         return fail(QStringLiteral("--render takes tube, lcd or plasma, not \"%1\"").arg(modelName));
-    request.kind = *kind;
-    request.pose = InitialPose(*kind);
-    const DisplayKindTraits &traits = TraitsOf(*kind);
-    request.size = QSize(traits.clientWidth, traits.clientHeight);
+    StepState state;
+    state.model = *kind;
+    state.pose = InitialPose(*kind);
+    QSize size(TraitsOf(*kind).clientWidth, TraitsOf(*kind).clientHeight);
+    if (const QString error = ParseSize(parser, size); !error.isEmpty())
+        return fail(error);
 
-    if (parser.isSet(SizeOption)) {
-        static const QRegularExpression sizePattern(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})$"));
-        const QString text = parser.value(SizeOption);
-        const QRegularExpressionMatch match = sizePattern.match(text);
-        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
-            return fail(QStringLiteral("--size takes WIDTHxHEIGHT, each from %1, not \"%2\"")
-                            .arg(RangeText(1, LargestSide), text));
-        request.size = QSize(width, height);
-    }
-
-    request.output = parser.value(OutputOption);
-    if (request.output.isEmpty())
+    const QString output = parser.value(OutputOption);
+    if (output.isEmpty())
         return fail(QStringLiteral("--output FILE is needed: where the picture goes"));
+    if (parser.isSet(LessonOption))
+        return fail(QStringLiteral("--render and --render-lesson: give one of them"));
+    if (parser.isSet(FolderOption))
+        return fail(QStringLiteral("--output-folder is used only with --render-lesson; --render writes to --output"));
+    if (parser.isSet(HoldOption))
+        return fail(QStringLiteral("--hold is used only with --render-lesson; a --render video runs for --seconds"));
 
     if (parser.isSet(ViewOption) && parser.isSet(PoseOption))
         return fail(QStringLiteral("--view and --pose both set the rotations; give one of them"));
     if (parser.isSet(PoseOption)) {
-        if (const QString error = ParsePose(parser.value(PoseOption), request.pose); !error.isEmpty())
+        if (const QString error = ParsePose(parser.value(PoseOption), state.pose); !error.isEmpty())
             return fail(error);
     }
     if (parser.isSet(ViewOption)) {
         const QString direction = parser.value(ViewOption);
-        const ViewPreset *chosen = nullptr;
-        QStringList names;
-        for (const ViewPreset &preset : ViewPresets) {
-            names << QLatin1String(preset.name);
-            if (direction == QLatin1String(preset.name))
-                chosen = &preset;
-        }
+        const ViewPreset *chosen = FindViewPreset(direction);
         if (!chosen)
-            return fail(QStringLiteral("--view takes %1, not \"%2\"").arg(names.join(QStringLiteral(", ")), direction));
-        request.pose.RotationX = chosen->rotationX;
-        request.pose.RotationY = chosen->rotationY;
-        request.pose.RotationZ = chosen->rotationZ;
+            return fail(QStringLiteral("--view takes %1, not \"%2\"").arg(ViewPresetNames(), direction));
+        TurnToPreset(state.pose, *chosen);
     }
 
-    ControlState state;
     // The projection buttons tick "3D Model"; a --set afterwards may untick it again.
-    request.orthographic = !parser.isSet(PerspectiveOption);
-    state.tube.model3D = !request.orthographic;
+    state.orthographic = !parser.isSet(PerspectiveOption);
+    state.controls.tube.model3D = !state.orthographic;
     for (const QString &setting : parser.values(SetOption))
-        if (const QString error = ApplySetting(*kind, setting, state); !error.isEmpty())
+        if (const QString error = ApplySetting(*kind, setting, state.controls); !error.isEmpty())
             return fail(error);
 
     int frames = 0;
     if (parser.isSet(FramesOption)) {
         if (*kind != DisplayKind::Tube)
             return fail(QStringLiteral("--frames runs the tube's automatic deflection; the %1 has none").arg(modelName));
-        const std::optional<int> value = WholeNumber(parser.value(FramesOption));
-        if (!value || *value < 0 || *value > MostFrames)
-            return fail(QStringLiteral("--frames takes a whole number from %1, not \"%2\"")
-                            .arg(RangeText(0, MostFrames), parser.value(FramesOption)));
-        frames = *value;
+        if (const QString error = ParseFrameCount(parser.value(FramesOption), frames); !error.isEmpty())
+            return fail(error);
     }
 
-    if (const QString error = FinishControls(state); !error.isEmpty())
+    std::optional<ColourScheme> colours;
+    if (const QString error = ParseColours(parser, colours); !error.isEmpty())
         return fail(error);
-    RunAutoDeflection(state, frames);
 
-    request.tube = state.tube;
-    request.lcd = state.lcd;
-    request.lcdFullSize = state.lcdFullSize;
-    request.plasma = state.plasma;
+    if (const QString error = FinishControls(state.controls); !error.isEmpty())
+        return fail(error);
+    RunAutoDeflection(state.controls, frames);
+
+    request = RequestForState(state);
+    request.size = size;
+    request.output = output;
+    request.colours = colours;
+
+    const bool asksForVideo = VideoFormatFor(request.output) || parser.isSet(SecondsOption) ||
+                              parser.isSet(FpsOption) || parser.isSet(AnimateOption) || parser.isSet(TurnOption);
+    if (asksForVideo) {
+        if (const QString error = ParseVideo(parser, request); !error.isEmpty())
+            return fail(error);
+    }
     return result;
+}
+
+PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
+{
+    PictureCommand command;
+    const auto fail = [&command](const QString &error) {
+        command.error = error;
+        command.requests.clear();
+        command.lessonVideo.reset();
+        return command;
+    };
+    // A video goes to --output at the rate of --fps; nothing else of --render's applies.
+    const bool video = parser.isSet(OutputOption);
+    for (const QString &name : OnlyWithRender)
+        if (parser.isSet(name) && !(video && (name == OutputOption || name == FpsOption)))
+            return fail(QStringLiteral("--%1 is used only with --render; a lesson's steps say what they show").arg(name));
+    if (video && parser.isSet(FolderOption))
+        return fail(QStringLiteral("--output-folder is for the steps' pictures and --output for a video of the lesson; "
+                                   "give one of them"));
+    if (!video && parser.isSet(HoldOption))
+        return fail(QStringLiteral("--hold is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif"));
+    std::optional<QSize> size;
+    if (QSize given; parser.isSet(SizeOption)) {
+        if (const QString error = ParseSize(parser, given); !error.isEmpty())
+            return fail(error);
+        size = given;
+    }
+    std::optional<ColourScheme> colours;
+    if (const QString error = ParseColours(parser, colours); !error.isEmpty())
+        return fail(error);
+    LessonVideoRequest lessonVideo;
+    if (video) {
+        lessonVideo.output = parser.value(OutputOption);
+        if (const QString error = ParseVideoFormat(lessonVideo.output, lessonVideo.format); !error.isEmpty())
+            return fail(error);
+        if (const QString error = ParseFps(parser, lessonVideo.fps); !error.isEmpty())
+            return fail(error);
+        lessonVideo.holdSeconds = DefaultHoldSeconds;
+        if (parser.isSet(HoldOption)) {
+            if (const QString error = ParseSeconds(parser, HoldOption, MostHoldSeconds, lessonVideo.holdSeconds);
+                !error.isEmpty())
+                return fail(error);
+        }
+    } else {
+        command.outputFolder = parser.value(FolderOption);
+        if (command.outputFolder.isEmpty())
+            return fail(QStringLiteral("--output-folder DIR is needed: where the pictures go (or --output FILE.mp4, "
+                                       ".webm or .gif for a video of the lesson)"));
+    }
+
+    const LessonLoad load = LoadLessonFile(parser.value(LessonOption));
+    if (!load.error.isEmpty())
+        return fail(load.error);
+    const int steps = static_cast<int>(load.lesson.steps.size());
+    std::vector<StepState> states;
+    for (const LessonStep &step : load.lesson.steps)
+        states.push_back(ResolveStep(step).state);  // loading has resolved every step once already
+
+    if (video) {
+        // One size for the whole video: the largest of its models' windows, unless given.
+        QSize largest;
+        for (const StepState &state : states) {
+            const DisplayKindTraits &traits = TraitsOf(state.model);
+            largest = largest.expandedTo(QSize(traits.clientWidth, traits.clientHeight));
+        }
+        lessonVideo.size = size.value_or(largest);
+        if (const QString problem = VideoSizeProblem(lessonVideo.format, lessonVideo.size); !problem.isEmpty())
+            return fail(QStringLiteral("--size: ") + problem);
+        lessonVideo.steps = states;
+        for (const LessonStep &step : load.lesson.steps)
+            lessonVideo.moveSeconds.push_back(step.seconds);
+        lessonVideo.colours = colours;
+        if (const double seconds = LessonTimeline(lessonVideo).Seconds(); seconds > MostSeconds)
+            return fail(QStringLiteral("the lesson's video would run %1 s, and a video runs at most %2 s; a shorter "
+                                       "--hold makes it shorter")
+                            .arg(std::ceil(seconds))
+                            .arg(MostSeconds));
+        command.lessonVideo = lessonVideo;
+        return command;
+    }
+
+    const QDir folder(command.outputFolder);
+    for (int i = 0; i < steps; ++i) {
+        RenderRequest request = RequestForState(states[static_cast<std::size_t>(i)]);
+        request.size = size.value_or(request.size);
+        request.output = folder.filePath(StepPictureName(i + 1, steps));
+        request.colours = colours;
+        command.requests.push_back(request);
+    }
+    return command;
 }

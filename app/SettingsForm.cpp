@@ -1,6 +1,8 @@
 #include "SettingsForm.h"
 
+#include "FramePacer.h"
 #include "KeyTracker.h"
+#include "LessonController.h"
 #include "ModelArea.h"
 #include "PageControl.h"
 #include "PanelFont.h"
@@ -23,14 +25,16 @@ constexpr int PageControlBottomGap = 125;
 } // namespace
 
 TSettingsForm::TSettingsForm(QWidget *parent)
-    : QMainWindow(parent), m_keys(new KeyTracker(this)),
+    : QMainWindow(parent), m_keys(new KeyTracker(this)), m_framePacer(new FramePacer(this)),
       m_isCtrlHeld([] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }),
       m_textures(DefaultTextureEnvironment()), m_tick(SystemTickSource())
 {
-    setWindowTitle(tr("Presentation: Veloran - Main Window"));
+    KeepTranslated([this] { setWindowTitle(tr("Presentation: Veloran - Main Window")); });
     setFont(PanelFont());
     BuildLayout();
     ConnectHandlers();
+    m_lessons = new LessonController(*this);
+    WatchMovedControls();
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }
@@ -47,13 +51,19 @@ void TSettingsForm::BuildLayout()
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     PageControl1 = new PageControl(m_client);
-    StrahlenRoehreTab = PageControl1->AddPage(tr("Beam Options"));
-    TabSheet4 = PageControl1->AddPage(tr("Information"));
-    StrahlenLCDTab = PageControl1->AddPage(tr("Light Options LCD"));
-    OptionsPlasma = PageControl1->AddPage(tr("Options Plasma"));
-    OptionsLCD = PageControl1->AddPage(tr("Options LCD"));
-    OptionsTube = PageControl1->AddPage(tr("Options Tube"));
-    TabSheet5 = PageControl1->AddPage(tr("Select Screen Type"));
+    const auto page = [this](const char *caption) {
+        QWidget *added = PageControl1->AddPage(QString());
+        KeepTranslated([this, added, caption] { PageControl1->SetCaption(added, tr(caption)); });
+        return added;
+    };
+    StrahlenRoehreTab = page(QT_TR_NOOP("Beam Options"));
+    TabSheet4 = page(QT_TR_NOOP("Information"));
+    LessonsTab = page(QT_TR_NOOP("Lessons"));
+    StrahlenLCDTab = page(QT_TR_NOOP("Light Options LCD"));
+    OptionsPlasma = page(QT_TR_NOOP("Options Plasma"));
+    OptionsLCD = page(QT_TR_NOOP("Options LCD"));
+    OptionsTube = page(QT_TR_NOOP("Options Tube"));
+    TabSheet5 = page(QT_TR_NOOP("Select Screen Type"));
     for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
@@ -90,30 +100,32 @@ void TSettingsForm::BuildViewArea(QWidget *client)
     const auto anchored = [this](QWidget *control) {
         m_viewArea.emplace_back(control, QPoint(control->x(), control->y() - InitialClientHeight));
     };
-    Label8 = PlaceLabel<QLabel>(client, 8, 363, tr("View Settings"));
+    Label8 = PlaceLabel<QLabel>(client, 8, 363, QString());
     QFont underlined = Label8->font();
     underlined.setUnderline(true);
     Label8->setFont(underlined);
-    Label8->adjustSize();
+    SizedCaption(Label8, QT_TR_NOOP("View Settings"));
     anchored(Label8);
 
-    const auto button = [&](const QString &caption, int left, int top, int width, int height) {
-        auto *control = Place<QPushButton>(client, left, top, width, height, caption);
+    const auto button = [&](const char *caption, int left, int top, int width, int height) {
+        auto *control = Place<QPushButton>(client, left, top, width, height);
+        if (caption)
+            Captioned(control, caption);
         anchored(control);
         return control;
     };
-    Button7 = button(tr("Fullscreen"), 90, 363, 117, 16);
-    Button4 = button(tr("Behind"), 8, 382, 65, 25);
-    Button1 = button(tr("Above"), 75, 382, 65, 25);
-    viewOrtho = button(tr("Orthogonal"), 142, 382, 65, 25);
-    Button8 = button(tr("Left"), 8, 413, 65, 25);
-    Button3 = button(tr("Front"), 75, 413, 65, 25);
-    Button5 = button(tr("Right"), 142, 413, 65, 25);
-    viewPerspective = button(tr("Perspektive"), 9, 444, 65, 25);
-    Button2 = button(tr("Below"), 75, 444, 65, 25);
-    Button6 = button(QString(), 142, 444, 65, 25);
-    Button6->setAccessibleName(tr("Diagonal view"));
-    Button6->setToolTip(tr("View from above, diagonally from the front left"));
+    Button7 = button(QT_TR_NOOP("Fullscreen"), 90, 363, 117, 16);
+    Button4 = button(QT_TR_NOOP("Behind"), 8, 382, 65, 25);
+    Button1 = button(QT_TR_NOOP("Above"), 75, 382, 65, 25);
+    viewOrtho = button(QT_TR_NOOP("Orthogonal"), 142, 382, 65, 25);
+    Button8 = button(QT_TR_NOOP("Left"), 8, 413, 65, 25);
+    Button3 = button(QT_TR_NOOP("Front"), 75, 413, 65, 25);
+    Button5 = button(QT_TR_NOOP("Right"), 142, 413, 65, 25);
+    viewPerspective = button(QT_TR_NOOP("Perspektive"), 9, 444, 65, 25);
+    Button2 = button(QT_TR_NOOP("Below"), 75, 444, 65, 25);
+    Button6 = button(nullptr, 142, 444, 65, 25);
+    AccessibleName(Button6, QT_TR_NOOP("Diagonal view"));
+    KeepTranslated([this] { Button6->setToolTip(tr("View from above, diagonally from the front left")); });
 
     for (QPushButton *latching : {viewOrtho, viewPerspective})
         latching->setCheckable(true);
@@ -122,42 +134,83 @@ void TSettingsForm::BuildViewArea(QWidget *client)
 
 void TSettingsForm::BuildSelectScreenPage()
 {
-    const auto speedButton = [this](const QString &caption, int left, int top, int width, int height) {
-        auto *control = Place<QPushButton>(TabSheet5, left, top, width, height, caption);
+    const auto speedButton = [this](const char *caption, int left, int top, int width, int height) {
+        auto *control = Captioned(Place<QPushButton>(TabSheet5, left, top, width, height), caption);
         control->setCheckable(true);
         return control;
     };
-    SpeedButton1 = speedButton(tr("Cathode Ray Tube"), 3, 19, 203, 38);
-    BraunBtn = speedButton(tr("Braun Tube"), 18, 56, 167, 22);
-    TVBtn = speedButton(tr("Television Tube"), 18, 77, 167, 22);
-    SpeedButton2 = speedButton(tr("LCD, TFT"), 3, 110, 203, 39);
-    SpeedButton3 = speedButton(tr("Plasma"), 3, 155, 203, 38);
+    SpeedButton1 = speedButton(QT_TR_NOOP("Cathode Ray Tube"), 3, 19, 203, 38);
+    BraunBtn = speedButton(QT_TR_NOOP("Braun Tube"), 18, 56, 167, 22);
+    TVBtn = speedButton(QT_TR_NOOP("Television Tube"), 18, 77, 167, 22);
+    SpeedButton2 = speedButton(QT_TR_NOOP("LCD, TFT"), 3, 110, 203, 39);
+    SpeedButton3 = speedButton(QT_TR_NOOP("Plasma"), 3, 155, 203, 38);
     BraunBtn->setChecked(true);
 }
 
 void TSettingsForm::BuildInformationPage()
 {
-    const QStringList credits = {QStringLiteral("Veloran"), tr("How displays work, in 3D"),
-                                 tr("Turn the models, take them apart.")};
-    for (int i = 0; i < credits.size(); ++i) {
-        auto *label = Place<QLabel>(TabSheet4, 3, 3 + 26 * i, 203, 26, credits[i]);
-        label->setWordWrap(true);
-    }
-    Label4 = Place<QLabel>(TabSheet4, 3, 103, 203, 50,
-                           tr("Controls:") + QString(50, QChar(' ')) +
-                               tr("W,A,S,D;Q,E - Translation") + QString(25, QChar(' ')) +
-                               tr("I,J,K,L;Prior,Next or Mouse - Rotation") +
-                               QString(5, QChar(' ')) + tr("+,- - Scalation"));
+    Place<QLabel>(TabSheet4, 3, 3, 203, 26, QStringLiteral("Veloran"))->setWordWrap(true);
+    const char *const credits[] = {QT_TR_NOOP("How displays work, in 3D"), QT_TR_NOOP("Turn the models, take them apart.")};
+    for (int i = 0; i < 2; ++i)
+        Captioned(Place<QLabel>(TabSheet4, 3, 29 + 26 * i, 203, 26), credits[i])->setWordWrap(true);
+    Label4 = Place<QLabel>(TabSheet4, 3, 103, 203, 50);
+    KeepTranslated([this] {
+        Label4->setText(tr("Controls:") + QString(50, QChar(' ')) + tr("W,A,S,D;Q,E - Translation") +
+                        QString(25, QChar(' ')) + tr("I,J,K,L;Prior,Next or Mouse - Rotation") +
+                        QString(5, QChar(' ')) + tr("+,- - Scalation"));
+    });
     Label4->setWordWrap(true);
-    m_positionsCaption = PoseReadoutHeading();
-    PositionsLbl = Place<QLabel>(TabSheet4, 3, 175, 203, 170, m_positionsCaption);
+    PositionsLbl = Place<QLabel>(TabSheet4, 3, 175, 203, 170);
     PositionsLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PositionsLbl->setWordWrap(false);
+    // The heading until a model window's pose is known; that pose again in the new language.
+    KeepTranslated([this] {
+        if (m_positionsCaption.isEmpty() || m_positionsCaption == m_positionsHeading) {
+            m_positionsHeading = PoseReadoutHeading();
+            m_positionsCaption = m_positionsHeading;
+            PositionsLbl->setText(m_positionsCaption);
+        } else {
+            PositionsTmrTimer();
+        }
+    });
+    BuildPreferenceControls();
+}
+
+void TSettingsForm::KeepTranslated(std::function<void()> translate)
+{
+    translate();
+    m_translations.push_back(std::move(translate));
+}
+
+QLabel *TSettingsForm::SizedCaption(QLabel *label, const char *source)
+{
+    KeepTranslated([label, source] {
+        label->setText(tr(source));
+        label->adjustSize();
+    });
+    return label;
+}
+
+void TSettingsForm::AccessibleName(QWidget *control, const char *source)
+{
+    KeepTranslated([control, source] { control->setAccessibleName(tr(source)); });
+}
+
+void TSettingsForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto &translate : m_translations)
+            translate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 bool TSettingsForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_client && event->type() == QEvent::Resize)
+    // A child of the client without a layout asks for room with a layout request.
+    const QEvent::Type type = event->type();
+    if ((watched == m_client && (type == QEvent::Resize || type == QEvent::LayoutRequest)) ||
+        (watched == m_modelAreaBar && (type == QEvent::Show || type == QEvent::Hide)))
         LayOutClient();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -169,5 +222,18 @@ void TSettingsForm::LayOutClient()
     PageControl1->setGeometry(0, 0, LeftColumnWidth, std::max(0, height - PageControlBottomGap));
     for (const auto &[control, offset] : m_viewArea)
         control->move(offset.x(), height + offset.y());
-    m_mdiArea->setGeometry(LeftColumnWidth, 0, std::max(0, width - LeftColumnWidth), height);
+    const int areaWidth = std::max(0, width - LeftColumnWidth);
+    int barHeight = 0;
+    if (m_modelAreaBar && !m_modelAreaBar->isHidden()) {
+        barHeight = std::min(m_modelAreaBar->heightForWidth(areaWidth), height / 2);
+        m_modelAreaBar->setGeometry(LeftColumnWidth, height - barHeight, areaWidth, barHeight);
+    }
+    m_mdiArea->setGeometry(LeftColumnWidth, 0, areaWidth, height - barHeight);
+}
+
+void TSettingsForm::SetModelAreaBar(QWidget *bar)
+{
+    m_modelAreaBar = bar;
+    bar->installEventFilter(this);
+    LayOutClient();
 }

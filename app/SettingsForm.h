@@ -3,15 +3,23 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdOptions.h"
+#include "ModelControls.h"
 #include "PlasmaOptions.h"
+#include "Preferences.h"
 #include "TubeOptions.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
+
+struct AnimationOffer;
+class MovedControls;
 
 class ColorTrackBar;
+class FramePacer;
 class KeyTracker;
+class LessonController;
 class ModelArea;
 class PageControl;
 class RadioGroup;
@@ -21,6 +29,7 @@ class TLCDForm;
 class TPlasmaForm;
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -54,6 +63,20 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
+    // Every named control as it stands, for a recording.
+    ControlState CurrentControlState() const;
+
+    // "Record Video..." of a model window's picture menu: the window's picture as it moves.
+    void RecordVideoOf(DisplayWindow &window);
+
+    // The Information page's choices: shown as this run has them (the command line may override
+    // what is remembered), and remembered. Showing them writes nothing; a choice the user
+    // changes afterwards joins the remembered ones, which then go to the writer (none by default:
+    // nothing is remembered).
+    using PreferenceWriter = std::function<void(const Preferences &)>;
+    void ShowPreferences(const Preferences &shown, const Preferences &remembered);
+    void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
+    ColourScheme CurrentColourScheme() const;
 
     // The one open window of each kind, or empty.
     QPointer<TBraunForm> BraunForm;
@@ -62,11 +85,17 @@ public:
 
     const IdleSlot &RenderSlot() const { return m_idleSlot; }
     ModelArea *MdiArea() const { return m_mdiArea; }
+    KeyTracker *Keys() const { return m_keys; }
+    LessonController &Lessons() const { return *m_lessons; }
+    // A strip across the bottom of the model area while it is visible, as high as it asks for
+    // (heightForWidth), up to half the area.
+    void SetModelAreaBar(QWidget *bar);
 
     // Left column.
     PageControl *PageControl1 = nullptr;
     QWidget *StrahlenRoehreTab = nullptr;
     QWidget *TabSheet4 = nullptr;
+    QWidget *LessonsTab = nullptr;
     QWidget *StrahlenLCDTab = nullptr;
     QWidget *OptionsPlasma = nullptr;
     QWidget *OptionsLCD = nullptr;
@@ -96,6 +125,9 @@ public:
     // "Information".
     QLabel *Label4 = nullptr;
     QLabel *PositionsLbl = nullptr;
+    QCheckBox *ProjectorColoursCheck = nullptr;
+    QLabel *LanguageLbl = nullptr;
+    QComboBox *LanguageBox = nullptr;  // the system's, then one item per language, its code as data
 
     // "Beam Options".
     QScrollArea *ScrollBox1 = nullptr;
@@ -180,6 +212,8 @@ public:
     void LCDColorGPosChange();
     void LCDColorBPosChange();
     void fullSizedPixelsClick();
+    void ProjectorColoursCheckClick();
+    void LanguageBoxChange();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 
@@ -191,12 +225,23 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A text of the panel is set through these, so that it follows a change of language: the
+    // function runs now and again after every change. Sources are marked with QT_TR_NOOP and
+    // translated in this class's context, as tr() does.
+    void KeepTranslated(std::function<void()> translate);
+    template <typename Control>
+    Control *Captioned(Control *control, const char *source);
+    QLabel *SizedCaption(QLabel *label, const char *source);  // sized to its text, as PlaceLabel does
+    void AccessibleName(QWidget *control, const char *source);
+
     void BuildLayout();
     void BuildViewArea(QWidget *client);
     void BuildSelectScreenPage();
     void BuildInformationPage();
+    void BuildPreferenceControls();
     void BuildBeamOptionsPage();
     void BuildOptionsTubePage();
     void BuildLcdPages();
@@ -223,10 +268,15 @@ private:
     void UpdateSwatch();
     void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void WatchMovedControls();
+    std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;
+    FramePacer *m_framePacer;
     ModelArea *m_mdiArea = nullptr;
+    QWidget *m_modelAreaBar = nullptr;
+    LessonController *m_lessons = nullptr;
     QWidget *m_client = nullptr;
     std::vector<std::pair<QWidget *, QPoint>> m_viewArea;  // controls anchored to the bottom
     ModifierQuery m_isCtrlHeld;
@@ -235,4 +285,17 @@ private:
     int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
+    QString m_positionsHeading;  // in the language it was last shown in
+    PreferenceWriter m_writePreferences;
+    Preferences m_remembered;
+    std::vector<std::function<void()>> m_translations;
+    MovedControls *m_moved = nullptr;
+    QString m_videoFolder;  // where the last video went
 };
+
+template <typename Control>
+Control *TSettingsForm::Captioned(Control *control, const char *source)
+{
+    KeepTranslated([control, source] { control->setText(tr(source)); });
+    return control;
+}

@@ -39,29 +39,30 @@ void TSettingsForm::BuildBeamOptionsPage()
     ScrollBox1->setWidget(box);
     ScrollBox1->setWidgetResizable(true);
 
-    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29, PowerButtonText(false));
+    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29);
     EinschaltenBtn->setCheckable(true);
-    horizontalLbl = PlaceLabel<QLabel>(box, 3, 64, tr("Horizontal Deflection"));
+    KeepTranslated([this] { EinschaltenBtnClick(); });
+    horizontalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 64, QString()), QT_TR_NOOP("Horizontal Deflection"));
     const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, true);
-    horizontalTrack = PlaceTrack(box, 3, 83, 174, 37, horizontal.minimum, horizontal.maximum, 0, 10);
-    verticalLbl = PlaceLabel<QLabel>(box, 3, 118, tr("Vertical Deflection"));
+    horizontalTrack = PlaceTrack(box, 3, 83, 174, 35, horizontal.minimum, horizontal.maximum, 0, 10);
+    verticalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 118, QString()), QT_TR_NOOP("Vertical Deflection"));
     const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, true);
-    verticalTrack = PlaceTrack(box, 3, 137, 174, 45, vertical.minimum, vertical.maximum, 0, 10);
-    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, tr("Deflection..."),
-                                     QStringList{tr("... by Electrodes"),
-                                                 tr("... by Electromagnetic Coils")},
-                                     0);
-    AutoAblenkung = Place<QPushButton>(box, 5, 255, 182, 22, tr("Automatic Deflection"));
+    verticalTrack = PlaceTrack(box, 3, 137, 174, 35, vertical.minimum, vertical.maximum, 0, 10);
+    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, QString(), QStringList{QString(), QString()}, 0);
+    KeepTranslated([this] {
+        AblenkungRBs->SetCaptions(tr("Deflection..."), {tr("... by Electrodes"), tr("... by Electromagnetic Coils")});
+    });
+    AutoAblenkung = Captioned(Place<QPushButton>(box, 5, 255, 182, 22), QT_TR_NOOP("Automatic Deflection"));
     AutoAblenkung->setCheckable(true);
-    auto *label12 = PlaceLabel<QLabel>(box, 5, 283, tr("Interval"));
+    auto *label12 = SizedCaption(PlaceLabel<QLabel>(box, 5, 283, QString()), QT_TR_NOOP("Interval"));
     AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, AutoIntervalRange.minimum, AutoIntervalRange.maximum, 100, 50);
-    auto *label13 = PlaceLabel<QLabel>(box, 5, 321, tr("Step"));
+    auto *label13 = SizedCaption(PlaceLabel<QLabel>(box, 5, 321, QString()), QT_TR_NOOP("Step"));
     AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1);
-    ColorElectronsCheck = Place<QCheckBox>(box, 5, 367, 182, 17, tr("Change Color of Electron Beams"));
+    ColorElectronsCheck = Captioned(Place<QCheckBox>(box, 5, 367, 182, 17), QT_TR_NOOP("Change Color of Electron Beams"));
     ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
     ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
     ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
-    auto *label10 = PlaceLabel<QLabel>(box, 5, 476, tr("Beam Progress"));
+    auto *label10 = SizedCaption(PlaceLabel<QLabel>(box, 5, 476, QString()), QT_TR_NOOP("Beam Progress"));
     TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, BeamProgressRange.minimum, BeamProgressRange.maximum, 3, 1);
 
     horizontalLbl->setBuddy(horizontalTrack);
@@ -69,26 +70,35 @@ void TSettingsForm::BuildBeamOptionsPage()
     label12->setBuddy(AblenkungSpeedTrack);
     label13->setBuddy(AutoAblenkungStep);
     label10->setBuddy(TubeLightProgress);
-    horizontalTrack->setAccessibleName(tr("Horizontal Deflection"));
-    verticalTrack->setAccessibleName(tr("Vertical Deflection"));
-    AblenkungSpeedTrack->setAccessibleName(tr("Interval"));
-    AutoAblenkungStep->setAccessibleName(tr("Step"));
-    TubeLightProgress->setAccessibleName(tr("Beam Progress"));
-    ColorTrackR->setAccessibleName(tr("Red beam brightness"));
-    ColorTrackG->setAccessibleName(tr("Green beam brightness"));
-    ColorTrackB->setAccessibleName(tr("Blue beam brightness"));
+    AccessibleName(horizontalTrack, QT_TR_NOOP("Horizontal Deflection"));
+    AccessibleName(verticalTrack, QT_TR_NOOP("Vertical Deflection"));
+    AccessibleName(AblenkungSpeedTrack, QT_TR_NOOP("Interval"));
+    AccessibleName(AutoAblenkungStep, QT_TR_NOOP("Step"));
+    AccessibleName(TubeLightProgress, QT_TR_NOOP("Beam Progress"));
+    AccessibleName(ColorTrackR, QT_TR_NOOP("Red beam brightness"));
+    AccessibleName(ColorTrackG, QT_TR_NOOP("Green beam brightness"));
+    AccessibleName(ColorTrackB, QT_TR_NOOP("Blue beam brightness"));
 }
 
 void TSettingsForm::BuildOptionsTubePage()
 {
-    Model3DCheck = Place<QCheckBox>(OptionsTube, 3, 16, 97, 17, tr("\"3D Model\""));
-    LochmaskeCheck = Place<QCheckBox>(OptionsTube, 3, 39, 97, 17, tr("Shadow Mask"));
-    BlackScreen = Place<QCheckBox>(OptionsTube, 3, 62, 126, 17, tr("Black Screen"));
-    showCaptionsRoehre = Place<QCheckBox>(OptionsTube, 3, 115, 97, 17, tr("Captions"));
+    Model3DCheck = Captioned(Place<QCheckBox>(OptionsTube, 3, 16, 97, 17), QT_TR_NOOP("\"3D Model\""));
+    LochmaskeCheck = Captioned(Place<QCheckBox>(OptionsTube, 3, 39, 97, 17), QT_TR_NOOP("Shadow Mask"));
+    BlackScreen = Captioned(Place<QCheckBox>(OptionsTube, 3, 62, 126, 17), QT_TR_NOOP("Black Screen"));
+    showCaptionsRoehre = Captioned(Place<QCheckBox>(OptionsTube, 3, 115, 97, 17), QT_TR_NOOP("Captions"));
     KathodeCaption = Place<QCheckBox>(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
     AnodeCaption = Place<QCheckBox>(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
     AblenkungCaption = Place<QCheckBox>(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));
     LeuchtschirmCaption = Place<QCheckBox>(OptionsTube, 11, 186, 97, 17, QStringLiteral("4"));
+    // Texts that depend on the controls' state, after the plain texts of both tube pages.
+    KeepTranslated([this] {
+        horizontalTrackChange();
+        verticalTrackChange();
+        KathodeCaptionClick();
+        AnodeCaptionClick();
+        AblenkungCaptionClick();
+        LeuchtschirmCaptionClick();
+    });
 }
 
 TubeOptions TSettingsForm::CurrentTubeOptions() const
@@ -114,6 +124,7 @@ TubeOptions TSettingsForm::CurrentTubeOptions() const
     options.colorR = ColorTrackR->Position();
     options.colorG = ColorTrackG->Position();
     options.colorB = ColorTrackB->Position();
+    options.colours = CurrentColourScheme();
     return options;
 }
 

@@ -15,10 +15,7 @@ void TSettingsForm::ApplyPreset(const char *name)
         DisplayWindow *window = WindowOf(kind);
         if (!window)
             continue;
-        ViewPose &pose = window->Pose();
-        pose.RotationX = preset.rotationX;
-        pose.RotationY = preset.rotationY;
-        pose.RotationZ = preset.rotationZ;
+        TurnToPreset(window->Pose(), preset);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "Language.h"
+#include "LessonController.h"
+#include "Preferences.h"
 #include "ProgramIcon.h"
 #include "RenderCommand.h"
 #include "SettingsForm.h"
@@ -8,24 +10,38 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimer>
+#include <QSettings>
 
 int main(int argc, char **argv)
 {
+    SetProgramNames();
     const CommandLine commandLine(ArgumentsOf(argc, argv));
     if (!commandLine.startsProgram())
         PrintToStartingConsole();
-    if (const RenderRequest *picture = commandLine.renderRequest())
-        return RenderCommandMain(argc, argv, *picture, commandLine.requestedLanguage());
+    if (const PictureCommand *pictures = commandLine.pictureCommand())
+        return RenderCommandMain(argc, argv, *pictures, commandLine.requestedLanguage());
     if (!commandLine.startsProgram()) {
         const QCoreApplication application(argc, argv);  // answers need no display
         return commandLine.answer();
     }
     UseVeloranSurfaceFormat();
     VeloranApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Veloran"));
     application.setWindowIcon(ProgramIcon());
-    InstallLanguage(application, ChooseLanguage(commandLine.requestedLanguage(), QLocale::system()));
+    QSettings settings;
+    const Preferences remembered = ReadPreferences(settings);
+    // --lang and --colours speak for this run only: the page shows them, the file keeps the
+    // remembered choices.
+    Preferences shown = remembered;
+    if (!commandLine.requestedLanguage().isEmpty())
+        shown.language = ChooseLanguage(commandLine.requestedLanguage(), QLocale::system());
+    shown.colours = commandLine.requestedColours().value_or(remembered.colours);
+    InstallLanguage(application, StartLanguage(commandLine.requestedLanguage(), remembered.language, QLocale::system()));
     TSettingsForm settingsForm;
+    settingsForm.ShowPreferences(shown, remembered);
+    settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
     settingsForm.show();
+    if (const QString lesson = commandLine.lessonFile(); !lesson.isEmpty())
+        QTimer::singleShot(0, &settingsForm, [&settingsForm, lesson] { settingsForm.Lessons().OpenLessonFile(lesson); });
     return application.exec();
 }

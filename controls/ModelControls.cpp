@@ -172,6 +172,18 @@ QString FinishControls(ControlState &state)
     return {};
 }
 
+void SetColourScheme(ControlState &state, ColourScheme scheme)
+{
+    state.tube.colours = scheme;
+    state.lcd.colours = scheme;
+    state.plasma.colours = scheme;
+}
+
+ColourScheme ColourSchemeOf(const ControlState &state)
+{
+    return state.tube.colours;
+}
+
 void RunAutoDeflection(ControlState &state, int ticks)
 {
     TubeOptions &tube = state.tube;

@@ -53,5 +53,9 @@ QString SetControl(DisplayKind kind, ControlState &state, const QString &name, c
 // against that kind's narrower ranges and their maxima set. Returns the error, if any.
 QString FinishControls(ControlState &state);
 
+// The colours every model of the state draws in; the three models always share them.
+void SetColourScheme(ControlState &state, ColourScheme scheme);
+ColourScheme ColourSchemeOf(const ControlState &state);
+
 // Ticks of the tube's automatic deflection at the state's step, on a finished state.
 void RunAutoDeflection(ControlState &state, int ticks);

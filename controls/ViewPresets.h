@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ViewPose.h"
+
+#include <QString>
 #include <array>
 
 // The fixed viewing directions of the view buttons, by the name the command line uses.
@@ -20,3 +23,10 @@ inline constexpr std::array<ViewPreset, 7> ViewPresets{{
 
 // The preset of that name; the names above are the only ones.
 const ViewPreset &ViewPresetNamed(const char *name);
+
+// The preset a user named, or null; and every name, for the message when there is none.
+const ViewPreset *FindViewPreset(const QString &name);
+QString ViewPresetNames();
+
+// The pose turned to the preset's direction; its place and scale stay.
+void TurnToPreset(ViewPose &pose, const ViewPreset &preset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneColours.h"
+
 // The LCD controls of the control panel as the scene reads them, once per frame.
 struct LcdOptions {
     bool showPixelR = false;    // ShowPixelR
@@ -11,4 +13,5 @@ struct LcdOptions {
     int colorR = 0;             // LCDColorR, 0 to 100
     int colorG = 0;             // LCDColorG
     int colorB = 0;             // LCDColorB
+    ColourScheme colours = ColourScheme::Normal;  // "Projector Colours"
 };

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "LcdColours.h"
 #include "PolarizerLists.h"
 #include "Primitives.h"
 #include "TextureFiles.h"
@@ -15,15 +16,18 @@ struct Box {
     float centreX, centreY, centreZ, sizeX, sizeY, sizeZ;
 };
 
-constexpr SubpixelColor White{1, 1, 1};
+SceneColour Opaque(SubpixelColor color)
+{
+    return {color.red, color.green, color.blue, 1};
+}
 
 // Solid boxes in their colour, then the outlines of the same boxes in the same order.
-void DrawOutlinedBoxes(std::span<const Box> boxes, SubpixelColor color)
+void DrawOutlinedBoxes(std::span<const Box> boxes, const SceneColour &color, ColourScheme scheme)
 {
-    glColor4f(color.red, color.green, color.blue, 1.0f);
+    SetColour4(color);
     for (const Box &b : boxes)
         DrawSolidBox(b.centreX, b.centreY, b.centreZ, b.sizeX, b.sizeY, b.sizeZ);
-    glColor4f(0.25f, 0.25f, 0.25f, 1.0f);
+    SetColour4(LcdColours.outline.In(scheme));
     for (const Box &b : boxes)
         DrawWireBox(b.centreX, b.centreY, b.centreZ, b.sizeX, b.sizeY, b.sizeZ);
 }
@@ -57,17 +61,17 @@ struct Caption {
     float x;
     float halfHeightSide;  // +1 above the layers, -1 below
     float offsetY;         // beyond the layers' half height
-    SubpixelColor color;
+    SchemeColour LcdColourTable::*ink;
 };
 
 constexpr std::array<Caption, 7> Captions{{
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Light Source"), -7.5f, -1, -1, {1, 1, 1}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), -6.2f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), -2.5f, 1, 1, {0.7f, 0.7f, 1.0f}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Liquid Crystal Layer"), -2.5f, -1, -1, {0.5f, 0.5f, 1.0f}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), 0, 1, 1, {0.7f, 0.7f, 1.0f}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Color Filter"), 2.8f, -1, -1, {1, 1, 1}},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), 4.8f, 1, 0.25f, {0.2f, 0.5f, 0.2f}},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Light Source"), -7.5f, -1, -1, &LcdColourTable::lightCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), -6.2f, 1, 0.25f, &LcdColourTable::filterCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), -2.5f, 1, 1, &LcdColourTable::electrodeCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Liquid Crystal Layer"), -2.5f, -1, -1, &LcdColourTable::crystalCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), 0, 1, 1, &LcdColourTable::electrodeCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Color Filter"), 2.8f, -1, -1, &LcdColourTable::lightCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), 4.8f, 1, 0.25f, &LcdColourTable::filterCaption},
 }};
 
 } // namespace
@@ -116,10 +120,10 @@ void LcdScene::DrawScene()
     ForEachShownSubpixel(options, [&](SubpixelKind kind) { RenderSubpixel(kind, options); });
     ForEachShownSubpixel(options, [&](SubpixelKind kind) {
         const SubpixelColor filter = PrimaryColorOf(kind);
-        RenderSubpixelTransparent(filter.red, filter.green, filter.blue);
+        RenderSubpixelTransparent(filter.red, filter.green, filter.blue, options.colours);
     });
     if (options.showCaptions)
-        DrawCaptions();
+        DrawCaptions(options.colours);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -133,8 +137,9 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
 {
     const float h = SubpixelHeight;
     const int value = ValueOf(options, kind);
+    const ColourScheme scheme = options.colours;
     if (options.turnedOn) {
-        glColor3f(0.8f, 0.8f, 0.8f);
+        SetColour3(LcdColours.lamp.In(scheme));
         DrawSolidBox(-7, 0, 0, 0.1f, h + 1, 3);
     }
 
@@ -152,7 +157,7 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
 
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
-    glColor3f(0.5f, 0.7f, 1.0f);
+    SetColour3(LcdColours.electrode.In(scheme));
     DrawSolidBox(-1, 0, 0, 0.1f, h, 2);
     DrawSolidBox(1, 0, 0, 0.1f, h, 2);
 
@@ -162,12 +167,12 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     for (int i = 0; i < 6; ++i) {
         glRotatef(step, 1, 0, 0);
         const Box molecule{0.3f * static_cast<float>(i) - 0.75f, 0, 0, 0.2f, 0.2f, 0.75f};
-        DrawOutlinedBoxes({&molecule, 1}, {0.5f, 0.5f, 1.0f});
+        DrawOutlinedBoxes({&molecule, 1}, LcdColours.molecule.In(scheme), scheme);
     }
     glPopMatrix();
 
     // The line width is left at 2 for every later outline, in this frame and the next ones.
-    glColor3f(0.25f, 0.25f, 0.25f);
+    SetColour3(LcdColours.outline.In(scheme));
     glLineWidth(2.0f * m_pixelScale);
     for (const float x : {-7.0f, -1.0f, 1.0f, -4.0f, 7.0f})
         DrawWireBox(x, 0, 0, 0.1f, h, 2);
@@ -176,58 +181,60 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     glPopMatrix();
 
     if (options.turnedOn)
-        DrawLightStages(kind, options.lightProgress, value);
+        DrawLightStages(kind, options.lightProgress, value, scheme);
 }
 
-void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value)
+void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value, ColourScheme scheme)
 {
-    const SubpixelColor primary = PrimaryColorOf(kind);
+    const SceneColour primary = Opaque(PrimaryColorOf(kind));
+    const SceneColour &white = LcdColours.whiteLight.In(scheme);
     if (lightProgress > 0) {
         const Box unpolarized{-5.5f, 0, 0, 3.0f, SubpixelHeight - 0.5f, 1.5f};
-        DrawOutlinedBoxes({&unpolarized, 1}, White);
+        DrawOutlinedBoxes({&unpolarized, 1}, white, scheme);
     }
     if (lightProgress > 1)
-        DrawOutlinedBoxes(HorizontalSheets(-2.5f), White);
+        DrawOutlinedBoxes(HorizontalSheets(-2.5f), white, scheme);
     // The crystal turns the light; the colour filter keeps that turn.
     glPushMatrix();
     if (lightProgress > 2) {
         glRotatef(TwistAngle(value), 1, 0, 0);
-        DrawOutlinedBoxes(HorizontalSheets(2.5f), White);
+        DrawOutlinedBoxes(HorizontalSheets(2.5f), white, scheme);
     }
     if (lightProgress > 3)
-        DrawOutlinedBoxes(HorizontalSheets(5.5f), primary);
+        DrawOutlinedBoxes(HorizontalSheets(5.5f), primary, scheme);
     glPopMatrix();
     const float d = ExitHeight(value);
     if (lightProgress > 4 && d > 0) {
         const std::array<Box, 3> leaving{{{8.5f, 0, 0.7f, 3.0f, d, 0.1f},
                                           {8.5f, 0, 0, 3.0f, d, 0.1f},
                                           {8.5f, 0, -0.7f, 3.0f, d, 0.1f}}};
-        DrawOutlinedBoxes(leaving, primary);
+        DrawOutlinedBoxes(leaving, primary, scheme);
     }
 }
 
-void LcdScene::RenderSubpixelTransparent(float red, float green, float blue)
+void LcdScene::RenderSubpixelTransparent(float red, float green, float blue, ColourScheme scheme)
 {
     const float h = SubpixelHeight;
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(0.1f, 0.3f, 0.4f, 0.5f);
+    SetColour4(LcdColours.liquid.In(scheme));
     DrawSolidBox(0, 0, 0, 1.89f, h, 2);
     glColor4f(red, green, blue, 0.25f);
     DrawSolidBox(4, 0, 0, 0.1f, h, 2);
     glDepthMask(GL_TRUE);
 }
 
-void LcdScene::DrawCaptions()
+void LcdScene::DrawCaptions(ColourScheme scheme)
 {
     // In the green subpixel's middle plane, whichever subpixels are shown.
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    BeginCaptions(scheme);
     for (const Caption &caption : Captions) {
+        const SceneColour color = LabelColour(scheme, (LcdColours.*caption.ink).In(scheme));
         glPushMatrix();
         glTranslatef(caption.x, caption.halfHeightSide * SubpixelHeight / 2 + caption.offsetY, 0);
         DrawLabel(QCoreApplication::translate("LcdCaptions", caption.text).toStdU16String(), m_fontTexture, 0, 0, 0,
-                  0.4f, caption.color.red, caption.color.green, caption.color.blue);
+                  0.4f, color.red, color.green, color.blue);
         glPopMatrix();
     }
 }

@@ -30,7 +30,7 @@ public:
     // Opaque layers, crystal molecules and light stages of one subpixel in the current frame.
     void RenderSubpixel(SubpixelKind kind);
     // The liquid and the colour filter, in the filter's colour. Leaves blending on.
-    void RenderSubpixelTransparent(float red, float green, float blue);
+    void RenderSubpixelTransparent(float red, float green, float blue, ColourScheme scheme);
 
     // Height H of the plate-like layers.
     float SubpixelHeight = 2.0f;
@@ -42,8 +42,8 @@ public:
 
 private:
     void RenderSubpixel(SubpixelKind kind, const LcdOptions &options);
-    void DrawLightStages(SubpixelKind kind, int lightProgress, int value);
-    void DrawCaptions();
+    void DrawLightStages(SubpixelKind kind, int lightProgress, int value, ColourScheme scheme);
+    void DrawCaptions(ColourScheme scheme);
 
     std::function<LcdOptions()> m_readOptions;
     GLuint m_slitTexture = 0;

@@ -23,14 +23,10 @@ StepResolution ResolveStep(const LessonStep &step)
 
     state.pose = step.pose.value_or(InitialPose(step.model));
     if (step.view) {
-        for (const ViewPreset &preset : ViewPresets)
-            if (*step.view == QLatin1String(preset.name)) {
-                state.pose.RotationX = preset.rotationX;
-                state.pose.RotationY = preset.rotationY;
-                state.pose.RotationZ = preset.rotationZ;
-                return result;
-            }
-        result.error = QStringLiteral("no view \"%1\"").arg(*step.view);
+        if (const ViewPreset *preset = FindViewPreset(*step.view))
+            TurnToPreset(state.pose, *preset);
+        else
+            result.error = QStringLiteral("no view \"%1\"").arg(*step.view);
     }
     return result;
 }

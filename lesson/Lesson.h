@@ -25,7 +25,7 @@ struct LessonStep {
     LocalText title;
     LocalText text;  // Markdown emphasis and lists
     DisplayKind model = DisplayKind::Tube;
-    std::vector<std::pair<QString, int>> set;  // named controls, in the file's order; others start-up
+    std::vector<std::pair<QString, int>> set;  // named controls in ControlsOf order; others start-up
     std::optional<QString> view;               // a view button's direction, or
     std::optional<ViewPose> pose;              // a whole pose; neither: the model's starting view
     bool perspective = false;

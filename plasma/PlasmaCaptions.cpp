@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <span>
 
+#include "PlasmaColours.h"
 #include "Primitives.h"
 
 namespace {
@@ -45,17 +46,18 @@ constexpr Segment DisplayElectrodeLeaders[] = {{-1.4f, -1.4f, -2, -1.5615f}, {1.
 constexpr Segment AddressElectrodeLeaders[] = {
     {-1.2f, -4, -2, -3.6875f}, {0, -3.9f, 0, -3.6875f}, {1.2f, -4, 2, -3.6875f}};
 
-void DrawCaptions(std::span<const Caption> captions, GLuint fontTexture)
+// Glyphs and leader lines alike are blended as captions, in this colour.
+void DrawCaptions(std::span<const Caption> captions, GLuint fontTexture, const SceneColour &colour)
 {
     for (const Caption &c : captions)
         DrawLabel(QCoreApplication::translate("PlasmaCaptions", c.text).toStdU16String(), fontTexture, c.x, c.y, c.z,
-                  c.size, 1, 1, 1);
+                  c.size, colour.red, colour.green, colour.blue);
 }
 
-void DrawLeaders(std::span<const Segment> segments)
+void DrawLeaders(std::span<const Segment> segments, const SceneColour &colour)
 {
     glDisable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 1);
+    SetColour3(colour);
     glBegin(GL_LINES);
     for (const Segment &s : segments) {
         glVertex3f(s.x0, s.y0, 0);
@@ -66,26 +68,28 @@ void DrawLeaders(std::span<const Segment> segments)
 
 } // namespace
 
-void DrawPlasmaCaptions(float layerShift, GLuint fontTexture)
+void DrawPlasmaCaptions(float layerShift, GLuint fontTexture, ColourScheme scheme)
 {
-    // Glyphs add their light to what is behind them; the leader lines write depth.
+    // Glyphs add their light to what is behind them (on white: take it away); the leader lines
+    // write depth.
     glDepthMask(GL_TRUE);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    BeginCaptions(scheme);
+    const SceneColour colour = LabelColour(scheme, PlasmaColours.captionInk.In(scheme));
 
     glPushMatrix();
     glTranslatef(0, layerShift, 0);
-    DrawCaptions(FrontCaptionsBeforeLines, fontTexture);
-    DrawLeaders(DisplayElectrodeLeaders);
-    DrawCaptions(FrontCaptionsAfterLines, fontTexture);
+    DrawCaptions(FrontCaptionsBeforeLines, fontTexture, colour);
+    DrawLeaders(DisplayElectrodeLeaders, colour);
+    DrawCaptions(FrontCaptionsAfterLines, fontTexture, colour);
     glPopMatrix();
 
-    DrawCaptions(MiddleCaptions, fontTexture);
+    DrawCaptions(MiddleCaptions, fontTexture, colour);
 
     glPushMatrix();
     glTranslatef(0, -layerShift, 0);
-    DrawCaptions(RearCaptionsBeforeLines, fontTexture);
-    DrawLeaders(AddressElectrodeLeaders);
-    DrawCaptions(RearCaptionsAfterLines, fontTexture);
+    DrawCaptions(RearCaptionsBeforeLines, fontTexture, colour);
+    DrawLeaders(AddressElectrodeLeaders, colour);
+    DrawCaptions(RearCaptionsAfterLines, fontTexture, colour);
     glPopMatrix();
 
     glDisable(GL_TEXTURE_2D);

@@ -3,6 +3,7 @@
 #include "CellGrid.h"
 #include "CellParts.h"
 #include "PlasmaCaptions.h"
+#include "PlasmaColours.h"
 #include "Primitives.h"
 #include "TextureFiles.h"
 
@@ -28,9 +29,9 @@ void DrawRibs(void (*draw)(const Box &), bool hideRibs)
         draw(MovedZ(CrossRibAtOrigin, z));
 }
 
-void DrawChannel(float red, float green, float blue, bool hideRibs)
+void DrawChannel(const SceneColour &phosphor, bool hideRibs)
 {
-    glColor4f(red, green, blue, 0.5f);
+    SetColour4(phosphor);
     for (const Box &wall : PhosphorSideWalls)
         Solid(wall);
     Solid(PhosphorFloor);
@@ -131,13 +132,14 @@ void PlasmaScene::DrawGrid(const PlasmaOptions &options, const ViewVolume &volum
 void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
 {
     const float shift = LayerShift(options);
+    const ColourScheme scheme = options.colours;
 
-    glColor3f(0.5f, 0.5f, 0.5f);
+    SetColour3(PlasmaColours.rib.In(scheme));
     DrawRibs(Solid, options.hideRibs);
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
-    glColor3f(0.7f, 0.7f, 0.2f);
+    SetColour3(PlasmaColours.electrode.In(scheme));
     for (const float x : AddressElectrodeX)
         Solid(MovedX(AddressElectrodeAtOrigin, x));
     glPopMatrix();
@@ -148,7 +150,7 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
     glPopMatrix();
 
     glLineWidth(2 * PixelScale());
-    glColor4f(0.25f, 0.25f, 0.25f, 1);
+    SetColour4(PlasmaColours.outline.In(scheme));
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
@@ -169,33 +171,34 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
 void PlasmaScene::RenderPixelTransparent(const PlasmaOptions &options) const
 {
     const float shift = LayerShift(options);
+    const ColourScheme scheme = options.colours;
 
     glPushMatrix();
     glTranslatef(0, shift, 0);
-    glColor4f(0.1f, 0.3f, 0.4f, 0.5f);
+    SetColour4(PlasmaColours.plateGlass.In(scheme));
     Solid(FrontPlateGlass);
-    glColor4f(0.3f, 0.3f, 0.3f, 0.5f);
+    SetColour4(PlasmaColours.dielectric.In(scheme));
     Solid(FrontDielectricLayer);
-    glColor4f(0.1f, 0.4f, 0.6f, 0.5f);
+    SetColour4(PlasmaColours.coating.In(scheme));
     Solid(MagnesiumOxideCoating);
     glPopMatrix();
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
-    glColor4f(0.3f, 0.3f, 0.3f, 0.5f);
+    SetColour4(PlasmaColours.dielectric.In(scheme));
     Solid(RearDielectricLayer);
-    glColor4f(0.1f, 0.3f, 0.4f, 0.5f);
+    SetColour4(PlasmaColours.plateGlass.In(scheme));
     Solid(RearPlateGlass);
     glPopMatrix();
 
     glPushMatrix();
-    DrawChannel(0, 1, 0, options.hideRibs);
+    DrawChannel(PlasmaColours.greenPhosphor.In(scheme), options.hideRibs);
     glTranslatef(-2, 0, 0);
-    DrawChannel(1, 0, 0, options.hideRibs);
+    DrawChannel(PlasmaColours.redPhosphor.In(scheme), options.hideRibs);
     glTranslatef(4, 0, 0);
-    DrawChannel(0, 0, 1, options.hideRibs);
+    DrawChannel(PlasmaColours.bluePhosphor.In(scheme), options.hideRibs);
     glPopMatrix();
 
     if (options.showCaptions)
-        DrawPlasmaCaptions(shift, FontTexture);
+        DrawPlasmaCaptions(shift, FontTexture, scheme);
 }

@@ -68,7 +68,8 @@ void StandIns::Release()
 
 const StandIns::Pictures &StandIns::PicturesFor(const PlasmaOptions &options, int level)
 {
-    const std::tuple<int, bool, bool> shown{options.translateLayers, options.hideRibs, options.showCaptions};
+    const std::tuple<int, bool, bool, ColourScheme> shown{options.translateLayers, options.hideRibs,
+                                                          options.showCaptions, options.colours};
     if (shown != m_pictureOptions) {
         Release();
         m_pictureOptions = shown;

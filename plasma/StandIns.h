@@ -37,7 +37,7 @@ private:
     Pictures Render(const PlasmaOptions &options, int level);
 
     PictureDrawer m_drawPicture;
-    // Pictures of the options they were made for (layers, ribs, captions), by size level.
-    std::tuple<int, bool, bool> m_pictureOptions{-1, false, false};
+    // Pictures of the options they were made for (layers, ribs, captions, colours), by size level.
+    std::tuple<int, bool, bool, ColourScheme> m_pictureOptions{-1, false, false, ColourScheme::Normal};
     std::map<int, Pictures> m_pictures;
 };

@@ -8,9 +8,11 @@ VELORAN_PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0
   libgtest-dev
+  libavcodec-dev libavformat-dev libswscale-dev libavfilter-dev libavutil-dev
   xvfb xauth
   fonts-dejavu-core fonts-wine
-  dpkg-dev file desktop-file-utils appstream lintian
+  dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libxml2-utils
+  ccache clang libclang-rt-14-dev
 )
 
 # What the Windows build and its test under Wine need besides (packaging/windows/).

@@ -40,7 +40,153 @@
     </message>
 </context>
 <context>
+    <name>LessonBar</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Step title</source>
+        <translation>Titel des Schritts</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Close Lesson</source>
+        <translation>Lektion schließen</translation>
+    </message>
+    <message>
+        <source>Close the lesson (Esc)</source>
+        <translation>Die Lektion schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>The step before (Page Up)</source>
+        <translation>Der Schritt davor (Bild auf)</translation>
+    </message>
+    <message>
+        <source>The next step (Page Down)</source>
+        <translation>Der nächste Schritt (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Text des Schritts</translation>
+    </message>
+    <message>
+        <source>What the class should see here (Markdown: *emphasis*, lists)</source>
+        <translation>Was die Klasse hier sehen soll (Markdown: *Hervorhebung*, Listen)</translation>
+    </message>
+    <message>
+        <source>Lesson title</source>
+        <translation>Titel der Lektion</translation>
+    </message>
+    <message>
+        <source>Add Step</source>
+        <translation>Schritt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Step</source>
+        <translation>Schritt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Step</source>
+        <translation>Schritt löschen</translation>
+    </message>
+    <message>
+        <source>Move Earlier</source>
+        <translation>Nach vorn</translation>
+    </message>
+    <message>
+        <source>Move Later</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Lesson, %1</source>
+        <translation>Lektion, %1</translation>
+    </message>
+    <message>
+        <source>Lesson, %1: %2</source>
+        <translation>Lektion, %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LessonController</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Veloran lessons (*.veloran)</source>
+        <translation>Veloran-Lektionen (*.veloran)</translation>
+    </message>
+    <message>
+        <source>Open Lesson File</source>
+        <translation>Lektionsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson has changes that are not saved. Save them?</source>
+        <translation>Die Lektion hat Änderungen, die noch nicht gespeichert sind. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Open a model first: a step shows the model whose window is drawing.</source>
+        <translation>Öffnen Sie zuerst ein Modell: Ein Schritt zeigt das Modell, dessen Fenster gerade zeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsPage</name>
+    <message>
+        <source>Lessons that come with Veloran:</source>
+        <translation>Mitgelieferte Lektionen:</translation>
+    </message>
+    <message>
+        <source>Lessons that come with Veloran</source>
+        <translation>Mitgelieferte Lektionen</translation>
+    </message>
+    <message>
+        <source>Open Lesson File...</source>
+        <translation>Lektionsdatei öffnen...</translation>
+    </message>
+    <message>
+        <source>New Lesson</source>
+        <translation>Neue Lektion</translation>
+    </message>
+</context>
+<context>
     <name>ModelArea</name>
+    <message>
+        <source>Image1.png</source>
+        <comment>the picture behind the model windows, lettered in this language</comment>
+        <translation>Image1_de.png</translation>
+    </message>
     <message>
         <source>Model windows</source>
         <translation>Modellfenster</translation>
@@ -134,6 +280,10 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Record Video...</source>
+        <translation>Video aufnehmen...</translation>
+    </message>
 </context>
 <context>
     <name>PlasmaCaptions</name>
@@ -206,7 +356,110 @@
     </message>
 </context>
 <context>
+    <name>RecordVideoDialog</name>
+    <message>
+        <source>Turn the model once about its vertical axis</source>
+        <translation>Das Modell einmal um seine senkrechte Achse drehen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264) for slides, WebM (VP9) for web pages, GIF for anywhere</source>
+        <translation>MP4 (H.264) für Folien, WebM (VP9) für Webseiten, GIF für überall</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Step &quot;%1&quot; from %2 to %3</source>
+        <translation>&quot;%1&quot; von %2 bis %3 durchlaufen</translation>
+    </message>
+    <message>
+        <source>Step the last moved control through its values (none moved yet)</source>
+        <translation>Das zuletzt bewegte Bedienelement durchlaufen (noch keines bewegt)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Please give the file a name ending in .mp4, .webm or .gif: the ending chooses the kind of video.</source>
+        <translation>Bitte geben Sie der Datei einen Namen, der auf .mp4, .webm oder .gif endet: die Endung wählt die Art des Videos.</translation>
+    </message>
+    <message>
+        <source>The window is too large for this kind of video:
+%1</source>
+        <translation>Das Fenster ist für diese Art von Video zu groß:
+%1</translation>
+    </message>
+    <message>
+        <source>Recording %1...</source>
+        <translation>%1 wird aufgenommen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The recording was cancelled; no file was written.</source>
+        <translation>Die Aufnahme wurde abgebrochen; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded as
+%1
+
+%2</source>
+        <translation>Das Video konnte nicht aufgenommen werden als
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TSettingsForm</name>
+    <message>
+        <source>Projector Colours</source>
+        <translation>Projektorfarben</translation>
+    </message>
+    <message>
+        <source>The models on white, for a projector in a lit room</source>
+        <translation>Die Modelle auf Weiß, für einen Projektor im hellen Raum</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
     <message>
         <source>Turn On</source>
         <translation>Einschalten</translation>
@@ -458,6 +711,10 @@
     <message>
         <source>The window&apos;s OpenGL context could not be set up.</source>
         <translation>Der OpenGL-Kontext des Fensters ließ sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
     </message>
 </context>
 <context>

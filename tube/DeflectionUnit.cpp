@@ -41,13 +41,14 @@ std::array<TubeColour, 4> DeflectionUnitColours(int deflectionKind, int horizont
     return {CoilColour(-a), CoilColour(a), CoilColour(-b), CoilColour(b)};
 }
 
-void DrawDeflectionUnit(int deflectionKind, int horizontal, int horizontalMax, int vertical, int verticalMax)
+void DrawDeflectionUnit(ColourScheme scheme, int deflectionKind, int horizontal, int horizontalMax, int vertical,
+                        int verticalMax)
 {
     const auto colours = DeflectionUnitColours(deflectionKind, horizontal, horizontalMax, vertical, verticalMax);
     for (std::size_t i = 0; i < DeflectionBoxes.size(); ++i) {
         const BoxPlacement &box = DeflectionBoxes[i];
         const TubeColour &colour = colours[i];
-        glColor4f(colour.red, colour.green, colour.blue, colour.alpha);
-        DrawOutlinedBox(box.x, box.y, box.z, box.sizeX, box.sizeY, box.sizeZ);
+        SetColour4(colour);
+        DrawOutlinedBox(scheme, box.x, box.y, box.z, box.sizeX, box.sizeY, box.sizeZ);
     }
 }

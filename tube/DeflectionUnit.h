@@ -13,4 +13,5 @@ std::array<TubeColour, 4> DeflectionUnitColours(int deflectionKind, int horizont
                                                  int vertical, int verticalMax);
 
 // The boxes in their colours, each with its grey outline.
-void DrawDeflectionUnit(int deflectionKind, int horizontal, int horizontalMax, int vertical, int verticalMax);
+void DrawDeflectionUnit(ColourScheme scheme, int deflectionKind, int horizontal, int horizontalMax, int vertical,
+                        int verticalMax);

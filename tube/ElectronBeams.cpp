@@ -1,6 +1,7 @@
 #include "ElectronBeams.h"
 
 #include "BeamSegment.h"
+#include "TubeColours.h"
 
 #include <GL/gl.h>
 
@@ -31,15 +32,10 @@ constexpr std::array<GunPath, 3> GunPaths{{
 
 constexpr float DeflectedBeamWidth = 0.03f;
 
-void SetColour(const TubeColour &colour)
-{
-    glColor3f(colour.red, colour.green, colour.blue);
-}
-
 void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric)
 {
     const int progress = options.beamProgress;
-    glColor3f(1, 1, 1);
+    SetColour3(TubeColours.whiteBeam.In(options.colours));
     glPushMatrix();
     glTranslatef(CathodeFrontX, 0, 0);
     glRotatef(90, 0, 1, 0);
@@ -54,24 +50,25 @@ void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric)
     }
 }
 
-void DrawPhosphorDot(const TubeColour &colour, const ScreenPoint &centre, GLUquadric *quadric)
+// Leaves the colour at the white beam's, for the next gun's beam.
+void DrawPhosphorDot(const TubeColour &colour, const ScreenPoint &centre, ColourScheme scheme, GLUquadric *quadric)
 {
     glPushMatrix();
-    SetColour(colour);
+    SetColour3(colour);
     glTranslatef(DotX, centre.y, centre.z);
     glRotatef(90, 0, 1, 0);
     gluDisk(quadric, 0, 1.0 / 45.0, 8, 1);
-    glColor3f(1, 1, 1);
+    SetColour3(TubeColours.whiteBeam.In(scheme));
     glPopMatrix();
 }
 
 void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric)
 {
     const int progress = options.beamProgress;
-    glColor3f(1, 1, 1);
+    SetColour3(TubeColours.whiteBeam.In(options.colours));
     for (const GunPath &path : GunPaths) {
         if (options.colorElectrons)
-            SetColour(ColouredBeamColour(path.gun, options.colorR, options.colorG, options.colorB));
+            SetColour3(ColouredBeamColour(path.gun, options.colorR, options.colorG, options.colorB));
         if (progress > 0)
             DrawBeamSegment(CathodeFrontX, path.cathodeY, path.cathodeZ, ConvergenceCoilX, path.cathodeY,
                             path.cathodeZ, path.gunWidth);
@@ -82,7 +79,8 @@ void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric)
             const ScreenPoint landing = TelevisionLandingPoint(path.gun, options.horizontal, options.vertical);
             DrawBeamSegment(DeflectionCentreX, path.deflectionY, path.deflectionZ, ScreenX, landing.y, landing.z,
                             DeflectedBeamWidth);
-            DrawPhosphorDot(DotColour(path.gun, options.colorR, options.colorG, options.colorB), landing, quadric);
+            DrawPhosphorDot(DotColour(path.gun, options.colorR, options.colorG, options.colorB), landing,
+                            options.colours, quadric);
         }
     }
 }

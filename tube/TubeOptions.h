@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneColours.h"
+
 // The tube controls of the control panel as the scene reads them, once per frame.
 struct TubeOptions {
     bool braunTube = true;         // BraunBtn down; up means the television tube
@@ -22,4 +24,5 @@ struct TubeOptions {
     int colorR = 100;              // ColorTrackR, 0 to 100
     int colorG = 100;              // ColorTrackG
     int colorB = 100;              // ColorTrackB
+    ColourScheme colours = ColourScheme::Normal;  // "Projector Colours"
 };

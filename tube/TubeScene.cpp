@@ -6,6 +6,7 @@
 #include "Primitives.h"
 #include "TextureFiles.h"
 #include "TubeCaptions.h"
+#include "TubeColours.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ void DrawScreenSquare()
     DrawTiledSquare(8, 4);
 }
 
-void DrawBraunGun()
+void DrawBraunGun(ColourScheme scheme)
 {
-    DrawOutlinedBox(-7, 0, 0, 1.8f, 1.8f, 1.8f);
-    glColor4f(0, 0, 1, 1);
-    DrawOutlinedBox(-5.5f, 0, 0, 0.3f, 1.8f, 1.8f);
+    DrawOutlinedBox(scheme, -7, 0, 0, 1.8f, 1.8f, 1.8f);
+    SetColour4(TubeColours.braunAnode.In(scheme));
+    DrawOutlinedBox(scheme, -5.5f, 0, 0, 0.3f, 1.8f, 1.8f);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void TubeScene::LoadSceneResources(const TextureEnvironment &textures)
     LoadSceneTextures(textures, {{"raster.tga", &RasterTexture},
                                  {"lochmaske.tga", &ShadowMaskTexture},
                                  {"font.tga", &FontTexture}});
-    CompileTubeOutlineList();
+    CompileTubeOutlineList(ColourScheme::Normal);
     m_quadric.reset(gluNewQuadric());
 }
 
@@ -61,13 +62,14 @@ void TubeScene::ReleaseSceneResources()
     TubeOutlineList = 0;
 }
 
-void TubeScene::CompileTubeOutlineList()
+void TubeScene::CompileTubeOutlineList(ColourScheme scheme)
 {
     TubeOutlineList = glGenLists(1);
     m_outlineScale = m_pixelScale;
+    m_outlineScheme = scheme;
     glNewList(TubeOutlineList, GL_COMPILE);
     glLineWidth(m_pixelScale);
-    glColor4f(0.7f, 0.7f, 0.5f, 1);
+    SetColour4(TubeColours.glassOutline.In(scheme));
     glBegin(GL_LINE_LOOP);
     glVertex3f(-8, 1, 0);
     glVertex3f(0, 1, 0);
@@ -78,7 +80,7 @@ void TubeScene::CompileTubeOutlineList()
     glEnd();
     // Left at width 2 on purpose: every outline drawn after the first frame's list call is 2 wide.
     glLineWidth(2 * m_pixelScale);
-    glColor4f(0.5f, 1, 0.5f, 1);
+    SetColour4(TubeColours.screenOutline.In(scheme));
     glBegin(GL_LINE_LOOP);
     glVertex3f(8, 4, 4);
     glVertex3f(8, 4, -4);
@@ -95,26 +97,26 @@ void TubeScene::DrawScene()
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
-    DrawDeflectionUnit(options.deflectionKind, options.horizontal, options.horizontalMax, options.vertical,
-                       options.verticalMax);
-    DrawGlassOutline(options.model3D);
+    DrawDeflectionUnit(options.colours, options.deflectionKind, options.horizontal, options.horizontalMax,
+                       options.vertical, options.verticalMax);
+    DrawGlassOutline(options.model3D, options.colours);
     if (options.powerOn)
         DrawElectronBeams(options, m_quadric.get());
-    glColor4f(1, 1, 0, 1);
+    SetColour4(TubeColours.cathode.In(options.colours));
     if (options.braunTube)
-        DrawBraunGun();
+        DrawBraunGun(options.colours);
     else
-        DrawTelevisionGun();
+        DrawTelevisionGun(options.colours);
     DrawScreen(options);
     if (options.showCaptions)
         DrawCaptions(options);
 }
 
-void TubeScene::DrawGlassOutline(bool model3D)
+void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)
 {
-    if (m_outlineScale != m_pixelScale) {  // the list holds line widths
+    if (m_outlineScale != m_pixelScale || m_outlineScheme != scheme) {  // the list holds widths and colours
         glDeleteLists(TubeOutlineList, 1);
-        CompileTubeOutlineList();
+        CompileTubeOutlineList(scheme);
     }
     glCallList(TubeOutlineList);
     // The same outline turned into the x-z plane makes the glass read as a body.
@@ -126,29 +128,30 @@ void TubeScene::DrawGlassOutline(bool model3D)
     }
 }
 
-void TubeScene::DrawTelevisionGun()
+void TubeScene::DrawTelevisionGun(ColourScheme scheme)
 {
+    const SceneColour &cathode = TubeColours.cathode.In(scheme);
     glPushMatrix();
-    DrawOutlinedBox(-7, -0.7f, 0, 1.5f, 0.5f, 1);
+    DrawOutlinedBox(scheme, -7, -0.7f, 0, 1.5f, 0.5f, 1);
     // The other two cathodes are the box above the axis turned by +-60 degrees about x.
     glRotatef(60, 1, 0, 0);
-    glColor4f(1, 1, 0, 1);
-    DrawOutlinedBox(-7, 0.7f, 0, 1.5f, 0.5f, 1);
+    SetColour4(cathode);
+    DrawOutlinedBox(scheme, -7, 0.7f, 0, 1.5f, 0.5f, 1);
     glRotatef(-120, 1, 0, 0);
-    glColor4f(1, 1, 0, 1);
-    DrawOutlinedBox(-7, 0.7f, 0, 1.5f, 0.5f, 1);
+    SetColour4(cathode);
+    DrawOutlinedBox(scheme, -7, 0.7f, 0, 1.5f, 0.5f, 1);
     glPopMatrix();
 
     // Quadrics run along their local +z, which this turns onto the tube axis.
     glPushMatrix();
     glRotatef(90, 0, 1, 0);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
-    glColor4f(0, 0, 1, 0.8f);
+    SetBlend(TubeColours.anodeConeBlend.In(scheme));
+    SetColour4(TubeColours.anodeCone.In(scheme));
     glDepthMask(GL_FALSE);
     gluCylinder(m_quadric.get(), 1, 2.5, 4, 10, 1);
 
-    glColor4f(0.3f, 0.3f, 0.3f, 0.4f);
+    SetColour4(TubeColours.focusRings.In(scheme));
     glTranslatef(0, 0, -5);
     gluCylinder(m_quadric.get(), 1.3, 1.3, 1, 12, 1);
     gluCylinder(m_quadric.get(), 1.5, 1.5, 1, 12, 1);
@@ -165,8 +168,8 @@ void TubeScene::DrawScreen(const TubeOptions &options)
     glDepthMask(GL_FALSE);
     if (options.braunTube) {
         // A faint green glow added to whatever lies behind.
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glColor4f(0.75f, 1, 0.75f, 0.2f);
+        SetBlend(TubeColours.screenGlowBlend.In(options.colours));
+        SetColour4(TubeColours.screenGlow.In(options.colours));
         DrawScreenSquare();
     } else {
         glEnable(GL_TEXTURE_2D);
@@ -178,7 +181,7 @@ void TubeScene::DrawScreen(const TubeOptions &options)
         } else {
             glBlendFunc(GL_ONE, GL_SRC_COLOR);
             glDisable(GL_TEXTURE_2D);
-            glColor4f(0.2f, 0.2f, 0.2f, 1);
+            SetColour4(TubeColours.blackScreen.In(options.colours));
             DrawScreenSquare();
             glEnable(GL_TEXTURE_2D);
         }
@@ -194,7 +197,8 @@ void TubeScene::DrawScreen(const TubeOptions &options)
 
 void TubeScene::DrawCaptions(const TubeOptions &options)
 {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    BeginCaptions(options.colours);
+    const SceneColour colour = LabelColour(options.colours, TubeColours.captionInk.In(options.colours));
     for (const CaptionLabel &label : TubeCaptionLabels(options))
-        DrawLabel(label.text, FontTexture, label.x, label.y, 0, label.size, 1, 1, 1);
+        DrawLabel(label.text, FontTexture, label.x, label.y, 0, label.size, colour.red, colour.green, colour.blue);
 }

@@ -26,14 +26,15 @@ public:
     GLuint TubeOutlineList = 0;
 
 private:
-    void CompileTubeOutlineList();
-    void DrawGlassOutline(bool model3D);
-    void DrawTelevisionGun();
+    void CompileTubeOutlineList(ColourScheme scheme);
+    void DrawGlassOutline(bool model3D, ColourScheme scheme);
+    void DrawTelevisionGun(ColourScheme scheme);
     void DrawScreen(const TubeOptions &options);
     void DrawCaptions(const TubeOptions &options);
 
     std::function<TubeOptions()> m_readOptions;
     float m_outlineScale = 1;  // the pixel scale TubeOutlineList was compiled for
+    ColourScheme m_outlineScheme = ColourScheme::Normal;  // and its colours
     // One quadric serves every cylinder and disk for the window's life.
     std::unique_ptr<GLUquadric, void (*)(GLUquadric *)> m_quadric{nullptr, gluDeleteQuadric};
 };

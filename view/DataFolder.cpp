@@ -27,18 +27,28 @@ bool DataFolderExists(const std::string &dataFolder)
     return std::filesystem::is_directory(PathFromUtf8(dataFolder), ignored);
 }
 
-std::string FindDataFolder(const std::string &executableFolder)
+std::string FindProgramFolder(const std::string &executableFolder, const std::string &name)
 {
-    const std::string beside = WithSeparator(executableFolder) + "data/";
+    const std::string beside = WithSeparator(PathFromUtf8(executableFolder)) + name + '/';
     if (DataFolderExists(beside))
         return beside;
-    // VELORAN_INSTALLED_DATA_FOLDER: relative to the installed executable, from the install directories.
+    // VELORAN_INSTALLED_SHARE_FOLDER: relative to the installed executable, from the install directories.
     const std::string installed = WithSeparator(
-        (PathFromUtf8(executableFolder) / VELORAN_INSTALLED_DATA_FOLDER).lexically_normal());
+        (PathFromUtf8(executableFolder) / VELORAN_INSTALLED_SHARE_FOLDER / name).lexically_normal());
     return DataFolderExists(installed) ? installed : beside;
+}
+
+std::string ProgramFolder(const std::string &name)
+{
+    return FindProgramFolder(QCoreApplication::applicationDirPath().toStdString(), name);
+}
+
+std::string FindDataFolder(const std::string &executableFolder)
+{
+    return FindProgramFolder(executableFolder, "data");
 }
 
 std::string ProgramDataFolder()
 {
-    return FindDataFolder(QCoreApplication::applicationDirPath().toStdString());
+    return ProgramFolder("data");
 }

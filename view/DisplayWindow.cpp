@@ -1,6 +1,7 @@
 #include "DisplayWindow.h"
 
 #include "DisplaySurface.h"
+#include "FramePacer.h"
 #include "FrameSetup.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
@@ -39,14 +40,12 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     setWidget(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);
-    QString title = QString::fromUtf8(m_titlePrefix);
-    title.chop(3);  // "Plasma" until the first frame rate is known
-    setWindowTitle(title);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_surface->setPalette(black);
-    // Opening a window makes it the rendering one.
-    m_environment.idleSlot->Put(this);
+    ShowTitle();
+    // What shows until the first frame: the background the frames will clear to.
+    const SceneColour background = BackgroundColour(CurrentColourScheme());
+    QPalette backdrop = palette();
+    backdrop.setColor(QPalette::Window, QColor::fromRgbF(background.red, background.green, background.blue));
+    m_surface->setPalette(backdrop);
 }
 
 DisplayWindow::~DisplayWindow()
@@ -65,9 +64,14 @@ void DisplayWindow::FormCreate()
     // A replaced context (e.g. after the top-level window was re-created) needs everything anew.
     connect(m_surface->context(), &QOpenGLContext::aboutToBeDestroyed, this,
             &DisplayWindow::ReleaseContextResources, Qt::UniqueConnection);
-    SetBaseGlState();
+    m_clearedScheme = CurrentColourScheme();
+    SetBaseGlState(m_clearedScheme);
     m_scene->LoadSceneResources(m_environment.textures);
     m_created = true;
+    // Opening a window makes it the rendering one, once it can draw: a window whose set-up fails
+    // leaves the slot to the window that had it. A context made again later takes nothing.
+    if (!std::exchange(m_openedOnce, true))
+        m_environment.idleSlot->Put(this);
 }
 
 void DisplayWindow::ReleaseContextResources()
@@ -105,18 +109,57 @@ void DisplayWindow::ApplicationEventsIdle()
     const QSize pixels = m_surface->PixelSize();
     m_scene->SetPixelScale(static_cast<float>(m_surface->devicePixelRatioF()));
     BeginProjection(m_kind, pixels.width(), pixels.height(), m_environment.isOrthographic());
+    if (m_flight && !m_flight->Advance(m_pose, now))
+        m_flight.reset();
     ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
     ApplyViewTransform(m_pose);
     ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
+    if (const ColourScheme scheme = CurrentColourScheme(); scheme != m_clearedScheme) {
+        SetClearColour(scheme);
+        m_clearedScheme = scheme;
+    }
     BeginModelView(m_kind, m_pose);
     m_scene->DrawScene();
 
-    // Ask for the next frame at once; input is still handled between frames.
+    // Ask for the next frame; input is still handled between frames.
     if (rendering)
-        m_surface->update();
+        m_environment.framePacer->RequestFrame(m_surface);
 
     if (const auto title = m_fps.CountFrame(m_environment.tick(), m_titlePrefix.constData()))
         setWindowTitle(QString::fromStdString(*title));
+}
+
+void DisplayWindow::Fly(PoseFlight flight)
+{
+    m_flight.emplace(std::move(flight));
+    if (m_flight->Seconds() <= 0 && !m_flight->Advance(m_pose, m_environment.tick()))
+        m_flight.reset();
+}
+
+ColourScheme DisplayWindow::CurrentColourScheme() const
+{
+    return m_environment.colourScheme ? m_environment.colourScheme() : ColourScheme::Normal;
+}
+
+void DisplayWindow::ShowTitle()
+{
+    if (m_fps.MeasuredFps() > 0) {
+        setWindowTitle(QString::fromStdString(FrameRateTitle(m_titlePrefix.constData(), m_fps.MeasuredFps())));
+        return;
+    }
+    QString title = QString::fromUtf8(m_titlePrefix);
+    title.chop(3);  // "Plasma" until the first frame rate is known
+    setWindowTitle(title);
+}
+
+void DisplayWindow::changeEvent(QEvent *event)
+{
+    // Another language: the title speaks it at once, not only with the next frame rate.
+    if (event->type() == QEvent::LanguageChange) {
+        m_titlePrefix = TitlePrefix(m_kind);
+        ShowTitle();
+    }
+    QMdiSubWindow::changeEvent(event);
 }
 
 void DisplayWindow::WithContextCurrent(const std::function<void()> &work)
@@ -215,13 +258,17 @@ QImage DisplayWindow::RenderPicture(int magnification)
     request.orthographic = m_environment.isOrthographic();
     request.size = m_surface->PixelSize() * magnification;
     request.pixelScale = static_cast<float>(ratio * magnification);
+    request.colours = CurrentColourScheme();
     const std::unique_ptr<PictureTarget> target = MakeSharedPictureTarget(request.size, m_surface->context());
     return ::RenderPicture(*target, *m_scene, request);
 }
 
 PictureMenu &DisplayWindow::Pictures()
 {
-    if (!m_pictureMenu)
+    if (!m_pictureMenu) {
         m_pictureMenu = new PictureMenu(this, m_kind, [this](int magnification) { return RenderPicture(magnification); });
+        if (m_environment.recordVideo)
+            m_pictureMenu->AddRecordVideo([this] { m_environment.recordVideo(*this); });
+    }
     return *m_pictureMenu;
 }

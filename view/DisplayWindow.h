@@ -3,6 +3,8 @@
 #include "DisplayKind.h"
 #include "FrameTiming.h"
 #include "Navigation.h"
+#include "PoseFlight.h"
+#include "SceneColours.h"
 #include "TextureFiles.h"
 #include "ViewPose.h"
 
@@ -10,21 +12,28 @@
 #include <QMdiSubWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class FramePacer;
 class IdleSlot;
 class KeyTracker;
 class ModelScene;
 class DisplaySurface;
+class DisplayWindow;
 class PictureMenu;
 
 // What a model window needs from the program around it.
 struct DisplayEnvironment {
     IdleSlot *idleSlot = nullptr;
+    FramePacer *framePacer = nullptr;
     const KeyTracker *keys = nullptr;
     TickSource tick;
     std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window
+    std::function<ColourScheme()> colourScheme;    // the background's; normal when not given
     TextureEnvironment textures;
+    // "Record Video..." in the picture menu, when the program offers it.
+    std::function<void(DisplayWindow &window)> recordVideo;
 };
 
 // A model window: a child of the main window's multi-document area with its own GL context,
@@ -46,19 +55,25 @@ public:
     // True once the context exists and the scene has its resources.
     bool IsCreated() const { return m_created; }
 
+    // Lets the pose move by itself from the next frame on, replacing any earlier flight; one of
+    // no length sets its pose at once.
+    void Fly(PoseFlight flight);
+    bool IsFlying() const { return m_flight.has_value(); }
+
     // Runs work with this window's context current, e.g. to rebuild display lists.
     void WithContextCurrent(const std::function<void()> &work);
 
     // The picture this window shows now, drawn offscreen at magnification times its size in
     // device pixels, line widths scaled alike. Throws std::runtime_error when it cannot be made.
     QImage RenderPicture(int magnification);
-    // The context menu's commands (Save, Copy, Save at 2x and 4x); made at first use.
+    // The context menu's commands (Save, Copy, Save at 2x and 4x, Record Video); made at first use.
     PictureMenu &Pictures();
 
 signals:
     void Closed(DisplayWindow *window);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -71,9 +86,11 @@ private:
     void FormMouseMove(QPoint position);
     void FormMouseUp(Qt::MouseButton button);
     void ReleaseContextResources();
+    ColourScheme CurrentColourScheme() const;
+    void ShowTitle();
 
     const DisplayKind m_kind;
-    const QByteArray m_titlePrefix;  // "Plasma - " in the user's language
+    QByteArray m_titlePrefix;  // "Plasma - " in the user's language
     std::unique_ptr<ModelScene> m_scene;
     DisplayEnvironment m_environment;
     DisplaySurface *m_surface;
@@ -82,9 +99,12 @@ private:
     // last window of its kind nor inherits a drag that was still held when that one closed.
     std::uint32_t m_lastFrameTick;
     MouseDragState m_drag;
+    std::optional<PoseFlight> m_flight;
     float m_frameDeltaMs = 0;
     FrameRateCounter m_fps;
     bool m_created = false;
+    ColourScheme m_clearedScheme = ColourScheme::Normal;  // the clear colour the context holds
+    bool m_openedOnce = false;  // has taken the idle slot, as opening does
     bool m_resizePending = false;
     PictureMenu *m_pictureMenu = nullptr;
     bool m_rightClick = false;  // the right button is down and has not left the dead zone

@@ -65,10 +65,21 @@ void PrepareFrame(DisplayKind kind, const ViewPose &pose, int clientWidth, int c
     BeginModelView(kind, pose);
 }
 
-void SetBaseGlState()
+void SetBaseGlState(ColourScheme scheme)
 {
     glEnable(GL_LINE_SMOOTH);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glClearColor(0, 0, 0, 0);
+    SetClearColour(scheme);
+}
+
+SceneColour BackgroundColour(ColourScheme scheme)
+{
+    return scheme == ColourScheme::Projector ? SceneColour{1, 1, 1, 1} : SceneColour{0, 0, 0, 0};
+}
+
+void SetClearColour(ColourScheme scheme)
+{
+    const SceneColour background = BackgroundColour(scheme);
+    glClearColor(background.red, background.green, background.blue, background.alpha);
 }

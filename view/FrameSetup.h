@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "SceneColours.h"
 #include "ViewPose.h"
 
 struct ProjectionParameters {
@@ -22,5 +23,8 @@ void BeginModelView(DisplayKind kind, const ViewPose &pose);
 // The whole set-up without navigation, for anything that draws a scene outside a window.
 void PrepareFrame(DisplayKind kind, const ViewPose &pose, int clientWidth, int clientHeight, bool orthographic);
 
-// The base state every model window's context starts with.
-void SetBaseGlState();
+// The base state every model window's context starts with; the scheme gives the clear colour.
+void SetBaseGlState(ColourScheme scheme = ColourScheme::Normal);
+// What the frame clears to: black (alpha 0, as the first model windows had it) or white.
+SceneColour BackgroundColour(ColourScheme scheme);
+void SetClearColour(ColourScheme scheme);

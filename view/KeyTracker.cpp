@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
 {
@@ -17,6 +18,13 @@ KeyTracker::~KeyTracker()
 void KeyTracker::ReleaseAll()
 {
     m_held.clear();
+}
+
+void KeyTracker::SetPageKeysRoll(bool roll)
+{
+    m_pageKeysRoll = roll;
+    if (!roll)
+        m_held.removeIf([](const auto &held) { return held.value() == Role::PageUp || held.value() == Role::PageDown; });
 }
 
 KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
@@ -35,6 +43,7 @@ KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
     case Qt::Key_R: return Role::R;
     case Qt::Key_PageUp: return Role::PageUp;
     case Qt::Key_PageDown: return Role::PageDown;
+    case Qt::Key_Control: return Role::Ctrl;
     case Qt::Key_Minus:
     case Qt::Key_Underscore: return keypad ? Role::MinusKeypad : Role::MinusMain;
     case Qt::Key_Plus:
@@ -63,7 +72,8 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
                 m_held.remove(physical);
             } else {
                 const Role role = RoleOf(keyEvent->key(), keypad);
-                if (role != Role::None)
+                const bool pageKey = role == Role::PageUp || role == Role::PageDown;
+                if (role != Role::None && (m_pageKeysRoll || !pageKey))
                     m_held.insert(physical, role);
             }
         }
@@ -74,6 +84,8 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 HeldKeys KeyTracker::NavigationKeys() const
 {
     HeldKeys keys;
+    if (std::find(m_held.cbegin(), m_held.cend(), Role::Ctrl) != m_held.cend())
+        return keys;
     for (const Role role : m_held) {
         switch (role) {
         case Role::K: keys.K = true; break;
@@ -93,6 +105,7 @@ HeldKeys KeyTracker::NavigationKeys() const
         case Role::PageUp: keys.pageUp = true; break;
         case Role::PageDown: keys.pageDown = true; break;
         case Role::R: keys.R = true; break;
+        case Role::Ctrl:
         case Role::None: break;
         }
     }

@@ -14,17 +14,22 @@ public:
     explicit KeyTracker(QObject *parent = nullptr);
     ~KeyTracker() override;
 
+    // None while Ctrl is held: the program's own shortcuts (Ctrl+S, Ctrl+Page Up...) must not
+    // also move the model.
     HeldKeys NavigationKeys() const;
     void ReleaseAll();
+    // Whether Page Up and Page Down roll the model (they do unless something else uses them).
+    void SetPageKeysRoll(bool roll);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Role { None, K, I, J, L, D, A, W, S, Q, E, MinusMain, MinusKeypad, PlusMain, PlusKeypad, PageUp, PageDown, R };
+    enum class Role { None, K, I, J, L, D, A, W, S, Q, E, MinusMain, MinusKeypad, PlusMain, PlusKeypad, PageUp, PageDown, R, Ctrl };
     static Role RoleOf(int key, bool keypad);
 
     // Keyed by the physical key, so a release still matches its press when a modifier
     // changed the key's meaning in between.
     QHash<quint64, Role> m_held;
+    bool m_pageKeysRoll = true;
 };

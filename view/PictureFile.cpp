@@ -1,9 +1,10 @@
 #include "PictureFile.h"
 
+#include "SavedFile.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 const char *PictureFormatFor(const QString &fileName)
 {
@@ -15,8 +16,6 @@ QString WritePictureFile(const QImage &picture, const QString &fileName)
 {
     if (picture.isNull())
         return QStringLiteral("There is no picture to save.");
-    if (QFileInfo(fileName).isDir())
-        return QStringLiteral("%1 is a folder.").arg(fileName);
     // Encoded in memory first: a full disk then fails as a plain file write with the system's
     // reason, not inside the image encoder (whose error path also leaks its row buffer).
     QByteArray encoded;
@@ -28,17 +27,7 @@ QString WritePictureFile(const QImage &picture, const QString &fileName)
         writer.setQuality(95);  // a picture for a slide: JPEG's default of 75 smears thin outlines
     if (!writer.write(picture))
         return writer.errorString();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(encoded) != encoded.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveFileAtomically(encoded, fileName);
 }
 
 const char *ModelName(DisplayKind kind)

@@ -9,9 +9,8 @@
 // JPEG when the name ends in .jpg or .jpeg (any case), PNG for every other name.
 const char *PictureFormatFor(const QString &fileName);
 
-// Writes the picture to a temporary file in the target's folder and renames it over the target
-// only once it is complete, so a failed write leaves the target as it was and nothing beside it.
-// Returns an empty string on success, otherwise why it failed, for the user.
+// Encodes the picture and writes it atomically (SaveFileAtomically). Returns an empty string on
+// success, otherwise why it failed, for the user.
 QString WritePictureFile(const QImage &picture, const QString &fileName);
 
 // veloran-<model>-<date>-<time>.png, with -2x or -4x before the suffix when magnified.

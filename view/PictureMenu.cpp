@@ -35,6 +35,12 @@ PictureMenu::PictureMenu(QWidget *window, DisplayKind kind, std::function<QImage
     m_menu->addAction(tr("Save Picture at 4x..."), this, [this] { SavePicture(4); });
 }
 
+void PictureMenu::AddRecordVideo(std::function<void()> record)
+{
+    m_menu->addSeparator();
+    m_menu->addAction(tr("Record Video..."), this, std::move(record));
+}
+
 void PictureMenu::Popup(QPoint globalPosition)
 {
     m_menu->popup(globalPosition);

@@ -29,6 +29,9 @@ public:
     // throws std::runtime_error when it cannot be made.
     PictureMenu(QWidget *window, DisplayKind kind, std::function<QImage(int magnification)> render);
 
+    // Adds "Record Video..." below the picture commands.
+    void AddRecordVideo(std::function<void()> record);
+
     QMenu *Menu() const { return m_menu; }
     void Popup(QPoint globalPosition);
     void SavePicture(int magnification);

@@ -3,13 +3,22 @@
 #include "FrameSetup.h"
 #include "ModelScene.h"
 #include "PictureTarget.h"
+#include "TextureFiles.h"
+
+#include <QStringList>
 
 #include <stdexcept>
+
+float PixelScaleForSize(DisplayKind kind, QSize size)
+{
+    const float ratio = static_cast<float>(size.height()) / TraitsOf(kind).clientHeight;
+    return ratio > 1 ? ratio : 1;
+}
 
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request)
 {
     target.MakeCurrent();
-    SetBaseGlState();
+    SetBaseGlState(request.colours);
     const float windowScale = scene.PixelScale();
     scene.SetPixelScale(request.pixelScale);
     for (int pass = 0; pass < 2; ++pass) {
@@ -21,4 +30,21 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     if (picture.isNull())
         throw std::runtime_error("the picture could not be read back (not enough memory?)");
     return picture;
+}
+
+QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder)
+{
+    QStringList problems;
+    const TextureEnvironment textures{
+        dataFolder,
+        [&problems](const std::string &caption, const std::string &text) {
+            problems << QString::fromStdString(caption + ": " + text);
+        },
+        [&problems](const std::string &text) { problems << QString::fromStdString(text); }};
+    SetBaseGlState();
+    scene.LoadSceneResources(textures);
+    if (problems.isEmpty())
+        return {};
+    scene.ReleaseSceneResources();
+    return QStringLiteral("the model's images could not be loaded: ") + problems.join(QStringLiteral("; "));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "SceneColours.h"
 #include "ViewPose.h"
 
 #include <QImage>
 #include <QSize>
+#include <QString>
+#include <string>
 
 class ModelScene;
 class PictureTarget;
@@ -16,7 +19,12 @@ struct PictureRequest {
     bool orthographic = true;
     QSize size;              // device pixels
     float pixelScale = 1;    // device pixels per logical pixel of the window being matched
+    ColourScheme colours = ColourScheme::Normal;  // the background; the scene's own options say the rest
 };
+
+// Outlines keep the look they have in a window of the model's normal size: a taller picture shows
+// the model larger, so its lines widen alike.
+float PixelScaleForSize(DisplayKind kind, QSize size);
 
 // The frame a model window in this state shows, drawn into the target. The frame is drawn twice:
 // a running window's frame starts from the GL state its previous frame left, not from a fresh
@@ -24,3 +32,8 @@ struct PictureRequest {
 // picture cannot be read.
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
 
+
+// A scene made ready in the current context as a model window's creation does (base state, then
+// its resources from the data folder), for drawing outside any window. Returns why its images
+// could not be loaded, with the scene's resources freed again, or empty.
+QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder);

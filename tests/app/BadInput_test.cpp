@@ -37,15 +37,6 @@ void LeaveField(SpinEdit *field)
     field->clearFocus();
 }
 
-struct FramesSeen : QObject {
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 struct Paste {
     const char *text;
     int whileEditing;  // TextValue() before the field is left; -1: the text was refused

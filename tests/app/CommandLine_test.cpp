@@ -1,4 +1,6 @@
 // The real program's command line, run without a display as an administrator or a script would.
+#include "CommandLine.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -42,6 +44,9 @@ TEST(CommandLine, AnswersWithoutADisplay)
         {{"--bogus"}, 2, "", "veloran: Unknown option 'bogus'.\nTry 'veloran --help' for the options.\n"},
         {{"--version", "--bogus"}, 2, "", "veloran: Unknown option 'bogus'.\nTry 'veloran --help' for the options.\n"},
         {{"stray"}, 2, "", "veloran: Unexpected argument 'stray'.\nTry 'veloran --help' for the options.\n"},
+        // One lesson file is the only argument the program takes.
+        {{"a.veloran", "b.veloran"}, 2, "", "veloran: Unexpected argument 'b.veloran'.\nTry 'veloran --help' for the options.\n"},
+        {{"lesson.json"}, 2, "", "veloran: Unexpected argument 'lesson.json'.\nTry 'veloran --help' for the options.\n"},
         {{"-platform"}, 2, "", "veloran: Missing value after '-platform'.\nTry 'veloran --help' for the options.\n"},
         {{"--set", "horizontalTrack=40"},
          2,
@@ -75,6 +80,23 @@ TEST(CommandLine, HelpNamesEveryOptionButQtsOwn)
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
         EXPECT_FALSE(run.out.contains(QStringLiteral("platform")));
     }
+}
+
+TEST(CommandLine, ALessonFileStartsTheProgramWithIt)
+{
+    const CommandLine plain({"veloran"});
+    EXPECT_TRUE(plain.startsProgram());
+    EXPECT_EQ(plain.lessonFile(), QString());
+    for (const char *name : {"tube.veloran", "/tmp/Röhre.VELORAN"}) {
+        const CommandLine withLesson({"veloran", "--lang", "de", QString::fromUtf8(name)});
+        EXPECT_TRUE(withLesson.startsProgram()) << name;
+        EXPECT_EQ(withLesson.lessonFile(), QString::fromUtf8(name));
+        EXPECT_EQ(withLesson.requestedLanguage(), "de");
+    }
+    const CommandLine rendering({"veloran", "--render", "tube", "tube.veloran"});
+    EXPECT_FALSE(rendering.startsProgram());
+    EXPECT_EQ(rendering.pictureCommand(), nullptr);
+    EXPECT_EQ(rendering.lessonFile(), QString());
 }
 
 } // namespace

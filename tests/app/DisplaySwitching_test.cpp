@@ -6,16 +6,21 @@
 #include "PageControl.h"
 #include "PlasmaForm.h"
 
+#include "DisplaySurface.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
-#include "DisplaySurface.h"
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSurfaceFormat>
+#include <QTimer>
 #include <memory>
 
 namespace {
 
 struct Visible {
-    bool beamOptions, information, lightOptionsLcd, optionsPlasma, optionsLcd, optionsTube, selectScreen;
+    bool beamOptions, information, lessons, lightOptionsLcd, optionsPlasma, optionsLcd, optionsTube, selectScreen;
     bool operator==(const Visible &) const = default;
 };
 
@@ -23,14 +28,14 @@ Visible TabsOf(const TSettingsForm &form)
 {
     const PageControl *pages = form.PageControl1;
     return {pages->IsTabVisible(form.StrahlenRoehreTab), pages->IsTabVisible(form.TabSheet4),
-            pages->IsTabVisible(form.StrahlenLCDTab),    pages->IsTabVisible(form.OptionsPlasma),
+            pages->IsTabVisible(form.LessonsTab),        pages->IsTabVisible(form.StrahlenLCDTab),    pages->IsTabVisible(form.OptionsPlasma),
             pages->IsTabVisible(form.OptionsLCD),        pages->IsTabVisible(form.OptionsTube),
             pages->IsTabVisible(form.TabSheet5)};
 }
 
-constexpr Visible Nothing{false, true, false, false, false, false, true};
-constexpr Visible TubePages{true, true, false, false, false, true, true};
-constexpr Visible LcdPages{false, true, true, false, true, false, true};
+constexpr Visible Nothing{false, true, true, false, false, false, false, true};
+constexpr Visible TubePages{true, true, true, false, false, false, true, true};
+constexpr Visible LcdPages{false, true, true, true, false, true, false, true};
 
 } // namespace
 
@@ -184,4 +189,37 @@ TEST_F(PanelTest, FramesAreTimedByTheTickAcrossItsWrapAndTitledOncePerSecond)
     const float fps = form->BraunForm->MeasuredFps();
     EXPECT_NEAR(fps, 62.5f, 2.0f);
     EXPECT_EQ(form->BraunForm->windowTitle().toStdString(), FrameRateTitle("Braun Tube - ", fps));
+}
+
+// A window whose OpenGL set-up fails, opened with Ctrl beside a drawing one, must not take the
+// drawing away from it: the failed window never held the slot, so its clean-up frees nothing.
+TEST_F(PanelTest, AWindowThatCannotDrawLeavesTheOtherWindowDrawing)
+{
+    Click(form->SpeedButton1);
+    ASSERT_TRUE(form->BraunForm);
+
+    // No context can be made in this format, so the plasma window's set-up fails.
+    const QSurfaceFormat usual = QSurfaceFormat::defaultFormat();
+    QSurfaceFormat impossible = usual;
+    impossible.setRenderableType(QSurfaceFormat::OpenVG);
+    QSurfaceFormat::setDefaultFormat(impossible);
+    QString shown;
+    QTimer::singleShot(200, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    Click(form->SpeedButton3, true);
+    QSurfaceFormat::setDefaultFormat(usual);
+    EXPECT_TRUE(shown.contains("Plasma")) << shown.toStdString();
+    EXPECT_FALSE(form->PlasmaForm);
+    ASSERT_TRUE(form->BraunForm);
+
+    FramesSeen frames;
+    form->BraunForm->Surface()->installEventFilter(&frames);
+    Settle(500);
+    form->BraunForm->Surface()->removeEventFilter(&frames);
+    EXPECT_GE(frames.count, 5) << "the tube window froze";
+    EXPECT_TRUE(form->RenderSlot().Holds(form->BraunForm));
 }

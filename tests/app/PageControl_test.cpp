@@ -35,9 +35,10 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        Click(form->SpeedButton1);  // the tube's pages too: Beam Options, Information, Options Tube, Select Screen Type
-        pages = {form->StrahlenRoehreTab, form->TabSheet4,  form->StrahlenLCDTab, form->OptionsPlasma,
-                 form->OptionsLCD,        form->OptionsTube, form->TabSheet5};
+        // The tube's pages too: Beam Options, Information, Lessons, Options Tube, Select Screen Type.
+        Click(form->SpeedButton1);
+        pages = {form->StrahlenRoehreTab, form->TabSheet4,   form->LessonsTab, form->StrahlenLCDTab,
+                 form->OptionsPlasma,     form->OptionsLCD, form->OptionsTube, form->TabSheet5};
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -84,14 +85,17 @@ TEST_F(PageTabTest, KeysCycleTheVisiblePagesAndArrowsMoveBetweenTabs)
     const Step steps[] = {
         {"Ctrl+Tab wraps from the last page", false, Qt::Key_Tab, Qt::ControlModifier, &TSettingsForm::StrahlenRoehreTab},
         {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, &TSettingsForm::TabSheet4},
+        {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, &TSettingsForm::LessonsTab},
         {"Ctrl+Tab skips hidden pages", false, Qt::Key_Tab, Qt::ControlModifier, &TSettingsForm::OptionsTube},
+        {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, &TSettingsForm::LessonsTab},
         {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, &TSettingsForm::TabSheet4},
         {"Ctrl+PgUp", false, Qt::Key_PageUp, Qt::ControlModifier, &TSettingsForm::StrahlenRoehreTab},
         {"Ctrl+PgUp wraps from the first page", false, Qt::Key_PageUp, Qt::ControlModifier, &TSettingsForm::TabSheet5},
         {"Ctrl+PgDown", false, Qt::Key_PageDown, Qt::ControlModifier, &TSettingsForm::StrahlenRoehreTab},
         {"Right on a tab", true, Qt::Key_Right, Qt::NoModifier, &TSettingsForm::TabSheet4},
-        {"Down on a tab", true, Qt::Key_Down, Qt::NoModifier, &TSettingsForm::OptionsTube},
-        {"Left on a tab", true, Qt::Key_Left, Qt::NoModifier, &TSettingsForm::TabSheet4},
+        {"Down on a tab", true, Qt::Key_Down, Qt::NoModifier, &TSettingsForm::LessonsTab},
+        {"Down on a tab skips hidden pages", true, Qt::Key_Down, Qt::NoModifier, &TSettingsForm::OptionsTube},
+        {"Left on a tab", true, Qt::Key_Left, Qt::NoModifier, &TSettingsForm::LessonsTab},
         {"End on a tab", true, Qt::Key_End, Qt::NoModifier, &TSettingsForm::TabSheet5},
         {"Right on the last tab stays", true, Qt::Key_Right, Qt::NoModifier, &TSettingsForm::TabSheet5},
     };

@@ -63,6 +63,16 @@ protected:
     std::vector<std::string> messages;
 };
 
+// Counts the frames of a model window's surface it watches: each frame is one paint.
+struct FramesSeen : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // How much dark a control shows inside a margin of that many logical pixels: its caption, and
 // any indicator it has.
 inline int CaptionInk(QWidget *control, int margin)

@@ -2,6 +2,7 @@
 #include "ModelStates.h"
 #include "PanelFixture.h"
 #include "PictureMenu.h"
+#include "WhenModal.h"
 
 #include "DisplaySurface.h"
 #include "ModelArea.h"
@@ -19,21 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// Runs handle on the next modal dialog of type T as soon as it shows.
-template <typename T>
-void WhenModal(std::function<void(T *)> handle)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, handle] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            handle(dialog);
-        }
-    });
-    poll->start(20);
-}
 
 void SaveAs(QFileDialog *dialog, const QString &fileName)
 {

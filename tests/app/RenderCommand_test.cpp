@@ -1,36 +1,10 @@
 #include "DisplayKind.h"
 #include "ModelStates.h"
+#include "ProgramRun.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct CommandRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CommandRun Veloran(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/veloran"), arguments);
-    CommandRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 TEST(RenderCommand, ErrorsNameTheCulpritAndExitWithTheirStatus)
 {
@@ -65,13 +39,8 @@ TEST(RenderCommand, ErrorsNameTheCulpritAndExitWithTheirStatus)
         {{"--render", "tube", "--output", folder.path()}, 1, "is a folder"},
         {{"--render", "tube", "--output", folder.filePath(QStringLiteral("missing/x.png"))}, 1, "cannot write"},
     };
-    for (const Case &c : cases) {
-        const CommandRun run = Veloran(c.arguments);
-        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(run.status, c.status) << name;
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << name << "\n" << run.err.toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << name;
-    }
+    for (const Case &c : cases)
+        ExpectFailure(c.arguments, c.status, c.mentions);
     EXPECT_FALSE(QFileInfo::exists(out)) << "no case may leave a picture";
 }
 

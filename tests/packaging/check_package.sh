@@ -18,6 +18,11 @@ debs=(veloran_*.deb)
 deb=$build/${debs[0]}
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+# Videos are encoded by FFmpeg's libraries, which the program links.
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libavcodec libavformat libavfilter libavutil libswscale; do
+  grep -q "$library[0-9]" <<<"$depends" || fail "Depends lacks $library"
+done
 
 # Installed into an empty root with dpkg's own database, as apt-get would, minus the dependencies.
 root=$scratch/root
@@ -35,6 +40,20 @@ diff -u "$here/package-files.txt" "$scratch/files" || fail "the package's files 
 echo "--- desktop-file-validate"
 desktop=$(grep '^/usr/share/applications/.*\.desktop$' "$scratch/files")
 desktop-file-validate "$root$desktop" || fail "desktop-file-validate"
+echo "--- shared-mime-info"
+# The lesson type: well-formed, accepted by the MIME database's own tool, resolving *.veloran, and
+# the type the desktop entry opens, with the file's name passed to the program.
+mime=$(grep '^/usr/share/mime/packages/.*\.xml$' "$scratch/files")
+xmllint --noout "$root$mime" || fail "xmllint $mime"
+mkdir -p "$scratch/mime/packages"
+cp "$root$mime" "$scratch/mime/packages/"
+XDG_DATA_HOME="$scratch" XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log"; fail "update-mime-database"; }
+[ ! -s "$scratch/mime.log" ] || { cat "$scratch/mime.log"; fail "update-mime-database complains"; }
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root$mime")
+grep -qx "$type:\*\.veloran" "$scratch/mime/globs" || fail "*.veloran does not resolve to $type"
+grep -qx "MimeType=$type;" "$root$desktop" || fail "the desktop entry does not open $type"
+grep -qx 'Exec=veloran %f' "$root$desktop" || fail "the desktop entry does not pass the file to the program"
+echo "*.veloran is $type"
 echo "--- appstreamcli validate --no-net"
 appstreamcli validate --no-net "$root"$(grep '^/usr/share/metainfo/' "$scratch/files") || fail "appstreamcli"
 echo "--- lintian"
@@ -49,6 +68,8 @@ for image in font.tga schlitze.tga raster.tga lochmaske.tga; do
   [ -s "$data$image" ] || fail "missing $data$image"
 done
 echo "data folder: $data"
+lessons=$(dirname "$data")/lessons
+[ "$(ls "$lessons"/*.veloran | wc -l)" -ge 4 ] || fail "the built-in lessons are not beside the data folder: $lessons"
 # The menu entry starts the installed program and shows the installed icon.
 exec_line=$(sed -n 's/^Exec=//p' "$root$desktop")
 [ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"

@@ -49,3 +49,24 @@ TEST(KeyTracker, ForgetsEveryKeyWhenTheProgramLosesTheFocus)
     EXPECT_EQ(tracker.NavigationKeys().W, false);
     EXPECT_EQ(tracker.NavigationKeys().R, false);
 }
+
+TEST(KeyTracker, PageKeysCanBeKeptFromRolling)
+{
+    KeyTracker tracker;
+    QLineEdit field;
+    QTest::keyPress(&field, Qt::Key_PageUp);
+    ASSERT_TRUE(tracker.NavigationKeys().pageUp);
+    // A key already held stops rolling at once, and new presses do not start it.
+    tracker.SetPageKeysRoll(false);
+    EXPECT_FALSE(tracker.NavigationKeys().pageUp);
+    QTest::keyRelease(&field, Qt::Key_PageUp);
+    QTest::keyPress(&field, Qt::Key_PageDown);
+    QTest::keyPress(&field, Qt::Key_J);
+    EXPECT_FALSE(tracker.NavigationKeys().pageDown);
+    EXPECT_TRUE(tracker.NavigationKeys().J);
+    QTest::keyRelease(&field, Qt::Key_PageDown);
+
+    tracker.SetPageKeysRoll(true);
+    QTest::keyPress(&field, Qt::Key_PageDown);
+    EXPECT_TRUE(tracker.NavigationKeys().pageDown);
+}

@@ -1,5 +1,7 @@
-// Paints the picture behind the model windows: a dark grey gradient with the display kinds in
-// embossed grey lettering at its top left. Usage: veloran_background OUTPUT.png
+// Paints the picture behind the model windows, once per language: a dark grey gradient with the
+// display kinds in embossed grey lettering at its top left. Usage: veloran_background FOLDER
+// (writes Image1.png in English and Image1_de.png in German there).
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +12,16 @@
 namespace {
 
 const char *const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct Lettering {
+    const char *fileName;
+    QStringList kinds;
+};
+
+const Lettering Letterings[] = {
+    {"Image1.png", {"Braun Tube", "CRT", "Television Tube", "LCD", "TFT", "Plasma"}},
+    {"Image1_de.png", {"Braunsche Röhre", "Kathodenstrahlröhre", "Fernsehbildröhre", "LCD", "TFT", "Plasma"}},
+};
 
 void DrawEmbossed(QPainter &painter, const QFont &font, QPoint at, const QString &text)
 {
@@ -23,22 +35,8 @@ void DrawEmbossed(QPainter &painter, const QFont &font, QPoint at, const QString
     painter.drawText(at, text);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QImage Picture(const QString &family, const QStringList &kindNames)
 {
-    QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    const int fontId = QFontDatabase::addApplicationFont(QString::fromLatin1(FontFile));
-    if (fontId < 0) {
-        std::fprintf(stderr, "cannot load %s\n", FontFile);
-        return 1;
-    }
-    const QString family = QFontDatabase::applicationFontFamilies(fontId).first();
-
     QImage image(1024, 1024, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -53,10 +51,33 @@ int main(int argc, char **argv)
     DrawEmbossed(painter, title, {40, 100}, QStringLiteral("Veloran"));
     QFont kinds(family);
     kinds.setPixelSize(34);
-    const QStringList lines = {QStringLiteral("Braun Tube"), QStringLiteral("CRT"), QStringLiteral("Television Tube"),
-                               QStringLiteral("LCD"), QStringLiteral("TFT"), QStringLiteral("Plasma")};
-    for (int i = 0; i < lines.size(); ++i)
-        DrawEmbossed(painter, kinds, {44, 170 + 48 * i}, lines[i]);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    for (int i = 0; i < kindNames.size(); ++i)
+        DrawEmbossed(painter, kinds, {44, 170 + 48 * i}, kindNames[i]);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const int fontId = QFontDatabase::addApplicationFont(QString::fromLatin1(FontFile));
+    if (fontId < 0) {
+        std::fprintf(stderr, "cannot load %s\n", FontFile);
+        return 1;
+    }
+    const QString family = QFontDatabase::applicationFontFamilies(fontId).first();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    for (const Lettering &lettering : Letterings) {
+        const QString file = folder.filePath(QString::fromLatin1(lettering.fileName));
+        if (!Picture(family, lettering.kinds).save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
 }

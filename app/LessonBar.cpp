@@ -1,0 +1,241 @@
+#include "LessonBar.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes in points at scale 1; Qt scales them with the screen.
+constexpr qreal CounterPoints = 14;
+constexpr qreal TitlePoints = 18;
+constexpr qreal TextPoints = 16;
+constexpr int MostTextLines = 8;
+
+// Markdown from a lesson file may name images or other files: none is ever read.
+class InertDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// A group of the lesson's parts to a screen reader; as a QFrame it would report a window frame.
+QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LessonBar") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+QFont Sized(QFont font, qreal points, bool bold = false)
+{
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    // The system's font, not the panel's: it has a true bold for Markdown's emphasis.
+    setFont(QGuiApplication::font());
+
+    m_counter = new QLabel(this);
+    m_counter->setFont(Sized(font(), CounterPoints));
+    m_title = new QLabel(this);
+    m_title->setFont(Sized(font(), TitlePoints, true));
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    StepTitleField = new QLineEdit(this);
+    StepTitleField->setFont(m_title->font());
+
+    const auto button = [this](const QString &caption = QString()) {
+        auto *control = new QPushButton(caption, this);
+        control->setFont(Sized(font(), CounterPoints));
+        return control;
+    };
+    BackButton = button();
+    NextButton = button();
+    EditButton = button();
+    EditButton->setCheckable(true);
+    CloseButton = button(QStringLiteral("\u2715"));
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(m_counter);
+    header->addStretch(1);
+    for (QPushButton *control : {BackButton, NextButton, EditButton, CloseButton})
+        header->addWidget(control);
+
+    m_text = new QTextEdit(this);
+    m_text->setDocument(new InertDocument(m_text));
+    m_text->setReadOnly(true);
+    m_text->setFocusPolicy(Qt::NoFocus);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->viewport()->setAutoFillBackground(false);
+    m_text->setFont(Sized(font(), TextPoints));
+    m_text->document()->setDefaultFont(m_text->font());
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_measure = new InertDocument(this);
+    m_measure->setDefaultFont(m_text->font());
+    StepTextField = new QPlainTextEdit(this);
+    StepTextField->setFont(m_text->font());
+    StepTextField->setTabChangesFocus(true);
+
+    // The lesson's title, then the commands in two rows, so they fit beside a narrow model area.
+    m_editRow = new QWidget(this);
+    auto *editRows = new QGridLayout(m_editRow);
+    editRows->setContentsMargins(0, 0, 0, 0);
+    LessonTitleField = new QLineEdit(m_editRow);
+    editRows->addWidget(LessonTitleField, 0, 0, 1, 4);
+    int cell = 0;
+    const auto editButton = [this, editRows, &cell] {
+        auto *control = new QPushButton(m_editRow);
+        editRows->addWidget(control, 1 + cell / 4, cell % 4);
+        ++cell;
+        return control;
+    };
+    AddStepButton = editButton();
+    UpdateStepButton = editButton();
+    DeleteStepButton = editButton();
+    MoveEarlierButton = editButton();
+    MoveLaterButton = editButton();
+    SaveButton = editButton();
+    SaveAsButton = editButton();
+    Translate();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(2);
+    layout->addLayout(header);
+    layout->addWidget(m_title);
+    layout->addWidget(StepTitleField);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(StepTextField, 1);
+    layout->addWidget(m_editRow);
+    SetEditing(false);
+}
+
+void LessonBar::Translate()
+{
+    setAccessibleName(tr("Lesson"));
+    StepTitleField->setPlaceholderText(tr("Step title"));
+    StepTitleField->setAccessibleName(tr("Step title"));
+    BackButton->setText(tr("Back"));
+    NextButton->setText(tr("Next"));
+    EditButton->setText(tr("Edit"));
+    CloseButton->setAccessibleName(tr("Close Lesson"));
+    CloseButton->setToolTip(tr("Close the lesson (Esc)"));
+    BackButton->setToolTip(tr("The step before (Page Up)"));
+    NextButton->setToolTip(tr("The next step (Page Down)"));
+    m_text->setAccessibleName(tr("Step text"));
+    StepTextField->setPlaceholderText(tr("What the class should see here (Markdown: *emphasis*, lists)"));
+    StepTextField->setAccessibleName(tr("Step text"));
+    LessonTitleField->setPlaceholderText(tr("Lesson title"));
+    LessonTitleField->setAccessibleName(tr("Lesson title"));
+    AddStepButton->setText(tr("Add Step"));
+    UpdateStepButton->setText(tr("Update Step"));
+    DeleteStepButton->setText(tr("Delete Step"));
+    MoveEarlierButton->setText(tr("Move Earlier"));
+    MoveLaterButton->setText(tr("Move Later"));
+    SaveButton->setText(tr("Save"));
+    SaveAsButton->setText(tr("Save As..."));
+}
+
+void LessonBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Translate();
+        emit LanguageChanged();
+    }
+    QFrame::changeEvent(event);
+}
+
+void LessonBar::SetEditing(bool editing)
+{
+    EditButton->setChecked(editing);
+    m_title->setVisible(!editing);
+    m_text->setVisible(!editing);
+    StepTitleField->setVisible(editing);
+    StepTextField->setVisible(editing);
+    m_editRow->setVisible(editing);
+    updateGeometry();
+}
+
+bool LessonBar::IsEditing() const
+{
+    return EditButton->isChecked();
+}
+
+void LessonBar::ShowStep(int index, int count, const QString &title, const QString &markdown)
+{
+    m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
+    m_title->setText(title);
+    m_text->document()->setMarkdown(markdown);
+    m_measure->setMarkdown(markdown);
+    m_text->setAccessibleDescription(PlainText());
+    BackButton->setEnabled(index > 0);
+    NextButton->setEnabled(index + 1 < count);
+    updateGeometry();
+    Announce();
+}
+
+void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
+{
+    // Filling the fields is not an edit of the user's.
+    const QSignalBlocker blockLesson(LessonTitleField), blockTitle(StepTitleField), blockText(StepTextField);
+    LessonTitleField->setText(lessonTitle);
+    StepTitleField->setText(stepTitle);
+    StepTextField->setPlainText(stepText);
+}
+
+// A screen reader hears the new step: setting the bar's name and description sends their
+// change events (AT-SPI's accessible-name and accessible-description property changes).
+void LessonBar::Announce()
+{
+    const QString title = m_title->text();
+    setAccessibleName(title.isEmpty() ? tr("Lesson, %1").arg(CounterText())
+                                      : tr("Lesson, %1: %2").arg(CounterText(), title));
+    setAccessibleDescription(PlainText());
+}
+
+QString LessonBar::CounterText() const { return m_counter->text(); }
+QString LessonBar::TitleText() const { return m_title->text(); }
+QString LessonBar::PlainText() const { return m_text->document()->toPlainText(); }
+
+int LessonBar::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    const int spacing = layout()->spacing();
+    int height = layout()->itemAt(0)->layout()->sizeHint().height() + margins.top() + margins.bottom();
+    const int lineHeight = QFontMetrics(m_text->font()).lineSpacing();
+    if (IsEditing()) {
+        height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
+    } else {
+        // The text as the view lays it out, a scroll bar's width narrower.
+        m_measure->setTextWidth(std::max(1, inner - m_text->verticalScrollBar()->sizeHint().width()));
+        const int textHeight = static_cast<int>(std::ceil(m_measure->size().height()));
+        height += m_title->heightForWidth(inner) + std::min(textHeight, MostTextLines * lineHeight) + 2 * spacing;
+    }
+    return height;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+
+// The strip across the bottom of the model area while a lesson is open: which step of how many,
+// the step's title and text in letters a class can read from the back, Back and Next, and a close
+// button; while the lesson is edited, the words become fields and the editing commands show.
+class LessonBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit LessonBar(QWidget *parent = nullptr);
+
+    // index counts from 0; title and text as shown, the text in Markdown.
+    void ShowStep(int index, int count, const QString &title, const QString &markdown);
+    // The words in exactly the current language, for the fields.
+    void ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText);
+    void SetEditing(bool editing);
+    bool IsEditing() const;
+    // All of its text, within reason.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    QString CounterText() const;
+    QString TitleText() const;
+    QString PlainText() const;
+
+    QPushButton *BackButton;
+    QPushButton *NextButton;
+    QPushButton *EditButton;
+    QPushButton *CloseButton;
+
+    // Editing.
+    QLineEdit *LessonTitleField;
+    QLineEdit *StepTitleField;
+    QPlainTextEdit *StepTextField;
+    QPushButton *AddStepButton;
+    QPushButton *UpdateStepButton;
+    QPushButton *DeleteStepButton;
+    QPushButton *MoveEarlierButton;
+    QPushButton *MoveLaterButton;
+    QPushButton *SaveButton;
+    QPushButton *SaveAsButton;
+
+signals:
+    // The program now speaks another language: the step wants showing again.
+    void LanguageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Announce();
+    void Translate();
+
+    QLabel *m_counter;
+    QLabel *m_title;
+    QTextEdit *m_text;
+    QTextDocument *m_measure;  // the text laid out to a width, for the bar's height
+    QWidget *m_editRow;
+};

@@ -1,0 +1,400 @@
+#include "LessonController.h"
+
+#include "BraunForm.h"
+#include "CameraMove.h"
+#include "KeyTracker.h"
+#include "LCDForm.h"
+#include "Language.h"
+#include "LessonBar.h"
+#include "LessonFile.h"
+#include "LessonKeys.h"
+#include "LessonsPage.h"
+#include "PageControl.h"
+#include "PanelControls.h"
+#include "PlasmaForm.h"
+#include "SettingsForm.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString FileSuffix = QStringLiteral("veloran");
+
+// The one local .veloran file a drag carries, or empty.
+QString DraggedLessonFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    return QFileInfo(path).suffix().compare(FileSuffix, Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+LessonDialogs DefaultDialogs(QWidget *parent)
+{
+    LessonDialogs dialogs;
+    dialogs.refuse = [parent](const QString &message) {
+        QMessageBox::warning(parent, LessonController::tr("Lesson"), message);
+    };
+    dialogs.askToSave = [parent](const QString &question) {
+        return QMessageBox::question(parent, LessonController::tr("Lesson"), question,
+                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                     QMessageBox::Save);
+    };
+    const QString filter = LessonController::tr("Veloran lessons (*.veloran)");
+    dialogs.chooseFileToOpen = [parent, filter] {
+        return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
+    };
+    dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
+        QString path = QFileDialog::getSaveFileName(parent, LessonController::tr("Save Lesson"), suggestion, filter);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + FileSuffix;
+        return path;
+    };
+    return dialogs;
+}
+
+} // namespace
+
+LessonController::LessonController(TSettingsForm &form)
+    : QObject(&form), m_form(form), m_bar(new LessonBar(form.centralWidget())),
+      m_page(new LessonsPage(form.LessonsTab)), m_dialogs(DefaultDialogs(&form)), m_language(ProgramLanguage())
+{
+    auto *pageLayout = new QVBoxLayout(form.LessonsTab);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(m_page);
+    m_bar->hide();
+    form.SetModelAreaBar(m_bar);
+    m_page->ListBuiltInLessons(m_language);
+    // The language may change while a lesson is open: its words follow, as the panel's do.
+    connect(m_page, &LessonsPage::LanguageChanged, this, [this] { m_page->ListBuiltInLessons(ProgramLanguage()); });
+    connect(m_bar, &LessonBar::LanguageChanged, this, [this] {
+        m_language = ProgramLanguage();
+        if (m_player)
+            ShowCurrentStep(false);
+    });
+
+    connect(m_page, &LessonsPage::BuiltInChosen, this, [this](const QString &path) {
+        if (OpenLessonFile(path))
+            m_path.clear();  // a lesson that came with the program is saved somewhere else
+    });
+    connect(m_page->OpenFileButton, &QPushButton::clicked, this, [this] {
+        const QString path = m_dialogs.chooseFileToOpen();
+        if (!path.isEmpty())
+            OpenLessonFile(path);
+    });
+    connect(m_page->NewLessonButton, &QPushButton::clicked, this, &LessonController::NewLesson);
+
+    connect(m_bar->NextButton, &QPushButton::clicked, this, &LessonController::Next);
+    connect(m_bar->BackButton, &QPushButton::clicked, this, &LessonController::Back);
+    connect(m_bar->CloseButton, &QPushButton::clicked, this, &LessonController::CloseLesson);
+    connect(m_bar->EditButton, &QPushButton::toggled, this, [this](bool editing) {
+        m_bar->SetEditing(editing);
+        ShowCurrentStep(false);
+    });
+    connect(m_bar->AddStepButton, &QPushButton::clicked, this, &LessonController::AddStep);
+    connect(m_bar->UpdateStepButton, &QPushButton::clicked, this, &LessonController::UpdateStep);
+    connect(m_bar->DeleteStepButton, &QPushButton::clicked, this, &LessonController::DeleteStep);
+    connect(m_bar->MoveEarlierButton, &QPushButton::clicked, this, &LessonController::MoveEarlier);
+    connect(m_bar->MoveLaterButton, &QPushButton::clicked, this, &LessonController::MoveLater);
+    connect(m_bar->SaveButton, &QPushButton::clicked, this, &LessonController::Save);
+    connect(m_bar->SaveAsButton, &QPushButton::clicked, this, &LessonController::SaveAs);
+    connect(m_bar->LessonTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_player->SetLessonTitle(m_language, text);
+    });
+    connect(m_bar->StepTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_player->SetStepTitle(m_language, text);
+    });
+    connect(m_bar->StepTextField, &QPlainTextEdit::textChanged, this, [this] {
+        m_player->SetStepText(m_language, m_bar->StepTextField->toPlainText());
+    });
+
+    // Keys, drops and the main window's close all pass the application's filter.
+    form.setAcceptDrops(true);
+    qApp->installEventFilter(this);
+}
+
+LessonController::~LessonController()
+{
+    qApp->removeEventFilter(this);
+}
+
+void LessonController::Refuse(const QString &message)
+{
+    m_dialogs.refuse(message);
+}
+
+bool LessonController::OpenLessonFile(const QString &path)
+{
+    const LessonLoad load = LoadLessonFile(path);
+    if (!load.error.isEmpty()) {
+        Refuse(load.error);
+        return false;
+    }
+    if (!ConfirmDiscard())
+        return false;
+    Start(LessonPlayer(load.lesson), path, false);
+    return true;
+}
+
+void LessonController::NewLesson()
+{
+    if (!ConfirmDiscard())
+        return;
+    Start(LessonPlayer(), QString(), true);
+}
+
+void LessonController::Start(LessonPlayer player, const QString &path, bool editing)
+{
+    m_player.emplace(std::move(player));
+    m_path = path;
+    m_form.Keys()->SetPageKeysRoll(false);
+    m_bar->SetEditing(editing);
+    m_bar->show();
+    ShowCurrentStep(true);
+}
+
+bool LessonController::CloseLesson()
+{
+    if (!m_player || !ConfirmDiscard())
+        return !m_player;
+    m_player.reset();
+    m_path.clear();
+    m_bar->hide();
+    m_form.Keys()->SetPageKeysRoll(true);
+    return true;
+}
+
+bool LessonController::ConfirmDiscard()
+{
+    if (!m_player || !m_player->IsModified())
+        return true;
+    switch (m_dialogs.askToSave(tr("The lesson has changes that are not saved. Save them?"))) {
+    case QMessageBox::Save: return Save();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+void LessonController::ShowCurrentStep(bool applyState)
+{
+    const LessonStep *step = m_player->CurrentStep();
+    const Lesson &lesson = m_player->Content();
+    m_bar->ShowStep(m_player->CurrentIndex(), m_player->StepCount(), step ? step->title.in(m_language) : QString(),
+                    step ? step->text.in(m_language) : QString());
+    m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
+                     step ? TextIn(step->text, m_language) : QString());
+    const bool hasStep = step != nullptr;
+    m_bar->StepTitleField->setEnabled(hasStep);
+    m_bar->StepTextField->setEnabled(hasStep);
+    m_bar->UpdateStepButton->setEnabled(hasStep);
+    m_bar->DeleteStepButton->setEnabled(hasStep);
+    m_bar->MoveEarlierButton->setEnabled(m_player->CurrentIndex() > 0);
+    m_bar->MoveLaterButton->setEnabled(hasStep && m_player->CurrentIndex() + 1 < m_player->StepCount());
+    if (applyState && step)
+        ApplyStep(*step);
+}
+
+// The step's model window as its screen-type button opens it: alone and the one that renders.
+// An open window of the kind that already is both stays, with its pose.
+DisplayWindow *LessonController::OpenModelWindow(DisplayKind kind)
+{
+    const auto windowOf = [this](DisplayKind each) -> DisplayWindow * {
+        switch (each) {
+        case DisplayKind::Tube: return m_form.BraunForm;
+        case DisplayKind::Lcd: return m_form.LCDForm;
+        case DisplayKind::Plasma: return m_form.PlasmaForm;
+        }
+        return nullptr;
+    };
+    QPushButton *button = kind == DisplayKind::Tube  ? m_form.SpeedButton1
+                          : kind == DisplayKind::Lcd ? m_form.SpeedButton2
+                                                     : m_form.SpeedButton3;
+    bool alone = true;
+    for (DisplayKind other : AllDisplayKinds)
+        alone = alone && (other == kind || !windowOf(other));
+    DisplayWindow *window = windowOf(kind);
+    if (window && alone && m_form.RenderSlot().Holds(window))
+        return window;
+    if (window)
+        button->click();  // closes it
+    button->click();
+    return windowOf(kind);
+}
+
+void LessonController::ApplyStep(const LessonStep &step)
+{
+    // Loading refused every step that cannot be resolved.
+    const StepResolution resolved = ResolveStep(step);
+    const StepState &state = resolved.state;
+    DisplayWindow *window = OpenModelWindow(state.model);
+
+    QPushButton *projection = state.orthographic ? m_form.viewOrtho : m_form.viewPerspective;
+    if (!projection->isChecked())
+        projection->click();
+    for (const NamedControl &control : ControlsOf(state.model))
+        SetPanelControl(PanelControl(m_form, state.model, control.name), control.read(state.controls));
+
+    if (window) {
+        const CameraMove move(window->Pose(), state.pose, step.seconds);
+        window->Fly(PoseFlight([move](double elapsed) { return move.PoseAt(elapsed); }, move.Seconds()));
+    }
+}
+
+void LessonController::Go(bool (LessonPlayer::*move)())
+{
+    if (m_player && ((*m_player).*move)())
+        ShowCurrentStep(true);
+}
+
+void LessonController::Next() { Go(&LessonPlayer::Next); }
+void LessonController::Back() { Go(&LessonPlayer::Back); }
+void LessonController::First() { Go(&LessonPlayer::First); }
+void LessonController::Last() { Go(&LessonPlayer::Last); }
+
+// The model window that renders, with every control of its model, its pose and the projection.
+std::optional<LessonStep> LessonController::CaptureStep(QString &problem) const
+{
+    const DisplayWindow *window = m_form.RenderSlot().Holder();
+    if (!window) {
+        problem = tr("Open a model first: a step shows the model whose window is drawing.");
+        return std::nullopt;
+    }
+    LessonStep step;
+    step.model = window->Kind();
+    const ControlState state = PanelControlState(m_form);
+    for (const NamedControl &control : ControlsOf(step.model))
+        step.set.emplace_back(QString::fromLatin1(control.name), control.read(state));
+    step.pose = window->Pose();
+    step.perspective = !m_form.viewOrtho->isChecked();
+    return step;
+}
+
+void LessonController::TakeStep(void (LessonPlayer::*put)(LessonStep))
+{
+    QString problem;
+    if (std::optional<LessonStep> step = CaptureStep(problem)) {
+        ((*m_player).*put)(std::move(*step));
+        ShowCurrentStep(false);
+    } else {
+        Refuse(problem);
+    }
+}
+
+void LessonController::AddStep() { TakeStep(&LessonPlayer::AddStep); }
+void LessonController::UpdateStep() { TakeStep(&LessonPlayer::UpdateStep); }
+
+void LessonController::DeleteStep()
+{
+    m_player->DeleteStep();
+    ShowCurrentStep(true);
+}
+
+void LessonController::MoveEarlier()
+{
+    if (m_player->MoveEarlier())
+        ShowCurrentStep(false);
+}
+
+void LessonController::MoveLater()
+{
+    if (m_player->MoveLater())
+        ShowCurrentStep(false);
+}
+
+bool LessonController::Save()
+{
+    return m_path.isEmpty() ? SaveAs() : SaveTo(m_path);
+}
+
+bool LessonController::SaveAs()
+{
+    const QString title = m_player->Content().title.in(m_language);
+    const QString path = m_dialogs.chooseFileToSave(title.isEmpty() ? QString() : title + QLatin1Char('.') + FileSuffix);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool LessonController::SaveTo(const QString &path)
+{
+    if (const QString error = SaveLessonFile(m_player->Content(), path); !error.isEmpty()) {
+        Refuse(error);
+        return false;
+    }
+    m_path = path;
+    m_player->MarkSaved();
+    return true;
+}
+
+bool LessonController::HandleKey(QObject *watched, QKeyEvent *event)
+{
+    // Once per key, at the widget it is meant for, and only in the main window: a dialog's keys
+    // are its own.
+    QWidget *focus = QApplication::focusWidget();
+    if (!watched->isWidgetType() || watched != (focus ? focus : static_cast<QObject *>(&m_form)))
+        return false;
+    if (static_cast<QWidget *>(watched)->window() != &m_form)
+        return false;
+    switch (LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar))) {
+    case LessonKey::None: return false;
+    case LessonKey::Next: Next(); break;
+    case LessonKey::Back: Back(); break;
+    case LessonKey::First: First(); break;
+    case LessonKey::Last: Last(); break;
+    case LessonKey::Leave: CloseLesson(); break;
+    }
+    return true;
+}
+
+bool LessonController::HandleDrop(QEvent *event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (DraggedLessonFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = DraggedLessonFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        OpenLessonFile(path);
+        return true;
+    }
+    return false;
+}
+
+bool LessonController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (m_player && HandleKey(watched, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::Close:
+        if (watched == &m_form && m_player && m_player->IsModified() && !ConfirmDiscard()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (watched == &m_form)
+            return HandleDrop(event);
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "LessonPlayer.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class DisplayWindow;
+class LessonBar;
+class LessonsPage;
+class QKeyEvent;
+class TSettingsForm;
+
+// How the lessons ask the user; message boxes and file dialogs by default, replaceable in tests.
+struct LessonDialogs {
+    std::function<void(const QString &message)> refuse;
+    // Save, Discard or Cancel.
+    std::function<QMessageBox::StandardButton(const QString &question)> askToSave;
+    std::function<QString()> chooseFileToOpen;
+    std::function<QString(const QString &suggestion)> chooseFileToSave;
+};
+
+// Plays and edits a lesson on the main window: the "Lessons" page, the bar under the model area,
+// the step keys, and applying a step to the panel and the model window as the user's clicks would.
+class LessonController : public QObject {
+    Q_OBJECT
+public:
+    // Builds its page and bar into the form.
+    explicit LessonController(TSettingsForm &form);
+    ~LessonController() override;
+
+    void SetDialogs(LessonDialogs dialogs) { m_dialogs = std::move(dialogs); }
+
+    // Loads and shows the file's first step; a refused file is reported and changes nothing.
+    bool OpenLessonFile(const QString &path);
+    void NewLesson();
+    // Asks first when there are unsaved changes; false when the user keeps the lesson open.
+    bool CloseLesson();
+
+    bool IsOpen() const { return m_player.has_value(); }
+    const LessonPlayer *Player() const { return m_player ? &*m_player : nullptr; }
+    LessonBar *Bar() const { return m_bar; }
+    LessonsPage *Page() const { return m_page; }
+    const QString &FilePath() const { return m_path; }
+
+    // The step keys' actions, as the bar's buttons do them.
+    void Next();
+    void Back();
+    void First();
+    void Last();
+
+    // Editing.
+    void AddStep();
+    void UpdateStep();
+    void DeleteStep();
+    void MoveEarlier();
+    void MoveLater();
+    bool Save();
+    bool SaveAs();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Start(LessonPlayer player, const QString &path, bool editing);
+    void ShowCurrentStep(bool applyState);
+    void ApplyStep(const LessonStep &step);
+    DisplayWindow *OpenModelWindow(DisplayKind kind);
+    void Go(bool (LessonPlayer::*move)());
+    std::optional<LessonStep> CaptureStep(QString &problem) const;
+    // The state shown now into the lesson, as a new step or into the current one.
+    void TakeStep(void (LessonPlayer::*put)(LessonStep));
+    bool ConfirmDiscard();
+    bool SaveTo(const QString &path);
+    bool HandleKey(QObject *watched, QKeyEvent *event);
+    bool HandleDrop(QEvent *event);
+    void Refuse(const QString &message);
+
+    TSettingsForm &m_form;
+    LessonBar *m_bar;
+    LessonsPage *m_page;
+    LessonDialogs m_dialogs;
+    std::optional<LessonPlayer> m_player;
+    QString m_path;  // empty for a new lesson or one that came with the program
+    QString m_language;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+enum class LessonKey { None, Next, Back, First, Last, Leave };
+
+// What the widget with the keyboard focus does with keys itself.
+struct KeyFocus {
+    bool typing = false;        // a text field: every key is its own
+    bool takesArrows = false;   // a track, a list, radio buttons, tabs...
+    bool takesHomeEnd = false;  // a track or a list
+    bool showsLesson = false;   // a model window or the lesson bar
+};
+
+// The step key a press means while a lesson plays, if any. Page Down and Page Up step from
+// anywhere (a presenter's clicker sends them); the arrows only where the lesson is looked at.
+LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus &focus);
+
+// How the focus widget uses keys; lessonBar is the bar, which counts as the lesson's own place.
+KeyFocus KeyFocusOf(const QWidget *focus, const QWidget *lessonBar);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The "Lessons" page: the lessons that come with the program by their titles, and the ways to
+// open a lesson file or start a new one.
+class LessonsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit LessonsPage(QWidget *parent = nullptr);
+
+    // Lists the built-in lessons that load, titled in that language.
+    void ListBuiltInLessons(const QString &language);
+
+    QListWidget *LessonList;
+    QPushButton *OpenFileButton;
+    QPushButton *NewLessonButton;
+
+signals:
+    void BuiltInChosen(const QString &path);
+    // The program now speaks another language: the lessons' titles want listing again.
+    void LanguageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Translate();
+
+    QLabel *m_heading;
+};

@@ -1,0 +1,84 @@
+#include "SettingsForm.h"
+
+#include "ColorTrackBar.h"
+#include "ControlRanges.h"
+#include "DisplaySurface.h"
+#include "LCDForm.h"
+#include "LcdScene.h"
+#include "MovedControls.h"
+#include "RadioGroup.h"
+#include "RecordVideoDialog.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+ControlState TSettingsForm::CurrentControlState() const
+{
+    ControlState state;
+    state.tube = CurrentTubeOptions();
+    state.autoDeflection = AutoAblenkung->isChecked();
+    state.autoInterval = AutoAblenkungTmr->interval();
+    state.autoStep = AutoAblenkungStep->TextValue();
+    state.lcd = CurrentLcdOptions();
+    // Full Size is the window's, not the box's: a new window starts at normal size.
+    state.lcdFullSize = LCDForm && LCDForm->Lcd().SubpixelHeight > 2.0f;
+    state.plasma = CurrentPlasmaOptions();
+    return state;
+}
+
+// The controls whose steps show in the picture; the sweep's own interval and step are left out,
+// since a recording sweeps at the values it starts with.
+void TSettingsForm::WatchMovedControls()
+{
+    m_moved = new MovedControls(this);
+    const std::pair<const char *, QWidget *> tube[] = {
+        {"EinschaltenBtn", EinschaltenBtn}, {"horizontalTrack", horizontalTrack}, {"verticalTrack", verticalTrack},
+        {"AblenkungRBs", AblenkungRBs}, {"ColorElectronsCheck", ColorElectronsCheck},
+        {"ColorTrackR", ColorTrackR}, {"ColorTrackG", ColorTrackG}, {"ColorTrackB", ColorTrackB},
+        {"TubeLightProgress", TubeLightProgress}, {"LochmaskeCheck", LochmaskeCheck}, {"BlackScreen", BlackScreen},
+        {"showCaptionsRoehre", showCaptionsRoehre}};
+    const std::pair<const char *, QWidget *> lcd[] = {
+        {"LCDTurnedOn", LCDTurnedOn}, {"LCDColorR", LCDColorR},     {"LCDColorG", LCDColorG},
+        {"LCDColorB", LCDColorB},     {"LCDLightProgress", LCDLightProgress}, {"showCaptionsLCD", showCaptionsLCD},
+        {"ShowPixelR", ShowPixelR},   {"ShowPixelG", ShowPixelG},   {"ShowPixelB", ShowPixelB}};
+    const std::pair<const char *, QWidget *> plasma[] = {
+        {"PlasmaPixelsX", PlasmaPixelsX}, {"PlasmaPixelsY", PlasmaPixelsY}, {"HideRibs", HideRibs},
+        {"showCaptionsPlasma", showCaptionsPlasma}, {"PlasmaTranslateLayers", PlasmaTranslateLayers}};
+    for (const auto &[name, control] : tube)
+        m_moved->Watch(DisplayKind::Tube, name, control);
+    for (const auto &[name, control] : lcd)
+        m_moved->Watch(DisplayKind::Lcd, name, control);
+    for (const auto &[name, control] : plasma)
+        m_moved->Watch(DisplayKind::Plasma, name, control);
+}
+
+std::optional<AnimationOffer> TSettingsForm::LastMovedAnimation(DisplayKind kind, const ControlState &state) const
+{
+    const MovedControls::Moved moved = m_moved->LastMoved(kind);
+    const NamedControl *control = FindControl(kind, moved.name);
+    if (!control)
+        return std::nullopt;
+    TrackRange range = control->range;
+    // A deflection track steps over the tube kind's range.
+    if (moved.name == QLatin1String("horizontalTrack"))
+        range = DeflectionTrackRange(DeflectionAxis::Horizontal, state.tube.braunTube);
+    else if (moved.name == QLatin1String("verticalTrack"))
+        range = DeflectionTrackRange(DeflectionAxis::Vertical, state.tube.braunTube);
+    return AnimationOffer{{moved.name, range.minimum, range.maximum}, moved.caption};
+}
+
+void TSettingsForm::RecordVideoOf(DisplayWindow &window)
+{
+    RecordingRequest request;
+    request.kind = window.Kind();
+    request.start = CurrentControlState();
+    request.pose = window.Pose();
+    request.orthographic = viewOrtho->isChecked();
+    request.size = window.Surface()->PixelSize();
+    request.pixelScale = static_cast<float>(window.Surface()->devicePixelRatioF());
+    RecordVideoInteractively(&window, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder,
+                             m_videoFolder);
+}

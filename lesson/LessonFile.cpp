@@ -1,0 +1,388 @@
+#include "LessonFile.h"
+
+#include "DataFolder.h"
+#include "LessonLimits.h"
+#include "LessonWriter.h"
+#include "PictureFile.h"
+#include "SavedFile.h"
+#include "ViewPresets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString FormatName = QStringLiteral("veloran-lesson");
+
+// A fault found while reading; the step is 1-based, 0 for the lesson as a whole.
+struct Fault {
+    int step = 0;
+    QString what;
+};
+
+QStringList KeysOf(std::initializer_list<const char *> keys)
+{
+    QStringList names;
+    for (const char *key : keys)
+        names << QLatin1String(key);
+    return names;
+}
+
+const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
+const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
+
+// Line and column (from 1, in characters) of a byte offset into UTF-8 text.
+std::pair<int, int> LineAndColumn(const QByteArray &bytes, qsizetype offset)
+{
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    int line = 1;
+    int column = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {  // not a continuation byte: a new character
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// What the file says, cut short where a message would otherwise quote pages of it.
+QString Clipped(const QString &text)
+{
+    constexpr qsizetype Longest = 60;
+    return text.size() <= Longest ? text : text.left(Longest - 3) + QStringLiteral("...");
+}
+
+// How a value that is not what a key wants is quoted in a message.
+QString Shown(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String: return QStringLiteral("\"%1\"").arg(Clipped(value.toString()));
+    case QJsonValue::Double: return FormatDouble(value.toDouble());
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &known, const QString &whose)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!known.contains(it.key()))
+            return QStringLiteral("unknown key \"%1\"; %2 has the keys %3")
+                .arg(Clipped(it.key()), whose, known.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+QString ReadText(const QJsonValue &value, const QString &key, LocalText &text)
+{
+    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}$"));
+    const QString usage =
+        QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
+            .arg(key);
+    if (value.isString()) {
+        text.byLanguage.insert(QStringLiteral("en"), value.toString());
+        return {};
+    }
+    if (!value.isObject())
+        return usage + QStringLiteral(", not ") + Shown(value);
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!languageCode.match(it.key()).hasMatch())
+            return QStringLiteral("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
+                                  "such as en or de")
+                .arg(key, Clipped(it.key()));
+        if (!it.value().isString())
+            return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
+        text.byLanguage.insert(it.key(), it.value().toString());
+    }
+    return {};
+}
+
+// A control value: a JSON number that is whole, checked and worded as --set does.
+QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &value, std::vector<std::pair<QString, int>> &set)
+{
+    const NamedControl *control = FindControl(model, name);
+    if (control && !value.isDouble())
+        return QStringLiteral("%1 takes a whole number from %2, not %3")
+            .arg(name, RangeText(control->range.minimum, control->range.maximum), Shown(value));
+    ControlState scratch;
+    QString error = SetControl(model, scratch, control ? name : Clipped(name), Shown(value));
+    if (!control) {
+        for (DisplayKind other : AllDisplayKinds)
+            if (other != model && FindControl(other, name))
+                error += QStringLiteral(" (%1 is a control of the %2)").arg(name, QLatin1String(ModelName(other)));
+        return error;
+    }
+    if (error.isEmpty())
+        set.emplace_back(name, static_cast<int>(value.toDouble()));
+    return error;
+}
+
+QString ReadSet(DisplayKind model, const QJsonValue &value, std::vector<std::pair<QString, int>> &set)
+{
+    if (!value.isObject())
+        return QStringLiteral("\"set\" takes an object of control names and numbers such as {\"EinschaltenBtn\": 1}, "
+                              "not %1").arg(Shown(value));
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (const QString error = ReadSetting(model, it.key(), it.value(), set); !error.isEmpty())
+            return error;
+    // In the order of the model's controls, whatever order the file has: the same lesson always
+    // gives the same file, and the same file the same lesson.
+    const std::vector<NamedControl> &controls = ControlsOf(model);
+    const auto rank = [&controls](const QString &name) {
+        return std::find_if(controls.begin(), controls.end(),
+                            [&name](const NamedControl &c) { return name == QLatin1String(c.name); }) - controls.begin();
+    };
+    std::stable_sort(set.begin(), set.end(), [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
+    return {};
+}
+
+QString ReadView(const QJsonValue &value, std::optional<QString> &view)
+{
+    if (FindViewPreset(value.toString())) {
+        view = value.toString();
+        return {};
+    }
+    return QStringLiteral("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
+}
+
+QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
+{
+    const QString usage = QStringLiteral(
+        "\"pose\" takes seven numbers: rotation X, Y, Z, translation X, Y, Z and scale, as the Information page "
+        "shows them, e.g. [0, -90, 0, 0, 0, -12, 1]");
+    if (!value.isArray() || value.toArray().size() != 7)
+        return usage;
+    ViewPose read;
+    float *fields[] = {&read.RotationX, &read.RotationY, &read.RotationZ, &read.TranslationX,
+                       &read.TranslationY, &read.TranslationZ, &read.Scale};
+    const QJsonArray numbers = value.toArray();
+    for (int i = 0; i < 7; ++i) {
+        const double number = numbers[i].toDouble(std::nan(""));
+        if (!numbers[i].isDouble() || !(std::abs(number) <= std::numeric_limits<float>::max()))
+            return usage + QStringLiteral("; number %1 is %2").arg(i + 1).arg(Shown(numbers[i]));
+        *fields[i] = static_cast<float>(number);
+    }
+    pose = read;
+    return {};
+}
+
+QString ReadSeconds(const QJsonValue &value, double &seconds)
+{
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || number < 0 || number > MostSecondsPerMove)
+        return QStringLiteral("\"seconds\" takes a number of seconds from %1, not %2")
+            .arg(RangeText(0, MostSecondsPerMove), Shown(value));
+    seconds = number;
+    return {};
+}
+
+std::optional<Fault> ReadStep(const QJsonValue &value, int number, LessonStep &step)
+{
+    const auto fault = [number](const QString &what) { return Fault{number, what}; };
+    if (!value.isObject())
+        return fault(QStringLiteral("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
+    const QJsonObject object = value.toObject();
+    if (const auto unknown = UnknownKey(object, StepKeys, QStringLiteral("a step")))
+        return fault(*unknown);
+
+    const QJsonValue model = object.value(QLatin1String("model"));
+    if (model.isUndefined())
+        return fault(QStringLiteral("the key \"model\" is missing: tube, lcd or plasma"));
+    const std::optional<DisplayKind> kind = ModelNamed(model.toString());
+    if (!model.isString() || !kind)
+        return fault(QStringLiteral("\"model\" takes tube, lcd or plasma, not %1").arg(Shown(model)));
+    step.model = *kind;
+
+    QString error;
+    const auto has = [&object](const char *key) { return object.contains(QLatin1String(key)); };
+    const auto at = [&object](const char *key) { return object.value(QLatin1String(key)); };
+    if (has("title") && error.isEmpty())
+        error = ReadText(at("title"), QStringLiteral("title"), step.title);
+    if (has("text") && error.isEmpty())
+        error = ReadText(at("text"), QStringLiteral("text"), step.text);
+    if (has("set") && error.isEmpty())
+        error = ReadSet(step.model, at("set"), step.set);
+    if (has("view") && has("pose") && error.isEmpty())
+        error = QStringLiteral("\"view\" and \"pose\" both set the rotations; give one of them");
+    if (has("view") && error.isEmpty())
+        error = ReadView(at("view"), step.view);
+    if (has("pose") && error.isEmpty())
+        error = ReadPose(at("pose"), step.pose);
+    if (has("perspective") && error.isEmpty()) {
+        if (at("perspective").isBool())
+            step.perspective = at("perspective").toBool();
+        else
+            error = QStringLiteral("\"perspective\" takes true or false, not %1").arg(Shown(at("perspective")));
+    }
+    if (has("seconds") && error.isEmpty())
+        error = ReadSeconds(at("seconds"), step.seconds);
+    // What only the whole state shows: the tube kind's buttons and its deflection ranges.
+    if (error.isEmpty())
+        error = ResolveStep(step).error;
+    if (!error.isEmpty())
+        return fault(error);
+    return std::nullopt;
+}
+
+std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
+{
+    const auto fault = [](const QString &what) { return Fault{0, what}; };
+    // Format and version first: a newer file may well have keys this Veloran does not know.
+    const QJsonValue format = object.value(QLatin1String("format"));
+    if (format.isUndefined())
+        return fault(QStringLiteral("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": %2")
+                         .arg(FormatName).arg(LessonFormatVersion));
+    if (format.toString() != FormatName)
+        return fault(QStringLiteral("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
+    const QJsonValue version = object.value(QLatin1String("version"));
+    if (version.isUndefined())
+        return fault(QStringLiteral("the key \"version\" is missing"));
+    const double versionNumber = version.toDouble(0);
+    if (!version.isDouble() || versionNumber < 1 || versionNumber != std::floor(versionNumber))
+        return fault(QStringLiteral("\"version\" takes a whole number from 1, not %1").arg(Shown(version)));
+    if (versionNumber > LessonFormatVersion)
+        return fault(QStringLiteral("the lesson is written in version %1 of the lesson format; this Veloran reads up to "
+                                    "version %2: a newer Veloran is needed")
+                         .arg(Shown(version)).arg(LessonFormatVersion));
+    if (const auto unknown = UnknownKey(object, LessonKeys, QStringLiteral("a lesson")))
+        return fault(*unknown);
+    for (const char *key : {"title", "steps"})
+        if (!object.contains(QLatin1String(key)))
+            return fault(QStringLiteral("the key \"%1\" is missing").arg(QLatin1String(key)));
+    if (const QString error = ReadText(object.value(QLatin1String("title")), QStringLiteral("title"), lesson.title);
+        !error.isEmpty())
+        return fault(error);
+
+    const QJsonValue steps = object.value(QLatin1String("steps"));
+    if (!steps.isArray())
+        return fault(QStringLiteral("\"steps\" takes a list of steps [{...}, {...}], not %1").arg(Shown(steps)));
+    const QJsonArray list = steps.toArray();
+    if (list.isEmpty())
+        return fault(QStringLiteral("the lesson has no steps; it needs at least one"));
+    if (list.size() > MostLessonSteps)
+        return fault(QStringLiteral("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
+    lesson.steps.resize(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (const auto stepFault = ReadStep(list[i], static_cast<int>(i) + 1, lesson.steps[i]))
+            return stepFault;
+    return std::nullopt;
+}
+
+LessonLoad Refused(const QString &fileName, const Fault &fault)
+{
+    LessonLoad load;
+    load.error = fault.step > 0 ? QStringLiteral("%1, step %2: %3").arg(fileName).arg(fault.step).arg(fault.what)
+                                : QStringLiteral("%1: %2").arg(fileName, fault.what);
+    return load;
+}
+
+QString TooLarge(qint64 size)
+{
+    return QStringLiteral("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
+}
+
+// The file's text, at most one byte over the limit, so that neither a huge file nor an endless
+// device can exhaust memory.
+struct FileBytes {
+    QByteArray bytes;
+    QString error;
+};
+
+FileBytes ReadBounded(const QString &path)
+{
+    FileBytes read;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        read.error = QStringLiteral("this is a folder, not a lesson file");
+        return read;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return read;
+    }
+    if (file.size() > MostLessonBytes) {
+        read.error = TooLarge(file.size());
+        return read;
+    }
+    read.bytes = file.read(MostLessonBytes + 1);
+    if (read.bytes.size() > MostLessonBytes)
+        read.error = QStringLiteral("the file has more than %1 bytes; a lesson file has at most that (1 MiB)").arg(MostLessonBytes);
+    else if (file.error() != QFileDevice::NoError)
+        read.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+    return read;
+}
+
+} // namespace
+
+LessonLoad ParseLesson(const QByteArray &bytes, const QString &fileName)
+{
+    if (bytes.size() > MostLessonBytes)
+        return Refused(fileName, {0, TooLarge(bytes.size())});
+    // Editors on some systems start UTF-8 files with a byte order mark; JSON has none.
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        const auto [line, column] = LineAndColumn(text, parseError.offset);
+        return Refused(fileName, {0, QStringLiteral("line %1, column %2: the JSON is broken: %3")
+                                         .arg(line).arg(column).arg(parseError.errorString())});
+    }
+    if (!document.isObject())
+        return Refused(fileName, {0, QStringLiteral("a lesson is a JSON object {\"format\": \"%1\", ...}, not a list")
+                                         .arg(FormatName)});
+    LessonLoad load;
+    if (const auto fault = ReadLesson(document.object(), load.lesson))
+        return Refused(fileName, *fault);
+    return load;
+}
+
+LessonLoad LoadLessonFile(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const FileBytes read = ReadBounded(path);
+    if (!read.error.isEmpty())
+        return Refused(fileName, {0, read.error});
+    return ParseLesson(read.bytes, fileName);
+}
+
+QByteArray LessonJson(const Lesson &lesson)
+{
+    return WriteLessonText(lesson, FormatName, LessonFormatVersion).toUtf8();
+}
+
+QString SaveLessonFile(const Lesson &lesson, const QString &path)
+{
+    const QByteArray bytes = LessonJson(lesson);
+    // Never write a file that would be refused when opened again.
+    const LessonLoad check = ParseLesson(bytes, QFileInfo(path).fileName());
+    if (!check.error.isEmpty())
+        return check.error;
+    return SaveFileAtomically(bytes, path);
+}
+
+QStringList BuiltInLessonFiles()
+{
+    const QDir folder(QString::fromStdString(ProgramFolder("lessons")));
+    QStringList files;
+    for (const QString &name : folder.entryList({QStringLiteral("*.veloran")}, QDir::Files, QDir::Name))
+        files << folder.filePath(name);
+    return files;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// What a lesson file may hold; larger files are refused before they are parsed.
+constexpr int LessonFormatVersion = 1;      // the newest version this program reads and writes
+constexpr int MostLessonBytes = 1024 * 1024;
+constexpr int MostLessonSteps = 500;
+constexpr int MostSecondsPerMove = 60;      // a camera move longer than a minute is a mistake

@@ -1,0 +1,113 @@
+#include "LessonWriter.h"
+
+#include "PictureFile.h"
+
+#include <QStringList>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+QString Quoted(const QString &text)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': quoted += QStringLiteral("\\\""); break;
+        case '\\': quoted += QStringLiteral("\\\\"); break;
+        case '\n': quoted += QStringLiteral("\\n"); break;
+        case '\t': quoted += QStringLiteral("\\t"); break;
+        case '\r': quoted += QStringLiteral("\\r"); break;
+        default:
+            if (c.unicode() < 0x20)
+                quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('"');
+}
+
+template <typename Number>
+QString Shortest(Number value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+// An object written one member a line at the given indentation, or {} when empty.
+QString Members(const QStringList &members, const QString &indent)
+{
+    if (members.isEmpty())
+        return QStringLiteral("{}");
+    const QString inner = indent + QStringLiteral("  ");
+    return QStringLiteral("{\n") + inner + members.join(QStringLiteral(",\n") + inner) + QLatin1Char('\n') + indent +
+           QLatin1Char('}');
+}
+
+QString Text(const LocalText &text, const QString &indent)
+{
+    QStringList members;
+    for (auto it = text.byLanguage.begin(); it != text.byLanguage.end(); ++it)
+        members << Quoted(it.key()) + QStringLiteral(": ") + Quoted(it.value());
+    return Members(members, indent);
+}
+
+QString Step(const LessonStep &step)
+{
+    const QString indent = QStringLiteral("      ");
+    QStringList settings;
+    for (const auto &[name, value] : step.set)
+        settings << Quoted(name) + QStringLiteral(": ") + QString::number(value);
+    QStringList members{
+        QStringLiteral("\"title\": ") + Text(step.title, indent),
+        QStringLiteral("\"text\": ") + Text(step.text, indent),
+        QStringLiteral("\"model\": ") + Quoted(QLatin1String(ModelName(step.model))),
+        QStringLiteral("\"set\": ") + Members(settings, indent),
+    };
+    if (step.view)
+        members << QStringLiteral("\"view\": ") + Quoted(*step.view);
+    if (step.pose) {
+        const ViewPose &p = *step.pose;
+        QStringList numbers;
+        for (float value : {p.RotationX, p.RotationY, p.RotationZ, p.TranslationX, p.TranslationY, p.TranslationZ, p.Scale})
+            numbers << FormatFloat(value);
+        members << QStringLiteral("\"pose\": [") + numbers.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    members << QStringLiteral("\"perspective\": ") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
+    members << QStringLiteral("\"seconds\": ") + FormatDouble(step.seconds);
+    return Members(members, QStringLiteral("    "));
+}
+
+} // namespace
+
+QString FormatDouble(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");  // also for a negative zero, which reads back as zero anyway
+    return Shortest(value);
+}
+
+QString FormatFloat(float value)
+{
+    const QString shortest = FormatDouble(value);
+    // The shortest float text, read as a double and then narrowed, can in rare cases round to
+    // the neighbouring float; the double's own text never does.
+    if (static_cast<float>(std::strtod(shortest.toLatin1().constData(), nullptr)) == value)
+        return shortest;
+    return Shortest(static_cast<double>(value));
+}
+
+QString WriteLessonText(const Lesson &lesson, const QString &formatName, int formatVersion)
+{
+    QStringList steps;
+    for (const LessonStep &step : lesson.steps)
+        steps << Step(step);
+    const QString stepList = steps.isEmpty() ? QStringLiteral("[]")
+                                             : QStringLiteral("[\n    ") + steps.join(QStringLiteral(",\n    ")) +
+                                                   QStringLiteral("\n  ]");
+    return QStringLiteral("{\n  \"format\": ") + Quoted(formatName) + QStringLiteral(",\n  \"version\": ") +
+           QString::number(formatVersion) + QStringLiteral(",\n  \"title\": ") + Text(lesson.title, QStringLiteral("  ")) +
+           QStringLiteral(",\n  \"steps\": ") + stepList + QStringLiteral("\n}\n");
+}

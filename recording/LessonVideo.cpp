@@ -1,0 +1,86 @@
+#include "LessonVideo.h"
+
+#include "CameraMove.h"
+#include "PictureRender.h"
+
+#include <algorithm>
+#include <cmath>
+
+LessonTimeline::LessonTimeline(const LessonVideoRequest &request) : m_request(request)
+{
+    const int holdFrames = FrameCount(request.holdSeconds, request.fps);
+    for (std::size_t i = 0; i < request.steps.size(); ++i) {
+        const StepState &step = request.steps[i];
+        Segment segment;
+        segment.firstFrame = m_frames;
+        segment.from = step.pose;
+        if (i > 0) {
+            const StepState &before = request.steps[i - 1];
+            segment.from = before.model == step.model ? before.pose : InitialPose(step.model);
+            segment.moveFrames = static_cast<int>(std::lround(request.moveSeconds[i] * request.fps));
+        }
+        segment.frames = segment.moveFrames + holdFrames;
+        m_frames += segment.frames;
+        m_segments.push_back(segment);
+    }
+}
+
+double LessonTimeline::Seconds() const
+{
+    return static_cast<double>(m_frames) / m_request.fps;
+}
+
+const LessonTimeline::Segment &LessonTimeline::SegmentOf(int frame, int &index) const
+{
+    const auto after = std::upper_bound(m_segments.begin(), m_segments.end(), frame,
+                                        [](int f, const Segment &segment) { return f < segment.firstFrame; });
+    index = static_cast<int>(after - m_segments.begin()) - 1;
+    return m_segments[static_cast<std::size_t>(index)];
+}
+
+Shot LessonTimeline::At(int frame)
+{
+    int index = 0;
+    const Segment &segment = SegmentOf(std::clamp(frame, 0, m_frames - 1), index);
+    const StepState &step = m_request.steps[static_cast<std::size_t>(index)];
+    if (index != m_playing) {
+        Motion still;
+        still.fps = m_request.fps;
+        still.frames = segment.frames;
+        m_player.emplace(step.model, step.controls, step.pose, still);
+        m_playing = index;
+    }
+    const int local = frame - segment.firstFrame;
+    Shot shot;
+    shot.kind = step.model;
+    shot.controls = m_player->At(local).controls;
+    shot.pose = step.pose;
+    if (local < segment.moveFrames) {
+        // The move's first frame is already on its way; its last is the step's pose.
+        const CameraMove move(segment.from, step.pose, m_request.moveSeconds[static_cast<std::size_t>(index)]);
+        shot.pose = move.PoseAt(move.Seconds() * (local + 1) / segment.moveFrames);
+    }
+    shot.orthographic = step.orthographic;
+    shot.pixelScale = PixelScaleForSize(step.model, m_request.size);
+    return shot;
+}
+
+VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &dataFolder,
+                          const RecordingProgress &progress)
+{
+    LessonVideoRequest coloured = request;
+    for (StepState &step : coloured.steps)
+        SetColourScheme(step.controls, request.colours.value_or(ColourScheme::Normal));
+    LessonTimeline timeline(coloured);
+    ShotRecording recording;
+    for (const StepState &step : coloured.steps)
+        if (std::find(recording.models.begin(), recording.models.end(), step.model) == recording.models.end())
+            recording.models.push_back(step.model);
+    recording.shotAt = [&timeline](int frame) { return timeline.At(frame); };
+    recording.size = request.size;
+    recording.fps = request.fps;
+    recording.frames = timeline.Frames();
+    recording.output = request.output;
+    recording.format = request.format;
+    return RecordShots(recording, dataFolder, progress);
+}

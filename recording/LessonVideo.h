@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Lesson.h"
+#include "Motion.h"
+#include "Recording.h"
+
+#include <optional>
+#include <vector>
+
+// A whole lesson as one video: each step's state, reached by its camera move as the lesson player
+// moves to it, then held.
+struct LessonVideoRequest {
+    std::vector<StepState> steps;     // finished
+    std::vector<double> moveSeconds;  // each step's camera move
+    double holdSeconds = 4;           // each step stands still this long after its move
+    int fps = 25;
+    QSize size;                       // device pixels
+    std::optional<ColourScheme> colours;  // none: the remembered choice, filled in by the caller
+    QString output;
+    VideoFormat format = VideoFormat::Mp4;
+};
+
+// The video opens on the first step's picture. A step of the same model moves there from the
+// step before; a step that changes model moves there from that model's starting view, as a newly
+// opened window does. A step with the automatic deflection sweeps from its own state on.
+class LessonTimeline {
+public:
+    LessonTimeline(const LessonVideoRequest &request);
+
+    int Frames() const { return m_frames; }
+    double Seconds() const;
+    Shot At(int frame);
+
+private:
+    struct Segment {
+        int firstFrame = 0;
+        int moveFrames = 0;
+        int frames = 0;
+        ViewPose from;
+    };
+    const Segment &SegmentOf(int frame, int &index) const;
+
+    LessonVideoRequest m_request;
+    std::vector<Segment> m_segments;
+    int m_frames = 0;
+    int m_playing = -1;                   // the segment m_player belongs to
+    std::optional<MotionPlayer> m_player;  // runs the sweep of the playing step
+};
+
+// Fails with a reason when the steps' images cannot be loaded or the file cannot be written.
+VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &dataFolder,
+                          const RecordingProgress &progress);

@@ -1,0 +1,157 @@
+#include "RecordVideoDialog.h"
+
+#include "PictureFile.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+QString VideosFolder()
+{
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return !videos.isEmpty() && QFileInfo(videos).isDir() ? videos : QDir::homePath();
+}
+
+} // namespace
+
+RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFile, std::optional<AnimationOffer> offer)
+    : QDialog(parent), m_file(new QLineEdit(proposedFile)), m_seconds(new QDoubleSpinBox),
+      m_turn(new QCheckBox(tr("Turn the model once about its vertical axis"))), m_animate(new QCheckBox)
+{
+    setWindowTitle(tr("Record Video"));
+    auto *browse = new QPushButton(tr("Browse..."));
+    connect(browse, &QPushButton::clicked, this, &RecordVideoDialog::Browse);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browse);
+    m_file->setMinimumWidth(320);
+    m_file->setToolTip(tr("MP4 (H.264) for slides, WebM (VP9) for web pages, GIF for anywhere"));
+    m_seconds->setRange(0.1, 3600);
+    m_seconds->setDecimals(1);
+    m_seconds->setValue(4);
+    m_seconds->setSuffix(tr(" s"));
+    if (offer) {
+        m_animate->setText(tr("Step \"%1\" from %2 to %3")
+                               .arg(offer->caption)
+                               .arg(offer->animation.from)
+                               .arg(offer->animation.to));
+        m_animate->setChecked(true);
+    } else {
+        m_animate->setText(tr("Step the last moved control through its values (none moved yet)"));
+        m_animate->setEnabled(false);
+    }
+
+    auto *form = new QFormLayout(this);
+    auto *fileLabel = new QLabel(tr("&File:"));
+    fileLabel->setBuddy(m_file);
+    form->addRow(fileLabel, fileRow);
+    form->addRow(tr("&Length:"), m_seconds);
+    form->addRow(m_turn);
+    form->addRow(m_animate);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+QString RecordVideoDialog::FileName() const { return m_file->text().trimmed(); }
+double RecordVideoDialog::Seconds() const { return m_seconds->value(); }
+bool RecordVideoDialog::Turn() const { return m_turn->isChecked(); }
+bool RecordVideoDialog::Animate() const { return m_animate->isEnabled() && m_animate->isChecked(); }
+
+void RecordVideoDialog::Browse()
+{
+    QFileDialog dialog(this, tr("Record Video"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("MP4 video (*.mp4)"), tr("WebM video (*.webm)"), tr("Animated GIF (*.gif)")});
+    const QFileInfo current(FileName());
+    dialog.setDirectory(current.absolutePath());
+    dialog.selectFile(current.fileName());
+    if (const std::optional<VideoFormat> format = VideoFormatFor(FileName()))
+        dialog.selectNameFilter(dialog.nameFilters().at(int(*format)));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
+    });
+    dialog.setDefaultSuffix(QLatin1String(VideoSuffix(VideoFormatFor(FileName()).value_or(VideoFormat::Mp4))));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        m_file->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+}
+
+void RecordVideoDialog::accept()
+{
+    if (!VideoFormatFor(FileName())) {
+        QMessageBox::warning(this, windowTitle(), tr("Please give the file a name ending in .mp4, .webm or .gif: "
+                                                     "the ending chooses the kind of video."));
+        return;
+    }
+    QDialog::accept();
+}
+
+void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
+                              const std::string &dataFolder, QString &folder)
+{
+    const QString picture = ProposedPictureName(request.kind, QDateTime::currentDateTime(), 1);
+    if (folder.isEmpty())
+        folder = VideosFolder();
+    const QString proposed = QDir(folder).filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
+    RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    request.output = QDir::fromNativeSeparators(dialog.FileName());
+    request.format = *VideoFormatFor(request.output);
+    request.motion.frames = FrameCount(dialog.Seconds(), request.motion.fps);
+    request.motion.turn = dialog.Turn();
+    if (dialog.Animate())
+        request.motion.animate = offer->animation;
+    const QString title = RecordVideoDialog::tr("Record Video");
+    if (const QString problem = VideoSizeProblem(request.format, request.size); !problem.isEmpty()) {
+        QMessageBox::warning(parent, title,
+                             RecordVideoDialog::tr("The window is too large for this kind "
+                                                                              "of video:\n%1").arg(problem));
+        return;
+    }
+
+    VideoJob steps;
+    steps.format = request.format;
+    steps.frames = request.motion.frames;
+    QProgressDialog progress(RecordVideoDialog::tr("Recording %1...")
+                                 .arg(QFileInfo(request.output).fileName()),
+                             RecordVideoDialog::tr("Cancel"), 0, RecordingSteps(steps),
+                             parent);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const VideoOutcome outcome = RecordVideo(request, dataFolder, [&progress](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    switch (outcome.status) {
+    case VideoOutcome::Status::Written:
+        folder = QFileInfo(request.output).absolutePath();
+        return;
+    case VideoOutcome::Status::Cancelled:
+        QMessageBox::information(parent, title,
+                                 RecordVideoDialog::tr("The recording was cancelled; no file was written."));
+        return;
+    case VideoOutcome::Status::Failed: break;
+    }
+    QMessageBox::warning(parent, title,
+                         RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
+                             .arg(QDir::toNativeSeparators(request.output), outcome.reason));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Recording.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+
+// The control a recording can step through: the one the user moved last, over its whole range.
+struct AnimationOffer {
+    ControlAnimation animation;
+    QString caption;  // as the panel shows the control
+};
+
+// Asks where a recording goes (the format by the name's extension), how long it runs, whether the
+// model turns and whether the last moved control steps through its values.
+class RecordVideoDialog : public QDialog {
+    Q_OBJECT
+public:
+    RecordVideoDialog(QWidget *parent, const QString &proposedFile, std::optional<AnimationOffer> offer);
+
+    QString FileName() const;
+    double Seconds() const;
+    bool Turn() const;
+    bool Animate() const;
+
+    void accept() override;
+
+private:
+    void Browse();
+
+    QLineEdit *m_file;
+    QDoubleSpinBox *m_seconds;
+    QCheckBox *m_turn;
+    QCheckBox *m_animate;
+};
+
+// The whole "Record Video..." command for a model in the state the request holds: the dialog,
+// then the recording with a progress dialog that can cancel it, then why it failed, if it did.
+// folder is where the last video went, proposed again for the next one.
+void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
+                              const std::string &dataFolder, QString &folder);

@@ -1,0 +1,200 @@
+// Making a lesson from the program's own views, saving it and playing it back.
+#include "LessonFixture.h"
+
+#include "BraunForm.h"
+#include "LCDForm.h"
+#include "LessonFile.h"
+#include "LessonPlayer.h"
+#include "PanelControls.h"
+#include "PlasmaForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A value of the control's range other than the one it holds, one the panel can show.
+int OtherValue(const NamedControl &control, int current)
+{
+    const QString name = QString::fromLatin1(control.name);
+    if (name == "PlasmaPixelsX" || name == "PlasmaPixelsY")
+        return current == 2 ? 3 : 2;  // small grids draw quickly
+    // The television tube's narrower deflection range: the track's handler narrows it.
+    if (name == "horizontalTrack")
+        return DeflectionTrackRange(DeflectionAxis::Horizontal, false).maximum;
+    if (name == "verticalTrack")
+        return DeflectionTrackRange(DeflectionAxis::Vertical, false).minimum;
+    return current == control.range.maximum ? control.range.minimum : control.range.maximum;
+}
+
+} // namespace
+
+TEST_F(LessonTest, EveryNamedControlHasItsWidgetOnThePanel)
+{
+    for (DisplayKind kind : AllDisplayKinds)
+        for (const NamedControl &control : ControlsOf(kind))
+            EXPECT_NE(PanelControl(*form, kind, control.name), nullptr) << control.name;
+    EXPECT_EQ(PanelControl(*form, DisplayKind::Lcd, "EinschaltenBtn"), nullptr);
+}
+
+// Every control of every model changed on the panel, taken into steps, saved, loaded again and
+// played: the panel then reads back exactly what was taken.
+TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
+{
+    lessons().NewLesson();
+    ASSERT_TRUE(bar().IsEditing());
+    std::vector<ControlState> taken;
+    std::vector<ViewPose> poses;
+    for (DisplayKind kind : AllDisplayKinds) {
+        QPushButton *button = kind == DisplayKind::Tube ? form->SpeedButton1
+                              : kind == DisplayKind::Lcd ? form->SpeedButton2 : form->SpeedButton3;
+        Click(button);
+        // The television tube first, so that its narrower deflection ranges hold.
+        if (kind == DisplayKind::Tube)
+            SetPanelControl(form->TVBtn, 1);
+        for (const NamedControl &control : ControlsOf(kind)) {
+            const QString name = QString::fromLatin1(control.name);
+            if (name == "BraunBtn" || name == "TVBtn" || name == "AutoAblenkung")
+                continue;  // the sweep would move the tracks while they are read
+            const int before = control.read(PanelControlState(*form));
+            const int value = OtherValue(control, before);
+            SetPanelControl(PanelControl(*form, kind, control.name), value);
+            EXPECT_EQ(control.read(PanelControlState(*form)), value) << control.name;
+        }
+        Click(form->viewPerspective);
+        DisplayWindow *window = form->RenderSlot().Holder();
+        ASSERT_NE(window, nullptr);
+        window->Pose() = {12.5f, 350, -3, 0.25f, -1, -20, 1.75f};
+        bar().AddStepButton->click();
+        taken.push_back(PanelControlState(*form));
+        poses.push_back(window->Pose());
+        Click(form->viewOrtho);
+    }
+    ASSERT_EQ(lessons().Player()->StepCount(), 3);
+    EXPECT_TRUE(lessons().Player()->IsModified());
+
+    chosenFile = folder.filePath(QStringLiteral("made.veloran"));
+    bar().SaveButton->click();
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+    EXPECT_FALSE(lessons().Player()->IsModified());
+    EXPECT_EQ(lessons().FilePath(), chosenFile);
+    const LessonLoad load = LoadLessonFile(chosenFile);
+    ASSERT_EQ(load.error, QString());
+    EXPECT_EQ(load.lesson, lessons().Player()->Content());
+
+    // Played from the file, starting from a panel that shows something else.
+    ASSERT_TRUE(lessons().CloseLesson());
+    Click(form->SpeedButton1);
+    ASSERT_TRUE(lessons().OpenLessonFile(chosenFile));
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0)
+            lessons().Next();
+        Settle();
+        const DisplayKind kind = AllDisplayKinds[step];
+        DisplayWindow *window = form->RenderSlot().Holder();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Kind(), kind);
+        EXPECT_TRUE(form->viewPerspective->isChecked());
+        const ControlState shown = PanelControlState(*form);
+        for (const NamedControl &control : ControlsOf(kind))
+            EXPECT_EQ(control.read(shown), control.read(taken[step])) << control.name;
+        // The camera is on its way; a move always ends at its pose.
+        EXPECT_TRUE(window->IsFlying() || window->Pose() == poses[step]);
+    }
+}
+
+TEST_F(LessonTest, WordsAreTypedInPlaceAndChangesAskBeforeTheyAreLost)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    lessons().NewLesson();
+    EXPECT_EQ(bar().CounterText(), "No steps yet");
+    bar().AddStepButton->click();
+    ASSERT_EQ(refusals.size(), 1) << "a step needs a model to show";
+    Click(form->SpeedButton3);
+    bar().AddStepButton->click();
+    ASSERT_EQ(lessons().Player()->StepCount(), 1);
+
+    bar().LessonTitleField->setFocus();
+    QTest::keyClicks(bar().LessonTitleField, "Plasma");
+    bar().StepTitleField->setFocus();
+    QTest::keyClicks(bar().StepTitleField, "Cells");
+    bar().StepTextField->setFocus();
+    QTest::keyClicks(bar().StepTextField, "Gas *between* ribs");
+    const LessonStep &step = *lessons().Player()->CurrentStep();
+    EXPECT_EQ(lessons().Player()->Content().title.in("en"), "Plasma");
+    EXPECT_EQ(step.title.in("en"), "Cells");
+    EXPECT_EQ(step.text.in("en"), "Gas *between* ribs");
+
+    // Leaving editing shows the words as the class sees them.
+    bar().EditButton->click();
+    EXPECT_EQ(bar().TitleText(), "Cells");
+    EXPECT_EQ(bar().PlainText(), "Gas between ribs");
+
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(lessons().CloseLesson());
+    EXPECT_TRUE(lessons().IsOpen());
+    form->close();
+    Settle();
+    EXPECT_TRUE(form->isVisible()) << "cancelled, the program stays";
+    EXPECT_EQ(questions.size(), 2);
+
+    answer = QMessageBox::Discard;
+    EXPECT_TRUE(lessons().CloseLesson());
+    EXPECT_FALSE(bar().isVisible());
+}
+
+TEST_F(LessonTest, EditingCommandsReorderAndDropSteps)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
+    bar().EditButton->click();
+    lessons().Next();
+    bar().MoveLaterButton->click();
+    EXPECT_EQ(bar().CounterText(), "Step 3 of 3");
+    EXPECT_EQ(bar().StepTitleField->text(), "Power");
+    EXPECT_FALSE(bar().MoveLaterButton->isEnabled());
+    bar().MoveEarlierButton->click();
+    bar().MoveEarlierButton->click();
+    EXPECT_EQ(bar().CounterText(), "Step 1 of 3");
+    EXPECT_FALSE(bar().MoveEarlierButton->isEnabled());
+    bar().DeleteStepButton->click();
+    EXPECT_EQ(bar().CounterText(), "Step 1 of 2");
+    EXPECT_EQ(bar().StepTitleField->text(), "The cathode");
+
+    // Power on, then Update Step: the step takes the panel's state and keeps its words.
+    Settle();
+    Click(form->EinschaltenBtn);
+    bar().UpdateStepButton->click();
+    const LessonStep &updated = *lessons().Player()->CurrentStep();
+    EXPECT_EQ(updated.title.in("en"), "The cathode");
+    EXPECT_TRUE(std::find(updated.set.begin(), updated.set.end(), std::pair<QString, int>("EinschaltenBtn", 1)) !=
+                updated.set.end());
+}
+
+TEST_F(LessonTest, ALessonFileDroppedOnTheMainWindowOpens)
+{
+    const QString path = WriteLesson(ThreeTubeSteps);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    Settle();
+    EXPECT_TRUE(lessons().IsOpen());
+    EXPECT_EQ(bar().CounterText(), "Step 1 of 3");
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(folder.filePath("picture.png"))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QCoreApplication::sendEvent(form.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}

@@ -1,0 +1,117 @@
+// --render-lesson: one picture a step, each the same as --render draws for the step's state.
+#include "LessonFile.h"
+#include "ModelStates.h"
+#include "PictureFile.h"
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Size = QStringLiteral("320x240");
+
+// --render's arguments for what a step shows.
+QStringList RenderArguments(const LessonStep &step)
+{
+    QStringList arguments{QStringLiteral("--render"), QLatin1String(ModelName(step.model)), QStringLiteral("--size"), Size};
+    if (step.perspective)
+        arguments << QStringLiteral("--perspective");
+    for (const auto &[name, value] : step.set)
+        arguments << QStringLiteral("--set") << QStringLiteral("%1=%2").arg(name).arg(value);
+    if (step.view)
+        arguments << QStringLiteral("--view") << *step.view;
+    if (step.pose)
+        arguments << PoseArguments(*step.pose);
+    return arguments;
+}
+
+// How many pixels are anything but the black background.
+int LitPixels(const QImage &picture)
+{
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            lit += qGray(picture.pixel(x, y)) > 40;
+    return lit;
+}
+
+} // namespace
+
+TEST(LessonPictures, EveryBuiltInStepIsDrawnAsRenderDrawsItsState)
+{
+    const QStringList lessons = BuiltInLessonFiles();
+    ASSERT_FALSE(lessons.isEmpty());
+    for (const QString &file : lessons) {
+        SCOPED_TRACE(file.toStdString());
+        const LessonLoad load = LoadLessonFile(file);
+        ASSERT_EQ(load.error.toStdString(), "");
+        QTemporaryDir folder;
+        const QString pictures = folder.filePath(QStringLiteral("pictures"));  // made by the command
+        const CommandRun run = Veloran({QStringLiteral("--render-lesson"), file, QStringLiteral("--output-folder"),
+                                        pictures, QStringLiteral("--size"), Size, QStringLiteral("--lang"),
+                                        QStringLiteral("de")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty()) << run.err.toStdString();
+
+        QStringList expectedNames;
+        for (size_t i = 0; i < load.lesson.steps.size(); ++i)
+            expectedNames << QStringLiteral("step-%1.png").arg(i + 1, 2, 10, QLatin1Char('0'));
+        ASSERT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name), expectedNames);
+
+        for (size_t i = 0; i < load.lesson.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const QString single = folder.filePath(QStringLiteral("single.png"));
+            const CommandRun render = Veloran(RenderArguments(load.lesson.steps[i]) +
+                                              QStringList{QStringLiteral("--lang"), QStringLiteral("de"),
+                                                          QStringLiteral("--output"), single});
+            ASSERT_EQ(render.status, 0) << render.err.toStdString();
+            const QImage stepPicture = QImage(QDir(pictures).filePath(expectedNames[i])).convertToFormat(QImage::Format_RGB32);
+            const QImage renderPicture = QImage(single).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(stepPicture.size(), QSize(320, 240));
+            EXPECT_TRUE(stepPicture == renderPicture);
+            EXPECT_GT(LitPixels(stepPicture), 320 * 240 / 50) << "the model is drawn, not just a black frame";
+        }
+    }
+}
+
+TEST(LessonPictures, ErrorsExitAsRenderDoesAndWriteNothing)
+{
+    QTemporaryDir folder;
+    const QString lesson = folder.filePath(QStringLiteral("bad.veloran"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "veloran-lesson", "version": 1, "title": "x", "steps": [{"model": "lcd", "set": {"LCDColorR": 101}}]})");
+    file.close();
+    const QString good = BuiltInLessonFiles().value(0);
+    const QString out = folder.filePath(QStringLiteral("out"));
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char *mentions;
+    };
+    const Case cases[] = {
+        {{"--render-lesson", lesson, "--output-folder", out}, 2,
+         "bad.veloran, step 1: LCDColorR takes a whole number from 0 to 100, not \"101\""},
+        {{"--render-lesson", folder.filePath(QStringLiteral("none.veloran")), "--output-folder", out}, 2,
+         "none.veloran: cannot be read"},
+        {{"--render-lesson", good}, 2, "--output-folder DIR is needed"},
+        {{"--render-lesson", good, "--output-folder", out, "--set", "TVBtn=1"}, 2, "--set is used only with --render"},
+        {{"--render-lesson", good, "--output-folder", out, "--size", "0x0"}, 2, "--size takes WIDTHxHEIGHT"},
+        {{"--render", "tube", "--output", folder.filePath(QStringLiteral("x.png")), "--render-lesson", good}, 2,
+         "--render and --render-lesson"},
+        {{"--output-folder", out}, 2, "--output-folder is used only with --render-lesson"},
+        {{"--render-lesson", good, "--output-folder", folder.filePath(QStringLiteral("blocker/sub"))}, 1,
+         "cannot make the folder"},
+    };
+    for (const Case &c : cases)
+        ExpectFailure(c.arguments, c.status, c.mentions);
+    EXPECT_FALSE(QFileInfo::exists(out)) << "no case may leave a folder or a picture";
+}

@@ -1,0 +1,133 @@
+#include "DecodedVideo.h"
+#include "DisplaySurface.h"
+#include "ModelArea.h"
+#include "../app/PanelFixture.h"
+#include "PictureMenu.h"
+#include "PlasmaForm.h"
+#include "RecordVideoDialog.h"
+#include "SpinEdit.h"
+#include "WhenModal.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What a screen reader says of the dialog's check boxes, by their order.
+QStringList CheckBoxNames(QWidget *dialog)
+{
+    QStringList names;
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        names << (accessible->state().disabled ? QStringLiteral("(off) ") : QString()) +
+                     accessible->text(QAccessible::Name);
+    }
+    return names;
+}
+
+} // namespace
+
+class RecordVideoTest : public PanelTest {
+protected:
+    DisplayWindow *OpenPlasma()
+    {
+        Click(form->SpeedButton3);
+        form->PlasmaPixelsX->setValue(2);
+        auto *window = static_cast<DisplayWindow *>(form->PlasmaForm.data());
+        Settle(100);
+        return window;
+    }
+
+    // The picture menu's "Record Video...", opened with a right click as the user does.
+    void ChooseRecordVideo(DisplayWindow &window)
+    {
+        QTest::mouseClick(window.Surface(), Qt::RightButton, {}, QPoint(100, 80));
+        ASSERT_TRUE(window.Pictures().Menu()->isVisible());
+        QAction *record = nullptr;
+        for (QAction *action : window.Pictures().Menu()->actions())
+            if (action->text() == QLatin1String("Record Video..."))
+                record = action;
+        ASSERT_NE(record, nullptr);
+        window.Pictures().Menu()->hide();
+        record->trigger();
+    }
+
+    // Fills the dialog and presses Record; what its check boxes said goes to offered.
+    void Fill(const QString &fileName, double seconds, QStringList *offered)
+    {
+        WhenModal<RecordVideoDialog>([=](RecordVideoDialog *dialog) {
+            *offered = CheckBoxNames(dialog);
+            dialog->findChild<QLineEdit *>()->setText(fileName);
+            dialog->findChild<QDoubleSpinBox *>()->setValue(seconds);
+            dialog->accept();
+        });
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RecordVideoTest, RecordsTheLastMovedControlThroughItsRangeAsTheWindowWouldShowIt)
+{
+    DisplayWindow *window = OpenPlasma();
+    QStringList offered;
+    const QString before = QStringLiteral("(off) Step the last moved control through its values (none moved yet)");
+    Fill(folder.filePath(QStringLiteral("none.gif")), 0.1, &offered);
+    ChooseRecordVideo(*window);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Turn the model once about its vertical axis"), before}));
+
+    // The user moves the layers; the automatic changes of other controls do not count.
+    form->PlasmaTranslateLayers->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    form->PlasmaPixelsY->setValue(2);
+    Settle();
+    const QString video = folder.filePath(QStringLiteral("layers.mp4"));
+    Fill(video, 0.4, &offered);
+    ChooseRecordVideo(*window);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Turn the model once about its vertical axis"),
+                                    QStringLiteral("Step \"Adjust Layers\" from 0 to 200")}));
+
+    const DecodedVideo decoded = DecodeVideo(video);
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.frames, 10);
+    const QSize windowSize = window->Surface()->PixelSize();
+    EXPECT_EQ(decoded.size, EncodedSize(VideoFormat::Mp4, windowSize));
+    for (const auto &[layers, frame] : {std::pair{0, decoded.first}, std::pair{200, decoded.last}}) {
+        form->PlasmaTranslateLayers->setValue(layers);
+        const QImage picture = window->RenderPicture(1);
+        const PictureDifference difference = ComparePictures(frame.copy(picture.rect()), picture);
+        EXPECT_LE(difference.meanChannel, 1.0) << layers;
+        EXPECT_LE(difference.farShare, 0.012) << layers;
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("none.gif"))));
+}
+
+TEST_F(RecordVideoTest, CancelLeavesNoFileAndSaysSo)
+{
+    DisplayWindow *window = OpenPlasma();
+    QStringList offered;
+    Fill(folder.filePath(QStringLiteral("long.webm")), 60, &offered);
+    bool progressShown = false;
+    WhenModal<QProgressDialog>([&progressShown](QProgressDialog *progress) {
+        progressShown = true;
+        progress->cancel();
+    });
+    QString said;
+    WhenModal<QMessageBox>([&said](QMessageBox *box) {
+        said = box->text();
+        box->accept();
+    });
+    ChooseRecordVideo(*window);
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(said, QStringLiteral("The recording was cancelled; no file was written."));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}

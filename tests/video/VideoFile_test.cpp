@@ -1,0 +1,199 @@
+#include "DecodedVideo.h"
+#include "VideoFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// A picture with what the models have: black, thin bright lines, saturated red, green and blue,
+// and something that moves from frame to frame.
+QImage TestFrame(QSize size, int number)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.fillRect(10, 10, 30, 30, QColor(255, 0, 0));
+    painter.fillRect(50, 10, 30, 30, QColor(0, 255, 0));
+    painter.fillRect(90, 10, 30, 30, QColor(0, 0, 255));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(5 + number * 3, 60, 40, 40);
+    painter.fillRect(size.width() - 8, 0, 8, size.height(), QColor(200, 200, 40));  // reaches the odd edge
+    return image;
+}
+
+// What each codec may change in these pictures: about twice what it was measured to change
+// (docs/video.md). The saturated squares' edges on black are where 4:2:0 colour shows.
+struct Tolerance {
+    double meanChannel;
+    double farShare;
+};
+
+struct FormatCase {
+    VideoFormat format;
+    const char *codec;
+    const char *pixelFormat;  // of the decoded stream; empty: whatever the decoder gives
+    Tolerance tolerance;
+};
+
+const FormatCase FormatCases[] = {
+    {VideoFormat::Mp4, "h264", "yuv420p", {2.0, 0.04}},   // measured 0.92 and 0.0187
+    {VideoFormat::WebM, "vp9", "yuv420p", {2.0, 0.04}},   // measured 0.77 and 0.0192
+    {VideoFormat::Gif, "gif", "", {0.01, 0}},             // fewer than 256 colours: exact
+};
+
+QImage Cropped(const QImage &decoded, QSize size)
+{
+    return decoded.copy(QRect(QPoint(0, 0), size));
+}
+
+} // namespace
+
+TEST(VideoFile, FormatComesFromTheExtension)
+{
+    const struct {
+        const char *name;
+        std::optional<VideoFormat> format;
+    } cases[] = {
+        {"a.mp4", VideoFormat::Mp4}, {"A.MP4", VideoFormat::Mp4}, {"dir.gif/a.webm", VideoFormat::WebM},
+        {"a.gif", VideoFormat::Gif}, {"a.avi", std::nullopt},     {"a.png", std::nullopt},
+        {"mp4", std::nullopt},       {"a.mp4.part", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VideoFormatFor(QString::fromLatin1(c.name)), c.format) << c.name;
+}
+
+TEST(VideoFile, OddSidesGrowByOnePixelWhereTheColourIsHalved)
+{
+    EXPECT_EQ(EncodedSize(VideoFormat::Mp4, QSize(385, 263)), QSize(386, 264));
+    EXPECT_EQ(EncodedSize(VideoFormat::WebM, QSize(384, 263)), QSize(384, 264));
+    EXPECT_EQ(EncodedSize(VideoFormat::Gif, QSize(385, 263)), QSize(385, 263));
+    EXPECT_TRUE(VideoSizeProblem(VideoFormat::Mp4, QSize(3840, 2160)).isEmpty());
+    EXPECT_TRUE(VideoSizeProblem(VideoFormat::Mp4, QSize(4096, 2304)).isEmpty());
+    EXPECT_FALSE(VideoSizeProblem(VideoFormat::Mp4, QSize(4097, 100)).isEmpty());
+    EXPECT_FALSE(VideoSizeProblem(VideoFormat::Mp4, QSize(4096, 4096)).isEmpty());
+    EXPECT_TRUE(VideoSizeProblem(VideoFormat::WebM, QSize(7680, 4320)).isEmpty());
+    EXPECT_FALSE(VideoSizeProblem(VideoFormat::Gif, QSize(5000, 10)).isEmpty());
+}
+
+TEST(VideoFile, EachFormatDecodesBackToItsFramesAndPictures)
+{
+    QTemporaryDir folder;
+    const QSize size(161, 121);  // odd both ways
+    const int frames = 12;
+    for (const FormatCase &c : FormatCases) {
+        VideoJob job;
+        job.format = c.format;
+        job.fileName = folder.filePath(QStringLiteral("clip.") + QLatin1String(VideoSuffix(c.format)));
+        job.size = size;
+        job.fps = 12;
+        job.frames = frames;
+        int lastDone = 0;
+        int lastTotal = 0;
+        const VideoOutcome outcome = WriteVideo(job, [size](int n) { return TestFrame(size, n); },
+                                                [&](int done, int total) {
+                                                    EXPECT_EQ(done, lastDone + 1);
+                                                    lastDone = done;
+                                                    lastTotal = total;
+                                                    return true;
+                                                });
+        ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
+        EXPECT_EQ(lastDone, lastTotal);
+        EXPECT_EQ(lastTotal, RecordingSteps(job));
+
+        const DecodedVideo video = DecodeVideo(job.fileName);
+        const std::string name = c.codec;
+        EXPECT_TRUE(video.error.isEmpty()) << name << ": " << video.error.toStdString();
+        EXPECT_EQ(video.codec, QLatin1String(c.codec));
+        if (*c.pixelFormat)
+            EXPECT_EQ(video.pixelFormat, QLatin1String(c.pixelFormat)) << name;
+        EXPECT_EQ(video.size, EncodedSize(c.format, size)) << name;
+        EXPECT_EQ(video.frames, frames) << name;
+        for (const auto &[decoded, number] : {std::pair{video.first, 0}, std::pair{video.last, frames - 1}}) {
+            const PictureDifference difference = ComparePictures(Cropped(decoded, size), TestFrame(size, number));
+            EXPECT_LE(difference.meanChannel, c.tolerance.meanChannel) << name << " frame " << number;
+            EXPECT_LE(difference.farShare, c.tolerance.farShare) << name << " frame " << number;
+        }
+        // The padding repeats the picture's edge instead of adding a black or green seam.
+        if (video.size != size) {
+            const int right = size.width() - 1;
+            const int bottom = size.height() - 1;
+            EXPECT_NEAR(qGreen(video.first.pixel(right + 1, 40)), qGreen(video.first.pixel(right, 40)), 12) << name;
+            EXPECT_NEAR(qGreen(video.first.pixel(right, bottom + 1)), qGreen(video.first.pixel(right, bottom)), 12)
+                << name;
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+            << name << ": only the video is left, no temporary file";
+        QFile::remove(job.fileName);
+    }
+}
+
+TEST(VideoFile, CancelledOrFailedLeavesNoFileAndTheTargetAsItWas)
+{
+    QTemporaryDir folder;
+    const QSize size(64, 48);
+    for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::WebM, VideoFormat::Gif}) {
+        const QString target = folder.filePath(QStringLiteral("old.") + QLatin1String(VideoSuffix(format)));
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the teacher's earlier video");
+        }
+        VideoJob job{target, format, size, 25, 20};
+        const VideoOutcome cancelled =
+            WriteVideo(job, [size](int n) { return TestFrame(size, n); }, [](int done, int) { return done < 5; });
+        EXPECT_EQ(cancelled.status, VideoOutcome::Status::Cancelled);
+        EXPECT_TRUE(cancelled.reason.contains(QLatin1String("cancelled")));
+
+        const VideoOutcome failed = WriteVideo(
+            job,
+            [size](int n) {
+                if (n == 7)
+                    throw std::runtime_error("the model could not be drawn");
+                return TestFrame(size, n);
+            },
+            {});
+        EXPECT_EQ(failed.status, VideoOutcome::Status::Failed);
+        EXPECT_TRUE(failed.reason.contains(QLatin1String("could not be drawn"))) << failed.reason.toStdString();
+
+        const VideoOutcome wrongSize = WriteVideo(job, [](int) { return TestFrame(QSize(10, 10), 0); }, {});
+        EXPECT_EQ(wrongSize.status, VideoOutcome::Status::Failed);
+
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the teacher's earlier video"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        old.remove();
+    }
+}
+
+TEST(VideoFile, RefusesWhatItCannotWriteWithAReason)
+{
+    QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QSize size(64, 48);
+    const struct {
+        QString fileName;
+        QSize size;
+        const char *reason;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("missing/a.mp4")), size, "cannot write in"},
+        {folder.filePath(QStringLiteral("plain/a.gif")), size, "cannot write in"},
+        {folder.path(), size, "is a folder"},
+        {folder.filePath(QStringLiteral("huge.mp4")), QSize(5000, 100), "up to 4096"},
+    };
+    for (const auto &c : cases) {
+        VideoJob job{c.fileName, VideoFormatFor(c.fileName).value_or(VideoFormat::Mp4), c.size, 25, 3};
+        const VideoOutcome outcome = WriteVideo(job, [&c](int n) { return TestFrame(c.size, n); }, {});
+        EXPECT_EQ(outcome.status, VideoOutcome::Status::Failed) << c.fileName.toStdString();
+        EXPECT_TRUE(outcome.reason.contains(QLatin1String(c.reason))) << outcome.reason.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plain")});
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VideoFormat.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+// The picture of one frame, by its number from 0; the same number may be asked for again (a
+// GIF's palette is made from all frames before the first is written). Throws std::runtime_error
+// when the frame cannot be drawn.
+using FrameSource = std::function<QImage(int frame)>;
+// Told after each step of work, of total; returning false cancels the recording.
+using RecordingProgress = std::function<bool(int done, int total)>;
+
+struct VideoJob {
+    QString fileName;
+    VideoFormat format = VideoFormat::Mp4;
+    QSize size;       // of the pictures the source gives
+    int fps = 25;
+    int frames = 1;
+};
+
+struct VideoOutcome {
+    enum class Status { Written, Cancelled, Failed };
+    Status status = Status::Failed;
+    QString reason;  // why it failed or was cancelled, for the user
+};
+
+// Encodes the frames into a temporary file beside the target and renames it over the target only
+// once complete: a cancelled or failed recording leaves no file behind and the target as it was.
+VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const RecordingProgress &progress);
+
+// How many steps of work a job takes (GIF: two for each frame), as the progress counts them.
+int RecordingSteps(const VideoJob &job);
