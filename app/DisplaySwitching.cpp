@@ -7,6 +7,7 @@
 #include "OpenGlCheck.h"
 #include "PageControl.h"
 #include "PlasmaForm.h"
+#include "VideoFile.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +27,8 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
         activateWindow();
     };
     environment.textures = m_textures;
-    environment.recordVideo = [this](DisplayWindow &window) { RecordVideoOf(window); };
+    if (VideoRecordingAvailable())
+        environment.recordVideo = [this](DisplayWindow &window) { RecordVideoOf(window); };
     return environment;
 }
 

@@ -32,5 +32,9 @@ struct VideoOutcome {
 // once complete: a cancelled or failed recording leaves no file behind and the target as it was.
 VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const RecordingProgress &progress);
 
+// Whether this build can write videos: the Windows build has no FFmpeg (Debian builds its
+// libraries for Linux only), and its WriteVideo says so.
+bool VideoRecordingAvailable();
+
 // How many steps of work a job takes (GIF: two for each frame), as the progress counts them.
 int RecordingSteps(const VideoJob &job);

@@ -1,4 +1,5 @@
 #include "VideoFormat.h"
+#include "VideoFile.h"
 
 #include <QFileInfo>
 
@@ -62,4 +63,9 @@ QString VideoSizeProblem(VideoFormat format, QSize picture)
         .arg(QString::number(limit.area / 1e6, 'f', 1))
         .arg(picture.width())
         .arg(picture.height());
+}
+
+int RecordingSteps(const VideoJob &job)
+{
+    return job.format == VideoFormat::Gif ? 2 * job.frames : job.frames;
 }

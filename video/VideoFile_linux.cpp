@@ -347,9 +347,9 @@ void EncodeGif(const VideoJob &job, const FrameSource &source, Encoder &encoder,
 
 } // namespace
 
-int RecordingSteps(const VideoJob &job)
+bool VideoRecordingAvailable()
 {
-    return job.format == VideoFormat::Gif ? 2 * job.frames : job.frames;
+    return true;
 }
 
 VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const RecordingProgress &progress)
