@@ -21,6 +21,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build "$build_dir" --target "${targets[@]}"
 
+# AddressSanitizer keeps up to 256 MiB of freed memory out of use to catch use after free, which a
+# minute of fuzzing fills: the memory limit would then measure that, not the target (a run hit
+# 521 MiB with 24 MiB in use). A 64 MiB quarantine still outlives every input many times over.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=64"
+
 findings="$PWD/$build_dir/fuzz-findings"
 mkdir -p "$findings"
 scratch=$(mktemp -d)
