@@ -1,17 +1,15 @@
 #include "RenderCommand.h"
 
-#include "ControlledScene.h"
 #include "DataFolder.h"
 #include "DisplaylessGl.h"
 #include "Language.h"
-#include "LcdScene.h"
 #include "LessonVideo.h"
 #include "PictureFile.h"
 #include "PictureRender.h"
-#include "PictureTarget.h"
 #include "Preferences.h"
 #include "Recording.h"
 #include "RenderRequest.h"
+#include "ShotRenderer.h"
 #include "SurfaceFormat.h"
 
 #include <QDir>
@@ -19,9 +17,8 @@
 #include <QSettings>
 #include <QStringList>
 #include <csignal>
-#include <functional>
 #include <cstdio>
-#include <memory>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -116,28 +113,16 @@ int RunRecording(const RenderRequest &request)
 int RunRenderCommand(const RenderRequest &asked)
 {
     RenderRequest request = asked;
-    const ColourScheme scheme = request.colours.value_or(ColourScheme::Normal);
-    SetColourScheme(request, scheme);
+    SetColourScheme(request, request.colours.value_or(ColourScheme::Normal));
     if (request.video)
         return RunRecording(request);
     QImage picture;
     try {
-        const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-        const std::unique_ptr<ModelScene> scene = MakeControlledScene(request.kind, request);
-        if (const QString problem = PrepareOffscreenScene(*scene, ProgramDataFolder()); !problem.isEmpty())
+        ShotRenderer renderer(request.size, ProgramDataFolder());
+        if (const QString problem = renderer.Prepare(request.kind); !problem.isEmpty())
             return Failed(problem);
-        if (request.kind == DisplayKind::Lcd && request.lcdFullSize)
-            static_cast<LcdScene &>(*scene).SetFullSize(true);
-        PictureRequest pictureRequest;
-        pictureRequest.kind = request.kind;
-        pictureRequest.pose = request.pose;
-        pictureRequest.orthographic = request.orthographic;
-        pictureRequest.size = request.size;
-        pictureRequest.pixelScale = PixelScaleForSize(request.kind, request.size);
-        pictureRequest.colours = scheme;
-        picture = RenderPicture(*target, *scene, pictureRequest);
-        target->MakeCurrent();
-        scene->ReleaseSceneResources();
+        picture = renderer.Draw(Shot{request.kind, request, request.pose, request.orthographic,
+                                     PixelScaleForSize(request.kind, request.size)});
     } catch (const std::runtime_error &error) {
         return Failed(QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what()));
     }
