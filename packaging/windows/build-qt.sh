@@ -49,7 +49,9 @@ done
 # Everything Veloran does not use is off: fewer modules, plugins and bundled libraries to build.
 # Markdown reading stays: the lesson bar shows step texts written in it. Tablet input goes: Debian's
 # source leaves out the Wintab headers that Windows' tablet support needs (their licence), and
-# Veloran takes no pen input.
+# Veloran takes no pen input. DirectWrite 3's font database goes: Qt builds it into Gui only with
+# Direct2D, yet the Windows plugin asks for it whenever MinGW has the headers, and fails to link.
+# Qt's GDI font database, its default on Windows anyway, stays.
 build_dir="$cache/qt-$qt_version-build"
 started=$(date +%s)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
@@ -64,7 +66,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF \
-  -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_openssl=OFF \
   -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_png=ON -DFEATURE_jpeg=ON \
   -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF \
   -DFEATURE_textmarkdownreader=ON -DFEATURE_textmarkdownwriter=OFF \
