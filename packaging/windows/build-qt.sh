@@ -76,5 +76,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
 ninja -C "$build_dir" -j2
 cmake --install "$build_dir"
 finished=$(date +%s)
-echo "built in $(( (finished - started) / 60 )) minutes on $(nproc) cores" >"$marker"
+# A build resumed after an interruption only times its last part; ninja's log holds every step's.
+compile_minutes="$(awk 'NR > 1 { took[$4] = $2 - $1 } END { for (o in took) s += took[o]; printf "%.0f", s / 60000 }' "$build_dir/.ninja_log")"
+echo "this run took $(( (finished - started) / 60 )) minutes on $(nproc) cores; compiling took $compile_minutes CPU-minutes in all" >"$marker"
 echo "Qt $qt_version for Windows installed in $prefix ($(cat "$marker"))"

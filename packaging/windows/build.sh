@@ -36,10 +36,12 @@ stage="$build/$name"
 rm -rf "$stage"
 mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
 
-"$triple-strip" -o "$stage/veloran.exe" "$build/cmake/veloran.exe"
-cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
-cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/plugins/imageformats/"  # pictures saved as .jpg
+# Debian's MinGW runtime and our Qt carry symbols no one runs a debugger on in a classroom.
+stripped() { "$triple-strip" --strip-unneeded -o "$2" "$1"; }
+stripped "$build/cmake/veloran.exe" "$stage/veloran.exe"
+stripped "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/qwindows.dll"
+stripped "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/qwindowsvistastyle.dll"
+stripped "$qt/plugins/imageformats/qjpeg.dll" "$stage/plugins/imageformats/qjpeg.dll"  # pictures saved as .jpg
 
 # Every DLL the program and its plugins import, found among Qt's and MinGW's; what is found in
 # neither is Windows' own (kernel32, opengl32, glu32...).
@@ -54,7 +56,7 @@ while [ ${#pending[@]} -gt 0 ]; do
     [ -e "$stage/$dll" ] && continue
     for folder in "${dll_folders[@]}"; do
       if [ -f "$folder/$dll" ]; then
-        cp "$folder/$dll" "$stage/"
+        stripped "$folder/$dll" "$stage/$dll"
         pending+=("$stage/$dll")
         break
       fi

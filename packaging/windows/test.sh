@@ -63,9 +63,16 @@ finish() {
 trap finish EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Both programs start as a new user's: no language or colours remembered from this machine.
+export XDG_CONFIG_HOME="$work/linux-config"
+
 # German for both programs without a system locale: a German locale of our own for Wine (which
 # takes Windows' display language from it); Qt on Linux reads the name alone.
-localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null || mkdir -p "$work/locale"
+mkdir -p "$work/locale"
+if ! localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8"; then
+  echo "cannot make a German locale for Wine (is the locales package installed?)" >&2
+  exit 1
+fi
 language_environment() {
   if [ "$1" = de ]; then
     echo "LOCPATH=$work/locale LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8"
@@ -76,6 +83,9 @@ language_environment() {
 
 wineboot -i >/dev/null 2>&1
 wineserver -w
+# Windows keeps Tahoma, the panel's font, in its Fonts folder. Debian's Wine ships a Tahoma of its
+# own (fonts-wine) but does not load it, so the prefix gets it where Windows has it.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # The portable folder, unpacked where a teacher's USB stick might be: spaces and umlauts.
 drive_c="$WINEPREFIX/drive_c"
@@ -86,8 +96,8 @@ unzip -q "$zip" -d "$work/unzipped"
 mv "$work/unzipped/veloran-$version-windows-x64"/* "$portable/"
 wine_veloran() { wine "$portable/veloran.exe" "$@"; }
 
-# Wine prints Windows line ends; Qt names the program as it was called.
-normalized() { tr -d '\r' | sed 's/veloran\.exe/veloran/g'; }
+# Wine prints Windows line ends; Qt names the program as it was called, path and all.
+normalized() { tr -d '\r' | sed "s|$linux_veloran|veloran|g; s|${portable_windows//\\/\\\\}\\\\veloran|veloran|g; s/veloran\\.exe/veloran/g"; }
 
 # ---- the command line
 
