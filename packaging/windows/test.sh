@@ -16,9 +16,12 @@
 # program's, so the pictures agree closely):
 #   --render pictures and model windows: at most 0.5 % of the pixels differ by more than 4 % of
 #     full scale (about 10 of 255 levels) in colour distance;
-#   panel layout: same client size, and the maps of the controls' outlines (see outlines below)
-#     differ in at most 0.1 % of their pixels (the English and German panels, whose texts all
-#     differ, differ there in 0.05 %; a block of buttons moved by 3 pixels in 0.13 %).
+#   panel layout: same client size, and every straight edge of a control (see control_edges) has
+#     its counterpart on the other system: within 2 pixels across, within 10 % in length and at
+#     most 8 pixels up or down. Windows measures Tahoma 8 pt with 13-pixel lines where FreeType
+#     on Linux gives 11, so the tab bar and the page header are taller and the rows below them
+#     sit 8 pixels lower; no edge may be missing or extra, and with no slack up or down 21 of the
+#     65 edges find no partner.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/tools/deps.sh"
@@ -104,7 +107,7 @@ normalized() { tr -d '\r' | sed "s|$linux_veloran|veloran|g; s|${portable_window
 command_line_case() {
   local name="$1"; shift
   local linux_out linux_err linux_status wine_out wine_err wine_status
-  linux_out="$("$linux_veloran" "$@" 2>"$work/linux.err")"; linux_status=$?
+  linux_out="$("$linux_veloran" "$@" 2>"$work/linux.err" | normalized)"; linux_status=${PIPESTATUS[0]}
   wine_out="$(wine_veloran "$@" 2>"$work/wine.err" | normalized)"; wine_status=${PIPESTATUS[0]}
   linux_err="$(normalized <"$work/linux.err")"
   wine_err="$(normalized <"$work/wine.err" | grep -v '^wine: \|^[0-9a-f]*:err:\|^[0-9a-f]*:fixme:')"
@@ -177,8 +180,6 @@ done
 
 # ---- the panel and the model windows, driven as a user would
 
-# The screen-type buttons of a freshly started panel, as window coordinates of their centres.
-declare -A model_button=([tube]="105 57" [lcd]="105 148" [plasma]="105 193")
 # The model window's picture inside the model area, as Qt's Fusion style frames it.
 model_picture_area="513x449+221+24"
 
@@ -216,8 +217,13 @@ grab_window() {
 open_model() {
   local model="$1" file="$2" before="$work/before.png" now="$work/now.png" last="$work/last.png"
   grab_window "$before" || return 1
+  local -a buttons
+  mapfile -t buttons < <(screen_type_buttons "$before")
+  local -A button_index=([tube]=0 [lcd]=1 [plasma]=2)
+  local button="${buttons[${button_index[$model]}]:-}"
+  [ -n "$button" ] || return 1
   convert "$before" -crop "$model_picture_area" +repage "$before"
-  xdotool mousemove --window "$session_window" ${model_button[$model]} click 1
+  xdotool mousemove --window "$session_window" $button click 1
   rm -f "$last"
   for _ in $(seq 120); do
     sleep 1
@@ -233,16 +239,44 @@ open_model() {
   return 1
 }
 
-# The panel's layout, without its texts: every run of 15 or more pixels, across or down, that
-# stands out from the panel's grey; the edges of buttons, pages and tabs. Letters are shorter,
-# so the two systems' different font rasterizing leaves this map alone, and a control moved by a
-# pixel or two changes it along all its edges.
-outlines() {
-  convert "$1" -colorspace gray -fuzz 6% -fill white -opaque "#efefef" -negate -threshold 4% \
-    \( +clone -morphology Open rectangle:15x1 \) \( -clone 0 -morphology Open rectangle:1x15 \) \
-    -delete 0 -compose lighten -composite "$2"
+# The panel's layout, without its texts: its straight edges, as "h X Y LENGTH" across and
+# "v X Y LENGTH" down, where the brightness steps between neighbouring pixels over 40 pixels
+# across or 16 down. Letters' strokes are shorter, so the two systems' different font rasterizing
+# leaves them out; buttons, pages, tabs and frames are in, outlined or filled.
+control_edges() {
+  local kind shape roll
+  for kind in h v; do
+    if [ $kind = h ]; then shape=rectangle:40x1 roll=+0+1; else shape=rectangle:1x16 roll=+1+0; fi
+    convert "$1" -colorspace gray \( +clone -roll $roll \) -compose difference -composite \
+      -threshold 10% -morphology Open $shape \
+      -define connected-components:verbose=true -connected-components 4 null: |
+      awk -v kind=$kind '$NF == "gray(255)" {
+        split($2, box, /[x+]/)  # width, height, x, y
+        if (kind == "h" && box[2] <= 2) print "h", box[3], box[4], box[1]
+        if (kind == "v" && box[1] <= 2) print "v", box[3], box[4], box[2]
+      }'
+  done
 }
-
+# The edges in FIRST with no counterpart in SECOND (see the tolerances above).
+unmatched_edges() {
+  awk 'FNR == NR { kind[++n] = $1; x[n] = $2; y[n] = $3; length_of[n] = $4; next }
+    {
+      found = 0
+      for (i = 1; i <= n && !found; i++) {
+        slack = (length_of[i] > $4 ? length_of[i] : $4) / 10
+        if (slack < 2) slack = 2
+        found = kind[i] == $1 && (x[i] - $2) ^ 2 <= 4 && (y[i] - $3) ^ 2 <= 64 &&
+                (length_of[i] - $4) ^ 2 <= slack ^ 2
+      }
+      if (!found) print
+    }' "$2" "$1"
+}
+# The centres of the three screen-type buttons (tube, LCD, plasma), as window coordinates, from
+# the edges of a panel grabbed as FILE: the left sides of the panel's tall buttons, top to bottom.
+screen_type_buttons() {
+  control_edges "$1" | awk '$1 == "v" && $2 < 10 && $4 >= 30 && $4 <= 45 { print $2 + 100, $3 + int($4 / 2) }' |
+    sort -n -k2 | head -n 3
+}
 linux_program=("$linux_veloran")
 windows_program=(wine "$portable/veloran.exe")
 (cd "$portable" && find . | sort) >"$work/portable-before"
@@ -262,16 +296,17 @@ for language in en de; do
   if [ -f "$linux_panel" ] && [ -f "$windows_panel" ]; then
     linux_size="$(identify -format '%wx%h' "$linux_panel")"
     windows_size="$(identify -format '%wx%h' "$windows_panel")"
-    outlines "$linux_panel" "$work/linux-outlines.png"
-    outlines "$windows_panel" "$work/windows-outlines.png"
+    control_edges "$linux_panel" >"$work/linux-edges"
+    control_edges "$windows_panel" >"$work/windows-edges"
+    only_linux="$(unmatched_edges "$work/linux-edges" "$work/windows-edges")"
+    only_windows="$(unmatched_edges "$work/windows-edges" "$work/linux-edges")"
     if [ "$linux_size" != "$windows_size" ]; then
       fail "panel ($language): $windows_size on Windows, $linux_size on Linux"
-    elif result="$(pictures_agree 0 1 "$work/linux-outlines.png" "$work/windows-outlines.png")"; then
-      pass "panel ($language): $windows_size, controls where they are on Linux: $result"
+    elif [ -z "$only_linux$only_windows" ]; then
+      pass "panel ($language): $windows_size, all $(wc -l <"$work/linux-edges") edges of its controls where they are on Linux"
     else
-      fail "panel ($language): controls placed differently from Linux: $result"
-      cp "$work/linux-outlines.png" "$shots/outlines-$language-linux.png"
-      cp "$work/windows-outlines.png" "$shots/outlines-$language-windows.png"
+      fail "panel ($language): controls placed differently from Linux; edges only on Linux:" \
+        $only_linux "; only on Windows:" $only_windows
     fi
   fi
 
