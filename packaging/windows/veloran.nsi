@@ -6,7 +6,9 @@
 ;   OUTFILE   the installer to write
 ; Silent: setup.exe /S [/AllUsers | /CurrentUser] [/D=folder]; uninstall.exe /S.
 
-Unicode true
+; A 64-bit installer: Wine without its 32-bit half, as Debian installs it, runs only these, and
+; the program needs 64-bit Windows anyway.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Veloran"
