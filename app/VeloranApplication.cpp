@@ -3,6 +3,14 @@
 #include <QMessageBox>
 #include <exception>
 
+// The panel's fixed layout fits Fusion's margins on every system; Windows' own style clips
+// "Fullscreen" and "Perspektive". Qt reads the variable only when no -style is given.
+void PreferFusionStyle()
+{
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+}
+
 VeloranApplication::VeloranApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool VeloranApplication::notify(QObject *receiver, QEvent *event)

@@ -10,3 +10,7 @@ public:
     VeloranApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Chooses Qt's Fusion style for the application object made next, unless -style or
+// QT_STYLE_OVERRIDE asks for another.
+void PreferFusionStyle();

@@ -26,6 +26,7 @@ int main(int argc, char **argv)
         return commandLine.answer();
     }
     UseVeloranSurfaceFormat();
+    PreferFusionStyle();
     VeloranApplication application(argc, argv);
     application.setWindowIcon(ProgramIcon());
     QSettings settings;

@@ -183,14 +183,12 @@ done
 # The model window's picture inside the model area, as Qt's Fusion style frames it.
 model_picture_area="513x449+221+24"
 
-# Starts the command after LANGUAGE with the session_style options (the Fusion style, which both
-# systems draw alike, unless changed), waits for its main window and sets session_pid and
-# session_window.
-session_style=(-style fusion)
+# Starts the command after LANGUAGE as a user would, with no options, waits for its main window
+# and sets session_pid and session_window.
 start_session() {
   local language="$1"; shift
   # env becomes the program, so that session_pid is the program's.
-  env $(language_environment "$language") "$@" "${session_style[@]}" >"$work/session.log" 2>&1 &
+  env $(language_environment "$language") "$@" >"$work/session.log" 2>&1 &
   session_pid=$!
   session_window="$(timeout 120 xdotool search --sync --onlyvisible --name 'Veloran - ' 2>/dev/null | head -n 1)"
   [ -n "$session_window" ] && sleep 2  # its first paint
@@ -330,8 +328,7 @@ for language in en de; do
   done
 done
 
-# The look a Windows user sees, with Windows' own style, for the README.
-session_style=()
+# The panel with the tube's window open, for the README.
 start_session en "${windows_program[@]}"
 if [ -n "$session_window" ]; then
   grab_window "$shots/windows-panel.png"
