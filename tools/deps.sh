@@ -19,7 +19,7 @@ VELORAN_PACKAGES=(
 VELORAN_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl
   icoutils nsis zip unzip
-  wine wine64 xdotool imagemagick
+  wine wine64 fonts-wine xdotool x11-utils imagemagick locales xvfb
 )
 
 veloran_install_missing() {

@@ -275,6 +275,8 @@ screen_type_buttons() {
   control_edges "$1" | awk '$1 == "v" && $2 < 10 && $4 >= 30 && $4 <= 45 { print $2 + 100, $3 + int($4 / 2) }' |
     sort -n -k2 | head -n 3
 }
+declare -A panel_title
+declare -A expected_title=([en]="Presentation: Veloran - Main Window" [de]="Präsentation: Veloran - Hauptfenster")
 linux_program=("$linux_veloran")
 windows_program=(wine "$portable/veloran.exe")
 (cd "$portable" && find . | sort) >"$work/portable-before"
@@ -287,8 +289,15 @@ for language in en de; do
       continue
     fi
     grab_window "$shots/panel-$language-$side.png"
+    panel_title[$side]="$(xdotool getwindowname "$session_window")"
     stop_session
   done
+  # The title is translated, so it tells which language each program chose from its system's.
+  if [ "${panel_title[windows]:-}" = "${panel_title[linux]:-}" ] && [ "${panel_title[linux]}" = "${expected_title[$language]}" ]; then
+    pass "panel ($language): the display language gives the title \"${panel_title[windows]}\" as on Linux"
+  else
+    fail "panel ($language): title \"${panel_title[windows]:-}\" on Windows, \"${panel_title[linux]:-}\" on Linux"
+  fi
   linux_panel="$shots/panel-$language-linux.png"
   windows_panel="$shots/panel-$language-windows.png"
   if [ -f "$linux_panel" ] && [ -f "$windows_panel" ]; then
