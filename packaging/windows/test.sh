@@ -281,6 +281,7 @@ linux_program=("$linux_veloran")
 windows_program=(wine "$portable/veloran.exe")
 (cd "$portable" && find . | sort) >"$work/portable-before"
 for language in en de; do
+  panel_title=()
   for side in linux windows; do
     program="${side}_program[@]"
     start_session "$language" "${!program}"
@@ -293,7 +294,7 @@ for language in en de; do
     stop_session
   done
   # The title is translated, so it tells which language each program chose from its system's.
-  if [ "${panel_title[windows]:-}" = "${panel_title[linux]:-}" ] && [ "${panel_title[linux]}" = "${expected_title[$language]}" ]; then
+  if [ "${panel_title[windows]:-}" = "${panel_title[linux]:-}" ] && [ "${panel_title[linux]:-}" = "${expected_title[$language]}" ]; then
     pass "panel ($language): the display language gives the title \"${panel_title[windows]}\" as on Linux"
   else
     fail "panel ($language): title \"${panel_title[windows]:-}\" on Windows, \"${panel_title[linux]:-}\" on Linux"
@@ -309,6 +310,8 @@ for language in en de; do
     only_windows="$(unmatched_edges "$work/windows-edges" "$work/linux-edges")"
     if [ "$linux_size" != "$windows_size" ]; then
       fail "panel ($language): $windows_size on Windows, $linux_size on Linux"
+    elif [ ! -s "$work/linux-edges" ]; then
+      fail "panel ($language): no control's edges found in the Linux panel"
     elif [ -z "$only_linux$only_windows" ]; then
       pass "panel ($language): $windows_size, all $(wc -l <"$work/linux-edges") edges of its controls where they are on Linux"
     else
