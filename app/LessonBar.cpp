@@ -1,5 +1,7 @@
 #include "LessonBar.h"
 
+#include "StepText.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGridLayout>
@@ -23,15 +25,6 @@ constexpr qreal CounterPoints = 14;
 constexpr qreal TitlePoints = 18;
 constexpr qreal TextPoints = 16;
 constexpr int MostTextLines = 8;
-
-// Markdown from a lesson file may name images or other files: none is ever read.
-class InertDocument : public QTextDocument {
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl &) override { return {}; }
-};
 
 // A group of the lesson's parts to a screen reader; as a QFrame it would report a window frame.
 QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
@@ -87,15 +80,14 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
         header->addWidget(control);
 
     m_text = new QTextEdit(this);
-    m_text->setDocument(new InertDocument(m_text));
-    m_text->setReadOnly(true);
+        m_text->setReadOnly(true);
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->viewport()->setAutoFillBackground(false);
     m_text->setFont(Sized(font(), TextPoints));
     m_text->document()->setDefaultFont(m_text->font());
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_measure = new InertDocument(this);
+    m_measure = new QTextDocument(this);
     m_measure->setDefaultFont(m_text->font());
     StepTextField = new QPlainTextEdit(this);
     StepTextField->setFont(m_text->font());
@@ -190,8 +182,8 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
 {
     m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
     m_title->setText(title);
-    m_text->document()->setMarkdown(markdown);
-    m_measure->setMarkdown(markdown);
+    SetStepMarkdown(*m_text->document(), markdown);
+    SetStepMarkdown(*m_measure, markdown);
     m_text->setAccessibleDescription(PlainText());
     BackButton->setEnabled(index > 0);
     NextButton->setEnabled(index + 1 < count);
