@@ -6,10 +6,10 @@
 #include "ModelArea.h"
 #include "OpenGlCheck.h"
 #include "PageControl.h"
+#include "PlainMessage.h"
 #include "PlasmaForm.h"
 #include "VideoFile.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
@@ -60,7 +60,7 @@ void TSettingsForm::ModelWindowFailed(DisplayWindow *window, const QString &prob
     disconnect(window, nullptr, this, nullptr);
     delete window;
     ControlsOf(kind).button->setChecked(false);
-    QMessageBox::critical(this, windowTitle(), NoOpenGlMessage(title, problem));
+    ShowPlainMessage(this, QMessageBox::Critical, windowTitle(), NoOpenGlMessage(title, problem));
 }
 
 void TSettingsForm::OpenTube()

@@ -1,5 +1,6 @@
 #include "LessonBar.h"
 
+#include "LessonLimits.h"
 #include "StepText.h"
 
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -61,6 +63,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     StepTitleField = new QLineEdit(this);
     StepTitleField->setFont(m_title->font());
+    StepTitleField->setMaxLength(MostTitleCharacters);
 
     const auto button = [this](const QString &caption = QString()) {
         auto *control = new QPushButton(caption, this);
@@ -92,12 +95,14 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     StepTextField = new QPlainTextEdit(this);
     StepTextField->setFont(m_text->font());
     StepTextField->setTabChangesFocus(true);
+    connect(StepTextField, &QPlainTextEdit::textChanged, this, &LessonBar::KeepTextWithinLimit);
 
     // The lesson's title, then the commands in two rows, so they fit beside a narrow model area.
     m_editRow = new QWidget(this);
     auto *editRows = new QGridLayout(m_editRow);
     editRows->setContentsMargins(0, 0, 0, 0);
     LessonTitleField = new QLineEdit(m_editRow);
+    LessonTitleField->setMaxLength(MostTitleCharacters);
     editRows->addWidget(LessonTitleField, 0, 0, 1, 4);
     int cell = 0;
     const auto editButton = [this, editRows, &cell] {
@@ -160,6 +165,20 @@ void LessonBar::changeEvent(QEvent *event)
         emit LanguageChanged();
     }
     QFrame::changeEvent(event);
+}
+
+// A plain text field has no maximum length of its own: what a paste or a key brings beyond the
+// limit is taken back, just before the cursor, where it arrived.
+void LessonBar::KeepTextWithinLimit()
+{
+    const int excess = StepTextField->document()->characterCount() - 1 - MostTextCharacters;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = StepTextField->textCursor();
+    const int end = std::max(cursor.position(), excess);
+    cursor.setPosition(end - excess);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void LessonBar::SetEditing(bool editing)

@@ -57,6 +57,7 @@ protected:
 
 private:
     void Announce();
+    void KeepTextWithinLimit();
     void Translate();
 
     QLabel *m_counter;

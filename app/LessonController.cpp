@@ -11,6 +11,7 @@
 #include "LessonsPage.h"
 #include "PageControl.h"
 #include "PanelControls.h"
+#include "PlainMessage.h"
 #include "PlasmaForm.h"
 #include "SettingsForm.h"
 
@@ -43,12 +44,11 @@ LessonDialogs DefaultDialogs(QWidget *parent)
 {
     LessonDialogs dialogs;
     dialogs.refuse = [parent](const QString &message) {
-        QMessageBox::warning(parent, LessonController::tr("Lesson"), message);
+        ShowPlainMessage(parent, QMessageBox::Warning, LessonController::tr("Lesson"), message);
     };
     dialogs.askToSave = [parent](const QString &question) {
-        return QMessageBox::question(parent, LessonController::tr("Lesson"), question,
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                     QMessageBox::Save);
+        return ShowPlainMessage(parent, QMessageBox::Question, LessonController::tr("Lesson"), question,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
     const QString filter = LessonController::tr("Veloran lessons (*.veloran)");
     dialogs.chooseFileToOpen = [parent, filter] {
@@ -369,7 +369,9 @@ bool LessonController::HandleDrop(QEvent *event)
         if (path.isEmpty())
             return false;
         drop->acceptProposedAction();
-        OpenLessonFile(path);
+        // After the drop has returned: the window the file came from waits for it, and a
+        // message box opened inside would leave that window frozen until the box closes.
+        QMetaObject::invokeMethod(this, [this, path] { OpenLessonFile(path); }, Qt::QueuedConnection);
         return true;
     }
     return false;

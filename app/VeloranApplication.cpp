@@ -1,6 +1,7 @@
 #include "VeloranApplication.h"
 
-#include <QMessageBox>
+#include "PlainMessage.h"
+
 #include <exception>
 
 // The panel's fixed layout fits Fusion's margins on every system; Windows' own style clips
@@ -18,9 +19,9 @@ bool VeloranApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(error.what()));
+        ShowPlainMessage(activeWindow(), QMessageBox::Critical, applicationName(), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationName(), tr("An unexpected error occurred."));
+        ShowPlainMessage(activeWindow(), QMessageBox::Critical, applicationName(), tr("An unexpected error occurred."));
     }
     return false;
 }

@@ -88,13 +88,19 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
     return std::nullopt;
 }
 
-QString ReadText(const QJsonValue &value, const QString &key, LocalText &text)
+QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text)
 {
     static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}$"));
     const QString usage =
         QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
+    const auto tooLong = [&key, mostCharacters](const QString &language, const QString &words) {
+        return QStringLiteral("\"%1\" in %2 has %3 characters; a %1 has at most %4")
+            .arg(key, language).arg(words.size()).arg(mostCharacters);
+    };
     if (value.isString()) {
+        if (value.toString().size() > mostCharacters)
+            return tooLong(QStringLiteral("en"), value.toString());
         text.byLanguage.insert(QStringLiteral("en"), value.toString());
         return {};
     }
@@ -108,6 +114,8 @@ QString ReadText(const QJsonValue &value, const QString &key, LocalText &text)
                 .arg(key, Clipped(it.key()));
         if (!it.value().isString())
             return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
+        if (it.value().toString().size() > mostCharacters)
+            return tooLong(it.key(), it.value().toString());
         text.byLanguage.insert(it.key(), it.value().toString());
     }
     return {};
@@ -214,9 +222,9 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, LessonStep &s
     const auto has = [&object](const char *key) { return object.contains(QLatin1String(key)); };
     const auto at = [&object](const char *key) { return object.value(QLatin1String(key)); };
     if (has("title") && error.isEmpty())
-        error = ReadText(at("title"), QStringLiteral("title"), step.title);
+        error = ReadText(at("title"), QStringLiteral("title"), MostTitleCharacters, step.title);
     if (has("text") && error.isEmpty())
-        error = ReadText(at("text"), QStringLiteral("text"), step.text);
+        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text);
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
@@ -266,7 +274,8 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
     for (const char *key : {"title", "steps"})
         if (!object.contains(QLatin1String(key)))
             return fault(QStringLiteral("the key \"%1\" is missing").arg(QLatin1String(key)));
-    if (const QString error = ReadText(object.value(QLatin1String("title")), QStringLiteral("title"), lesson.title);
+    if (const QString error = ReadText(object.value(QLatin1String("title")), QStringLiteral("title"), MostTitleCharacters,
+                                         lesson.title);
         !error.isEmpty())
         return fault(error);
 

@@ -5,3 +5,7 @@ constexpr int LessonFormatVersion = 1;      // the newest version this program r
 constexpr int MostLessonBytes = 1024 * 1024;
 constexpr int MostLessonSteps = 500;
 constexpr int MostSecondsPerMove = 60;      // a camera move longer than a minute is a mistake
+// Per language. Far above any real lesson's, and low enough that laying a text out (which costs
+// time growing with the square of an unbroken word's length) stays quick.
+constexpr int MostTitleCharacters = 200;
+constexpr int MostTextCharacters = 20000;

@@ -1,12 +1,12 @@
 #include "TextureFiles.h"
 
 #include "DataFolder.h"
+#include "PlainMessage.h"
 #include "TgaDecoder.h"
 
 #include <GL/glu.h>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <filesystem>
 #include <stdexcept>
 
@@ -69,19 +69,16 @@ GLuint UploadTexture(const TgaImage &image)
     return name;
 }
 
+// Without a parent, both boxes are modal to the whole application.
 void ShowPlainBox(const std::string &caption, const std::string &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.exec();
+    ShowPlainMessage(nullptr, QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
 void ShowWarningBox(const std::string &text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("TextureFiles", "Warning"), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ShowPlainMessage(nullptr, QMessageBox::Warning, QCoreApplication::translate("TextureFiles", "Warning"),
+                     QString::fromStdString(text));
 }
 
 } // namespace
