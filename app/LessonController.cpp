@@ -40,7 +40,9 @@ QString DraggedLessonFile(const QMimeData *data)
     return QFileInfo(path).suffix().compare(FileSuffix, Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
-LessonDialogs DefaultDialogs(QWidget *parent)
+} // namespace
+
+LessonDialogs DefaultLessonDialogs(QWidget *parent)
 {
     LessonDialogs dialogs;
     dialogs.refuse = [parent](const QString &message) {
@@ -63,11 +65,9 @@ LessonDialogs DefaultDialogs(QWidget *parent)
     return dialogs;
 }
 
-} // namespace
-
 LessonController::LessonController(TSettingsForm &form)
     : QObject(&form), m_form(form), m_bar(new LessonBar(form.centralWidget())),
-      m_page(new LessonsPage(form.LessonsTab)), m_dialogs(DefaultDialogs(&form)), m_language(ProgramLanguage())
+      m_page(new LessonsPage(form.LessonsTab)), m_dialogs(DefaultLessonDialogs(&form)), m_language(ProgramLanguage())
 {
     auto *pageLayout = new QVBoxLayout(form.LessonsTab);
     pageLayout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@ class LessonBar;
 class LessonsPage;
 class QKeyEvent;
 class TSettingsForm;
+class QWidget;
 
 // How the lessons ask the user; message boxes and file dialogs by default, replaceable in tests.
 struct LessonDialogs {
@@ -23,6 +24,7 @@ struct LessonDialogs {
     std::function<QString()> chooseFileToOpen;
     std::function<QString(const QString &suggestion)> chooseFileToSave;
 };
+LessonDialogs DefaultLessonDialogs(QWidget *parent);
 
 // Plays and edits a lesson on the main window: the "Lessons" page, the bar under the model area,
 // the step keys, and applying a step to the panel and the model window as the user's clicks would.

@@ -4,7 +4,9 @@
 
 #include <QStringList>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -91,10 +93,14 @@ QString FormatDouble(double value)
 
 QString FormatFloat(float value)
 {
-    const QString shortest = FormatDouble(value);
-    // The shortest float text, read as a double and then narrowed, can in rare cases round to
-    // the neighbouring float; the double's own text never does.
-    if (static_cast<float>(std::strtod(shortest.toLatin1().constData(), nullptr)) == value)
+    if (value == 0)
+        return QStringLiteral("0");
+    const QString shortest = Shortest(value);
+    // A reader takes the text as a double and then narrows it, which can in rare cases round
+    // the shortest float text to the neighbouring float, or (near the largest float) give a
+    // double beyond any float; the double's own text never does.
+    const double read = std::strtod(shortest.toLatin1().constData(), nullptr);
+    if (std::abs(read) <= std::numeric_limits<float>::max() && static_cast<float>(read) == value)
         return shortest;
     return Shortest(static_cast<double>(value));
 }

@@ -187,6 +187,8 @@ TEST_F(LessonTest, ALessonFileDroppedOnTheMainWindowOpens)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &drop);
+    // Not inside the drop: the window the file came from waits until it returns.
+    EXPECT_FALSE(lessons().IsOpen());
     Settle();
     EXPECT_TRUE(lessons().IsOpen());
     EXPECT_EQ(bar().CounterText(), "Step 1 of 3");

@@ -270,6 +270,42 @@ TEST(LessonFile, TooLargeOrTooLongIsRefusedBeforeItsStepsAreRead)
               QStringLiteral("long.veloran: the lesson has 501 steps; a lesson has at most 500"));
 }
 
+TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
+{
+    const auto text = [](int characters) { return QByteArray(characters, 'w'); };
+    const auto lesson = [](const QByteArray &title, const QByteArray &step) {
+        return R"({"format": "veloran-lesson", "version": 1, "title": ")" + title + R"(", "steps": [)" + step + "]}";
+    };
+    struct Case {
+        QByteArray file;
+        const char *error;
+    };
+    const Case cases[] = {
+        {lesson(text(MostTitleCharacters), R"({"model": "tube", "title": ")" + text(MostTitleCharacters) +
+                                               R"(", "text": {"de": ")" + text(MostTextCharacters) + R"("}})"),
+         ""},
+        {lesson(text(MostTitleCharacters + 1), R"({"model": "tube"})"),
+         "long.veloran: \"title\" in en has 201 characters; a title has at most 200"},
+        {lesson("T", R"({"model": "tube"}, {"model": "lcd", "title": {"en": "t", "de": ")" + text(MostTitleCharacters + 1) +
+                         R"("}})"),
+         "long.veloran, step 2: \"title\" in de has 201 characters; a title has at most 200"},
+        {lesson("T", R"({"model": "tube", "text": ")" + text(MostTextCharacters + 1) + R"("})"),
+         "long.veloran, step 1: \"text\" in en has 20001 characters; a text has at most 20000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ParseLesson(c.file, QStringLiteral("long.veloran")).error.toStdString(), c.error);
+}
+
+TEST(LessonFile, FloatsAreWrittenAsTheShortestTextThatReadsBackTheSame)
+{
+    Lesson lesson;
+    LessonStep step;
+    step.pose = ViewPose{0.9f, -0.1f, 359.99997f, 2.5f, 1e-7f, -12, 1.6f};
+    lesson.steps.push_back(step);
+    EXPECT_TRUE(LessonJson(lesson).contains(R"("pose": [0.9, -0.1, 359.99997, 2.5, 1e-07, -12, 1.6])"))
+        << LessonJson(lesson).toStdString();
+}
+
 TEST(LessonFile, LoadingNamesTheFileAndNeverReadsMoreThanTheLimit)
 {
     QTemporaryDir folder;
