@@ -5,6 +5,7 @@
 #include "HostileMarkdown.h"
 #include "LessonFile.h"
 #include "LessonLimits.h"
+#include "ProgramRun.h"
 #include "WhenModal.h"
 
 #include <QAccessible>
@@ -94,4 +95,21 @@ TEST_F(LessonTest, TheEditorsFieldsHoldNoMoreThanALessonFileMay)
     chosenFile = folder.filePath("long.veloran");
     ASSERT_TRUE(lessons().SaveAs()) << refusals.join('\n').toStdString();
     EXPECT_EQ(LoadLessonFile(chosenFile).error.toStdString(), "");
+}
+
+TEST_F(LessonTest, ItsPicturesAndItsVideoOpenNoFileItsTextNames)
+{
+    QTemporaryDir bait;
+    const QString path = WriteLesson(OneTubeStep(QStringLiteral("T"), HostileMarkdown(bait.path())));
+    FolderOpenWatch watch(bait.path(), QLatin1String(BaitFifo));
+    watch.Opened();
+    const QStringList runs[] = {
+        {"--render-lesson", path, "--output-folder", folder.filePath("pictures"), "--size", "160x120"},
+        {"--render-lesson", path, "--output", folder.filePath("lesson.gif"), "--size", "160x120", "--hold", "0.2"},
+    };
+    for (const QStringList &arguments : runs) {
+        const CommandRun run = Veloran(arguments);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(watch.Opened().join(", ").toStdString(), "") << arguments.join(' ').toStdString();
+    }
 }
