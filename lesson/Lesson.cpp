@@ -1,10 +1,51 @@
 #include "Lesson.h"
 
+#include "LessonLimits.h"
 #include "ViewPresets.h"
+
+#include <algorithm>
 
 QString LocalText::in(const QString &language) const
 {
     return byLanguage.value(language, byLanguage.value(QStringLiteral("en")));
+}
+
+namespace {
+
+bool HasEmptyText(const LocalText &text)
+{
+    if (text.byLanguage.isEmpty())
+        return true;
+    for (const QString &words : text.byLanguage)
+        if (words.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString QuestionProblem(const Question &question)
+{
+    const auto count = static_cast<int>(question.answers.size());
+    if (count < FewestAnswers || count > MostAnswers)
+        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
+            .arg(FewestAnswers).arg(MostAnswers).arg(count);
+    if (HasEmptyText(question.text))
+        return QStringLiteral("\"question\" has an empty \"text\"");
+    for (int i = 0; i < count; ++i)
+        if (HasEmptyText(question.answers[i].text))
+            return QStringLiteral("answer %1 of \"question\" has an empty \"text\"").arg(i + 1);
+    if (std::none_of(question.answers.begin(), question.answers.end(), [](const Answer &a) { return a.right; }))
+        return QStringLiteral("\"question\" has no right answer; give at least one answer \"right\": true");
+    return {};
+}
+
+int Lesson::FormatVersion() const
+{
+    for (const LessonStep &step : steps)
+        if (step.question)
+            return 2;
+    return 1;
 }
 
 StepResolution ResolveStep(const LessonStep &step)

@@ -20,6 +20,27 @@ struct LocalText {
     bool operator==(const LocalText &) const = default;
 };
 
+// One answer a student may choose, with what they are told when they do.
+struct Answer {
+    LocalText text;
+    bool right = false;
+    LocalText feedback;  // may be empty
+
+    bool operator==(const Answer &) const = default;
+};
+
+// A question that checks what the step showed: two to four answers, at least one right.
+struct Question {
+    LocalText text;
+    std::vector<Answer> answers;
+
+    bool operator==(const Question &) const = default;
+};
+
+// Why a question cannot be asked (too few or too many answers, an empty text, no right answer),
+// or empty; in the words of the lesson file.
+QString QuestionProblem(const Question &question);
+
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.
 struct LessonStep {
     LocalText title;
@@ -30,6 +51,7 @@ struct LessonStep {
     std::optional<ViewPose> pose;              // a whole pose; neither: the model's starting view
     bool perspective = false;
     double seconds = 1.5;                      // the camera move to the step's pose; 0 jumps
+    std::optional<Question> question;
 
     bool operator==(const LessonStep &) const = default;
 };
@@ -37,6 +59,9 @@ struct LessonStep {
 struct Lesson {
     LocalText title;
     std::vector<LessonStep> steps;
+
+    // The oldest version of the file format that holds everything this lesson uses.
+    int FormatVersion() const;
 
     bool operator==(const Lesson &) const = default;
 };

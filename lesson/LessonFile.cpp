@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,10 @@ QStringList KeysOf(std::initializer_list<const char *> keys)
 
 const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
 const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
+// Keys that came with a later version of the format, by the version.
+const QMap<QString, int> LaterStepKeys{{QStringLiteral("question"), 2}};
+const QStringList QuestionKeys = KeysOf({"text", "answers"});
+const QStringList AnswerKeys = KeysOf({"text", "right", "feedback"});
 
 // Line and column (from 1, in characters) of a byte offset into UTF-8 text.
 std::pair<int, int> LineAndColumn(const QByteArray &bytes, qsizetype offset)
@@ -86,6 +91,20 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
             return QStringLiteral("unknown key \"%1\"; %2 has the keys %3")
                 .arg(Clipped(it.key()), whose, known.join(QStringLiteral(", ")));
     return std::nullopt;
+}
+
+// A step's keys in the file's version: a later key in an older file is named as such.
+std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
+{
+    QStringList known = StepKeys;
+    for (auto it = LaterStepKeys.begin(); it != LaterStepKeys.end(); ++it) {
+        if (it.value() <= version)
+            known << it.key();
+        else if (object.contains(it.key()))
+            return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
+                .arg(it.key()).arg(it.value()).arg(version);
+    }
+    return UnknownKey(object, known, QStringLiteral("a step"));
 }
 
 QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text)
@@ -201,13 +220,68 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
     return {};
 }
 
-std::optional<Fault> ReadStep(const QJsonValue &value, int number, LessonStep &step)
+QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
+{
+    const QString which = QStringLiteral("answer %1 of \"question\"").arg(number);
+    if (!value.isObject())
+        return QStringLiteral("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
+    const QJsonObject object = value.toObject();
+    if (const auto unknown = UnknownKey(object, AnswerKeys, which))
+        return *unknown;
+    if (!object.contains(QLatin1String("text")))
+        return QStringLiteral("%1 has no \"text\"").arg(which);
+    if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostAnswerCharacters, answer.text);
+        !error.isEmpty())
+        return which + QStringLiteral(": ") + error;
+    const QJsonValue right = object.value(QLatin1String("right"));
+    if (!right.isBool())
+        return QStringLiteral("%1: \"right\" takes true or false, not %2").arg(which, Shown(right));
+    answer.right = right.toBool();
+    if (object.contains(QLatin1String("feedback")))
+        if (QString error = ReadText(object.value(QLatin1String("feedback")), QStringLiteral("feedback"),
+                                     MostQuestionCharacters, answer.feedback);
+            !error.isEmpty())
+            return which + QStringLiteral(": ") + error;
+    return {};
+}
+
+QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
+{
+    if (!value.isObject())
+        return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]}, not %1").arg(Shown(value));
+    const QJsonObject object = value.toObject();
+    if (const auto unknown = UnknownKey(object, QuestionKeys, QStringLiteral("a question")))
+        return *unknown;
+    Question read;
+    if (!object.contains(QLatin1String("text")))
+        return QStringLiteral("\"question\" has no \"text\"");
+    if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostQuestionCharacters, read.text);
+        !error.isEmpty())
+        return QStringLiteral("\"question\": ") + error;
+    const QJsonValue answers = object.value(QLatin1String("answers"));
+    if (!answers.isArray())
+        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
+            .arg(FewestAnswers).arg(MostAnswers).arg(Shown(answers));
+    const QJsonArray list = answers.toArray();
+    if (list.size() > MostAnswers)  // before reading them: the count is the fault
+        return QuestionProblem(Question{read.text, std::vector<Answer>(list.size())});
+    read.answers.resize(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (QString error = ReadAnswer(list[i], static_cast<int>(i) + 1, read.answers[i]); !error.isEmpty())
+            return error;
+    if (QString problem = QuestionProblem(read); !problem.isEmpty())
+        return problem;
+    question = std::move(read);
+    return {};
+}
+
+std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, LessonStep &step)
 {
     const auto fault = [number](const QString &what) { return Fault{number, what}; };
     if (!value.isObject())
         return fault(QStringLiteral("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
     const QJsonObject object = value.toObject();
-    if (const auto unknown = UnknownKey(object, StepKeys, QStringLiteral("a step")))
+    if (const auto unknown = UnknownStepKey(object, version))
         return fault(*unknown);
 
     const QJsonValue model = object.value(QLatin1String("model"));
@@ -241,6 +315,8 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, LessonStep &s
     }
     if (has("seconds") && error.isEmpty())
         error = ReadSeconds(at("seconds"), step.seconds);
+    if (has("question") && error.isEmpty())
+        error = ReadQuestion(at("question"), step.question);
     // What only the whole state shows: the tube kind's buttons and its deflection ranges.
     if (error.isEmpty())
         error = ResolveStep(step).error;
@@ -255,8 +331,8 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
     // Format and version first: a newer file may well have keys this Veloran does not know.
     const QJsonValue format = object.value(QLatin1String("format"));
     if (format.isUndefined())
-        return fault(QStringLiteral("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": %2")
-                         .arg(FormatName).arg(LessonFormatVersion));
+        return fault(QStringLiteral("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": 1")
+                         .arg(FormatName));
     if (format.toString() != FormatName)
         return fault(QStringLiteral("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
     const QJsonValue version = object.value(QLatin1String("version"));
@@ -289,7 +365,7 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
         return fault(QStringLiteral("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
     lesson.steps.resize(list.size());
     for (qsizetype i = 0; i < list.size(); ++i)
-        if (const auto stepFault = ReadStep(list[i], static_cast<int>(i) + 1, lesson.steps[i]))
+        if (const auto stepFault = ReadStep(list[i], static_cast<int>(i) + 1, static_cast<int>(versionNumber), lesson.steps[i]))
             return stepFault;
     return std::nullopt;
 }
@@ -374,7 +450,7 @@ LessonLoad LoadLessonFile(const QString &path)
 
 QByteArray LessonJson(const Lesson &lesson)
 {
-    return WriteLessonText(lesson, FormatName, LessonFormatVersion).toUtf8();
+    return WriteLessonText(lesson, FormatName, lesson.FormatVersion()).toUtf8();
 }
 
 QString SaveLessonFile(const Lesson &lesson, const QString &path)

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a lesson file may hold; larger files are refused before they are parsed.
-constexpr int LessonFormatVersion = 1;      // the newest version this program reads and writes
+constexpr int LessonFormatVersion = 2;      // the newest version this program reads and writes
 constexpr int MostLessonBytes = 1024 * 1024;
 constexpr int MostLessonSteps = 500;
 constexpr int MostSecondsPerMove = 60;      // a camera move longer than a minute is a mistake
@@ -9,3 +9,7 @@ constexpr int MostSecondsPerMove = 60;      // a camera move longer than a minut
 // time growing with the square of an unbroken word's length) stays quick.
 constexpr int MostTitleCharacters = 200;
 constexpr int MostTextCharacters = 20000;
+constexpr int MostQuestionCharacters = 1000;  // a question's text, an answer's feedback
+constexpr int MostAnswerCharacters = 300;     // an answer is a button
+constexpr int FewestAnswers = 2;
+constexpr int MostAnswers = 4;

@@ -36,6 +36,7 @@ void LessonPlayer::UpdateStep(LessonStep step)
     LessonStep &current = m_lesson.steps[m_current];
     step.title = current.title;
     step.text = current.text;
+    step.question = current.question;
     if (step == current)
         return;
     current = std::move(step);
@@ -85,6 +86,14 @@ void LessonPlayer::SetStepText(const QString &language, const QString &text)
 QString TextIn(const LocalText &text, const QString &language)
 {
     return text.byLanguage.value(language);
+}
+
+void LessonPlayer::SetStepQuestion(std::optional<Question> question)
+{
+    if (m_current < 0 || m_lesson.steps[m_current].question == question)
+        return;
+    m_lesson.steps[m_current].question = std::move(question);
+    m_modified = true;
 }
 
 bool SetTextIn(LocalText &text, const QString &language, const QString &value)

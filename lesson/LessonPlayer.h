@@ -21,13 +21,14 @@ public:
 
     // Editing. Every change that alters the lesson marks it modified.
     void AddStep(LessonStep step);     // after the current step, and shows it
-    void UpdateStep(LessonStep step);  // the current step's state; its words stay
+    void UpdateStep(LessonStep step);  // the current step's state; its words and question stay
     void DeleteStep();                 // the one after it shows, or the one before at the end
     bool MoveEarlier();
     bool MoveLater();
     void SetLessonTitle(const QString &language, const QString &text);
     void SetStepTitle(const QString &language, const QString &text);
     void SetStepText(const QString &language, const QString &text);
+    void SetStepQuestion(std::optional<Question> question);  // none takes it away
 
     bool IsModified() const { return m_modified; }
     void MarkSaved() { m_modified = false; }

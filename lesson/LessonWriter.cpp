@@ -56,6 +56,25 @@ QString Text(const LocalText &text, const QString &indent)
     return Members(members, indent);
 }
 
+QString WrittenQuestion(const Question &question, const QString &indent)
+{
+    const QString inner = indent + QStringLiteral("  ");
+    const QString answerIndent = inner + QStringLiteral("  ");
+    const QString answerInner = answerIndent + QStringLiteral("  ");
+    QStringList answers;
+    for (const Answer &answer : question.answers) {
+        QStringList members{QStringLiteral("\"text\": ") + Text(answer.text, answerInner),
+                            QStringLiteral("\"right\": ") + (answer.right ? QStringLiteral("true") : QStringLiteral("false"))};
+        if (!answer.feedback.byLanguage.isEmpty())
+            members << QStringLiteral("\"feedback\": ") + Text(answer.feedback, answerInner);
+        answers << Members(members, answerIndent);
+    }
+    return Members({QStringLiteral("\"text\": ") + Text(question.text, inner),
+                    QStringLiteral("\"answers\": [\n") + answerIndent +
+                        answers.join(QStringLiteral(",\n") + answerIndent) + QLatin1Char('\n') + inner + QLatin1Char(']')},
+                   indent);
+}
+
 QString Step(const LessonStep &step)
 {
     const QString indent = QStringLiteral("      ");
@@ -79,6 +98,8 @@ QString Step(const LessonStep &step)
     }
     members << QStringLiteral("\"perspective\": ") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
     members << QStringLiteral("\"seconds\": ") + FormatDouble(step.seconds);
+    if (step.question)
+        members << QStringLiteral("\"question\": ") + WrittenQuestion(*step.question, indent);
     return Members(members, QStringLiteral("    "));
 }
 

@@ -168,8 +168,8 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
          "bad.veloran: the key \"format\" is missing: a lesson starts {\"format\": \"veloran-lesson\", \"version\": 1"},
         {R"({"format": "slides", "version": 1})", "bad.veloran: \"format\" is \"slides\", not \"veloran-lesson\": this is no Veloran lesson"},
         {R"({"format": "veloran-lesson", "title": "x", "steps": []})", "bad.veloran: the key \"version\" is missing"},
-        {R"({"format": "veloran-lesson", "version": 2, "title": "x", "steps": [], "chapters": []})",
-         "bad.veloran: the lesson is written in version 2 of the lesson format; this Veloran reads up to version 1: "
+        {R"({"format": "veloran-lesson", "version": 3, "title": "x", "steps": [], "chapters": []})",
+         "bad.veloran: the lesson is written in version 3 of the lesson format; this Veloran reads up to version 2: "
          "a newer Veloran is needed"},
         {R"({"format": "veloran-lesson", "version": 1.5, "title": "x", "steps": []})",
          "bad.veloran: \"version\" takes a whole number from 1, not 1.5"},
@@ -268,6 +268,77 @@ TEST(LessonFile, TooLargeOrTooLongIsRefusedBeforeItsStepsAreRead)
     EXPECT_EQ(ParseLesson(LessonWithSteps(steps), QStringLiteral("full.veloran")).lesson.steps.size(), 500u);
     EXPECT_EQ(ParseLesson(LessonWithSteps(steps + R"(,{"model": "none"})"), QStringLiteral("long.veloran")).error,
               QStringLiteral("long.veloran: the lesson has 501 steps; a lesson has at most 500"));
+}
+
+namespace {
+
+QByteArray WithQuestion(const QByteArray &question, int version = 2)
+{
+    return R"({"format": "veloran-lesson", "version": )" + QByteArray::number(version) +
+           R"(, "title": "T", "steps": [{"model": "tube"}, {"model": "lcd", "question": )" + question + "}]}";
+}
+
+} // namespace
+
+TEST(LessonFile, QuestionsRoundTripAndMakeTheFileVersionTwo)
+{
+    const LessonLoad load = ParseLesson(WithQuestion(R"({"text": {"en": "Why?", "de": "Warum?"}, "answers": [
+        {"text": "Heat", "right": true, "feedback": {"en": "Yes: a hot cathode.", "de": "Ja."}},
+        {"text": "Light", "right": false}, {"text": "Both", "right": true}]})"),
+                                        QStringLiteral("q.veloran"));
+    ASSERT_EQ(load.error.toStdString(), "");
+    const Question &question = *load.lesson.steps[1].question;
+    EXPECT_EQ(question.text.in("de"), "Warum?");
+    ASSERT_EQ(question.answers.size(), 3u);
+    EXPECT_TRUE(question.answers[0].right);
+    EXPECT_FALSE(question.answers[1].right);
+    EXPECT_EQ(question.answers[0].feedback.in("en"), "Yes: a hot cathode.");
+    EXPECT_TRUE(question.answers[1].feedback.byLanguage.isEmpty());
+    EXPECT_FALSE(load.lesson.steps[0].question);
+
+    const QByteArray saved = LessonJson(load.lesson);
+    EXPECT_TRUE(saved.contains("\"version\": 2,")) << saved.toStdString();
+    EXPECT_EQ(ParseLesson(saved, QStringLiteral("q.veloran")).lesson, load.lesson);
+
+    // Without questions a lesson stays version 1, which every Veloran reads.
+    Lesson plain = load.lesson;
+    plain.steps[1].question.reset();
+    EXPECT_TRUE(LessonJson(plain).contains("\"version\": 1,"));
+}
+
+TEST(LessonFile, MalformedQuestionsAreRefused)
+{
+    const struct {
+        QByteArray file;
+        const char *error;
+    } cases[] = {
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true}, {"text": "b", "right": false}]})", 1),
+         "q.veloran, step 2: \"question\" is a key of version 2 of the lesson format, and the file says version 1"},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": false}, {"text": "b", "right": false}]})"),
+         "q.veloran, step 2: \"question\" has no right answer; give at least one answer \"right\": true"},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true}]})"),
+         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", not 1"},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true}, {"text": "b", "right": true},
+                         {"text": "c", "right": true}, {"text": "d", "right": true}, {"text": "e", "right": true}]})"),
+         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", not 5"},
+        {WithQuestion(R"({"text": " ", "answers": [{"text": "a", "right": true}, {"text": "b", "right": false}]})"),
+         "q.veloran, step 2: \"question\" has an empty \"text\""},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true}, {"text": {"en": "b", "de": ""}, "right": false}]})"),
+         "q.veloran, step 2: answer 2 of \"question\" has an empty \"text\""},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": "yes"}, {"text": "b", "right": false}]})"),
+         "q.veloran, step 2: answer 1 of \"question\": \"right\" takes true or false, not \"yes\""},
+        {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true, "points": 3}, {"text": "b", "right": false}]})"),
+         "q.veloran, step 2: unknown key \"points\"; answer 1 of \"question\" has the keys text, right, feedback"},
+        {WithQuestion(R"({"text": "Q", "answers": "a, b"})"),
+         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", not \"a, b\""},
+        {WithQuestion(R"("Why?")"),
+         "q.veloran, step 2: \"question\" takes an object {\"text\": \"...\", \"answers\": [...]}, not \"Why?\""},
+    };
+    for (const auto &c : cases) {
+        const LessonLoad load = ParseLesson(c.file, QStringLiteral("q.veloran"));
+        EXPECT_EQ(load.error.toStdString(), c.error);
+        EXPECT_TRUE(load.lesson.steps.empty());
+    }
 }
 
 TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
