@@ -1,6 +1,7 @@
 #include "LessonBar.h"
 
 #include "LessonLimits.h"
+#include "QuestionPanel.h"
 #include "StepText.h"
 
 #include <QAccessibleWidget>
@@ -26,7 +27,7 @@ namespace {
 constexpr qreal CounterPoints = 14;
 constexpr qreal TitlePoints = 18;
 constexpr qreal TextPoints = 16;
-constexpr int MostTextLines = 8;
+constexpr qreal SmallestTextPoints = 14;  // still readable from the back of a classroom
 
 // A group of the lesson's parts to a screen reader; as a QFrame it would report a window frame.
 QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
@@ -83,13 +84,16 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
         header->addWidget(control);
 
     m_text = new QTextEdit(this);
-        m_text->setReadOnly(true);
+    m_text->setReadOnly(true);
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->viewport()->setAutoFillBackground(false);
     m_text->setFont(Sized(font(), TextPoints));
     m_text->document()->setDefaultFont(m_text->font());
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Where the bar is short of room the text scrolls down to a line, and the answers stay whole.
+    m_text->setMinimumHeight(QFontMetrics(m_text->font()).lineSpacing());
+    Questions = new QuestionPanel(this);
     m_measure = new QTextDocument(this);
     m_measure->setDefaultFont(m_text->font());
     StepTextField = new QPlainTextEdit(this);
@@ -118,6 +122,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     MoveLaterButton = editButton();
     SaveButton = editButton();
     SaveAsButton = editButton();
+    QuestionButton = editButton();
     Translate();
 
     auto *layout = new QVBoxLayout(this);
@@ -127,9 +132,11 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     layout->addWidget(m_title);
     layout->addWidget(StepTitleField);
     layout->addWidget(m_text, 1);
+    layout->addWidget(Questions);
     layout->addWidget(StepTextField, 1);
     layout->addWidget(m_editRow);
     SetEditing(false);
+    adjustSize();  // laid out at a size its controls fit, until the main window places it
 }
 
 void LessonBar::Translate()
@@ -156,6 +163,8 @@ void LessonBar::Translate()
     MoveLaterButton->setText(tr("Move Later"));
     SaveButton->setText(tr("Save"));
     SaveAsButton->setText(tr("Save As..."));
+    QuestionButton->setText(tr("Question..."));
+    QuestionButton->setToolTip(tr("Ask the class a question on this step"));
 }
 
 void LessonBar::changeEvent(QEvent *event)
@@ -185,7 +194,7 @@ void LessonBar::SetEditing(bool editing)
 {
     EditButton->setChecked(editing);
     m_title->setVisible(!editing);
-    m_text->setVisible(!editing);
+    m_text->setVisible(!editing && !m_text->document()->isEmpty());
     StepTitleField->setVisible(editing);
     StepTextField->setVisible(editing);
     m_editRow->setVisible(editing);
@@ -203,11 +212,19 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
     m_title->setText(title);
     SetStepMarkdown(*m_text->document(), markdown);
     SetStepMarkdown(*m_measure, markdown);
+    m_text->moveCursor(QTextCursor::Start);  // the new text from its beginning
+    m_text->setVisible(!IsEditing() && !markdown.isEmpty());
     m_text->setAccessibleDescription(PlainText());
     BackButton->setEnabled(index > 0);
     NextButton->setEnabled(index + 1 < count);
     updateGeometry();
     Announce();
+}
+
+void LessonBar::ShowQuestion(const Question *question, const QString &language)
+{
+    Questions->ShowQuestion(IsEditing() ? nullptr : question, language);
+    updateGeometry();
 }
 
 void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
@@ -239,14 +256,43 @@ int LessonBar::heightForWidth(int width) const
     const int inner = std::max(1, width - margins.left() - margins.right());
     const int spacing = layout()->spacing();
     int height = layout()->itemAt(0)->layout()->sizeHint().height() + margins.top() + margins.bottom();
-    const int lineHeight = QFontMetrics(m_text->font()).lineSpacing();
     if (IsEditing()) {
+        const int lineHeight = QFontMetrics(StepTextField->font()).lineSpacing();
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
     } else {
         // The text as the view lays it out, a scroll bar's width narrower.
         m_measure->setTextWidth(std::max(1, inner - m_text->verticalScrollBar()->sizeHint().width()));
-        const int textHeight = static_cast<int>(std::ceil(m_measure->size().height()));
-        height += m_title->heightForWidth(inner) + std::min(textHeight, MostTextLines * lineHeight) + 2 * spacing;
+        const int textHeight = m_text->isHidden() ? 0 : static_cast<int>(std::ceil(m_measure->size().height()));
+        height += m_title->heightForWidth(inner) + textHeight + 2 * spacing;
+        if (!Questions->isHidden())
+            height += Questions->heightForWidth(inner) + spacing;
     }
     return height;
+}
+
+int LessonBar::FitWithin(int width, int mostHeight)
+{
+    // Half points from the largest size down: the first that shows the whole text.
+    qreal points = TextPoints;
+    const auto heightAt = [this, width](qreal size) {
+        SetTextPoints(size);
+        return heightForWidth(width);
+    };
+    while (points > SmallestTextPoints && heightAt(points) > mostHeight)
+        points -= 0.5;
+    return std::min(heightAt(points), mostHeight);
+}
+
+void LessonBar::SetTextPoints(qreal points)
+{
+    if (m_text->font().pointSizeF() == points)
+        return;
+    m_text->setFont(Sized(font(), points));
+    m_text->document()->setDefaultFont(m_text->font());
+    m_measure->setDefaultFont(m_text->font());
+}
+
+qreal LessonBar::TextPointSize() const
+{
+    return m_text->font().pointSizeF();
 }

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+struct Question;
+class QuestionPanel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,6 +21,8 @@ public:
 
     // index counts from 0; title and text as shown, the text in Markdown.
     void ShowStep(int index, int count, const QString &title, const QString &markdown);
+    // The step's question, if it asks one; never while the lesson is edited.
+    void ShowQuestion(const Question *question, const QString &language);
     // The words in exactly the current language, for the fields.
     void ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText);
     void SetEditing(bool editing);
@@ -26,6 +30,10 @@ public:
     // All of its text, within reason.
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    // The height the bar takes at that width when it may have no more than mostHeight: its text
+    // shrinks towards 14 pt to fit, and scrolls only below that.
+    int FitWithin(int width, int mostHeight);
+    qreal TextPointSize() const;
 
     QString CounterText() const;
     QString TitleText() const;
@@ -35,6 +43,7 @@ public:
     QPushButton *NextButton;
     QPushButton *EditButton;
     QPushButton *CloseButton;
+    QuestionPanel *Questions;
 
     // Editing.
     QLineEdit *LessonTitleField;
@@ -47,6 +56,7 @@ public:
     QPushButton *MoveLaterButton;
     QPushButton *SaveButton;
     QPushButton *SaveAsButton;
+    QPushButton *QuestionButton;
 
 signals:
     // The program now speaks another language: the step wants showing again.
@@ -57,6 +67,7 @@ protected:
 
 private:
     void Announce();
+    void SetTextPoints(qreal points);
     void KeepTextWithinLimit();
     void Translate();
 

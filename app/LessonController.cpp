@@ -13,6 +13,8 @@
 #include "PanelControls.h"
 #include "PlainMessage.h"
 #include "PlasmaForm.h"
+#include "QuestionDialog.h"
+#include "QuestionPanel.h"
 #include "SettingsForm.h"
 
 #include <QApplication>
@@ -108,6 +110,7 @@ LessonController::LessonController(TSettingsForm &form)
     connect(m_bar->MoveLaterButton, &QPushButton::clicked, this, &LessonController::MoveLater);
     connect(m_bar->SaveButton, &QPushButton::clicked, this, &LessonController::Save);
     connect(m_bar->SaveAsButton, &QPushButton::clicked, this, &LessonController::SaveAs);
+    connect(m_bar->QuestionButton, &QPushButton::clicked, this, &LessonController::EditQuestion);
     connect(m_bar->LessonTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_player->SetLessonTitle(m_language, text);
     });
@@ -191,6 +194,7 @@ void LessonController::ShowCurrentStep(bool applyState)
     const Lesson &lesson = m_player->Content();
     m_bar->ShowStep(m_player->CurrentIndex(), m_player->StepCount(), step ? step->title.in(m_language) : QString(),
                     step ? step->text.in(m_language) : QString());
+    m_bar->ShowQuestion(step && step->question ? &*step->question : nullptr, m_language);
     m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
                      step ? TextIn(step->text, m_language) : QString());
     const bool hasStep = step != nullptr;
@@ -198,6 +202,7 @@ void LessonController::ShowCurrentStep(bool applyState)
     m_bar->StepTextField->setEnabled(hasStep);
     m_bar->UpdateStepButton->setEnabled(hasStep);
     m_bar->DeleteStepButton->setEnabled(hasStep);
+    m_bar->QuestionButton->setEnabled(hasStep);
     m_bar->MoveEarlierButton->setEnabled(m_player->CurrentIndex() > 0);
     m_bar->MoveLaterButton->setEnabled(hasStep && m_player->CurrentIndex() + 1 < m_player->StepCount());
     if (applyState && step)
@@ -293,6 +298,18 @@ void LessonController::TakeStep(void (LessonPlayer::*put)(LessonStep))
 void LessonController::AddStep() { TakeStep(&LessonPlayer::AddStep); }
 void LessonController::UpdateStep() { TakeStep(&LessonPlayer::UpdateStep); }
 
+void LessonController::EditQuestion()
+{
+    const LessonStep *step = m_player->CurrentStep();
+    if (!step)
+        return;
+    QuestionDialog dialog(&m_form, step->question, m_language);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_player->SetStepQuestion(dialog.Result());
+    ShowCurrentStep(false);
+}
+
 void LessonController::DeleteStep()
 {
     m_player->DeleteStep();
@@ -343,13 +360,19 @@ bool LessonController::HandleKey(QObject *watched, QKeyEvent *event)
         return false;
     if (static_cast<QWidget *>(watched)->window() != &m_form)
         return false;
-    switch (LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar))) {
+    const LessonKey key = LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar));
+    switch (key) {
     case LessonKey::None: return false;
     case LessonKey::Next: Next(); break;
     case LessonKey::Back: Back(); break;
     case LessonKey::First: First(); break;
     case LessonKey::Last: Last(); break;
     case LessonKey::Leave: CloseLesson(); break;
+    case LessonKey::Answer1:
+    case LessonKey::Answer2:
+    case LessonKey::Answer3:
+    case LessonKey::Answer4:
+        return m_bar->Questions->Choose(static_cast<int>(key) - static_cast<int>(LessonKey::Answer1));
     }
     return true;
 }

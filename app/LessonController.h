@@ -59,6 +59,7 @@ public:
     void AddStep();
     void UpdateStep();
     void DeleteStep();
+    void EditQuestion();
     void MoveEarlier();
     void MoveLater();
     bool Save();

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-enum class LessonKey { None, Next, Back, First, Last, Leave };
+enum class LessonKey { None, Next, Back, First, Last, Leave, Answer1, Answer2, Answer3, Answer4 };
 
 // What the widget with the keyboard focus does with keys itself.
 struct KeyFocus {
@@ -15,7 +15,8 @@ struct KeyFocus {
 };
 
 // The step key a press means while a lesson plays, if any. Page Down and Page Up step from
-// anywhere (a presenter's clicker sends them); the arrows only where the lesson is looked at.
+// anywhere (a presenter's clicker sends them); the arrows and the answers' 1 to 4 only where the
+// lesson is looked at.
 LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus &focus);
 
 // How the focus widget uses keys; lessonBar is the bar, which counts as the lesson's own place.

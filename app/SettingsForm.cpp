@@ -2,6 +2,7 @@
 
 #include "FramePacer.h"
 #include "KeyTracker.h"
+#include "LessonBar.h"
 #include "LessonController.h"
 #include "ModelArea.h"
 #include "PageControl.h"
@@ -225,13 +226,13 @@ void TSettingsForm::LayOutClient()
     const int areaWidth = std::max(0, width - LeftColumnWidth);
     int barHeight = 0;
     if (m_modelAreaBar && !m_modelAreaBar->isHidden()) {
-        barHeight = std::min(m_modelAreaBar->heightForWidth(areaWidth), height / 2);
+        barHeight = m_modelAreaBar->FitWithin(areaWidth, height / 2);
         m_modelAreaBar->setGeometry(LeftColumnWidth, height - barHeight, areaWidth, barHeight);
     }
     m_mdiArea->setGeometry(LeftColumnWidth, 0, areaWidth, height - barHeight);
 }
 
-void TSettingsForm::SetModelAreaBar(QWidget *bar)
+void TSettingsForm::SetModelAreaBar(LessonBar *bar)
 {
     m_modelAreaBar = bar;
     bar->installEventFilter(this);

@@ -19,6 +19,7 @@ class MovedControls;
 class ColorTrackBar;
 class FramePacer;
 class KeyTracker;
+class LessonBar;
 class LessonController;
 class ModelArea;
 class PageControl;
@@ -89,7 +90,7 @@ public:
     LessonController &Lessons() const { return *m_lessons; }
     // A strip across the bottom of the model area while it is visible, as high as it asks for
     // (heightForWidth), up to half the area.
-    void SetModelAreaBar(QWidget *bar);
+    void SetModelAreaBar(LessonBar *bar);
 
     // Left column.
     PageControl *PageControl1 = nullptr;
@@ -275,7 +276,7 @@ private:
     KeyTracker *m_keys;
     FramePacer *m_framePacer;
     ModelArea *m_mdiArea = nullptr;
-    QWidget *m_modelAreaBar = nullptr;
+    LessonBar *m_modelAreaBar = nullptr;
     LessonController *m_lessons = nullptr;
     QWidget *m_client = nullptr;
     std::vector<std::pair<QWidget *, QPoint>> m_viewArea;  // controls anchored to the bottom

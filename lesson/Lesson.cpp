@@ -24,19 +24,35 @@ bool HasEmptyText(const LocalText &text)
 
 } // namespace
 
-QString QuestionProblem(const Question &question)
+QuestionFault FindQuestionFault(const Question &question)
 {
     const auto count = static_cast<int>(question.answers.size());
     if (count < FewestAnswers || count > MostAnswers)
-        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
-            .arg(FewestAnswers).arg(MostAnswers).arg(count);
+        return {QuestionFault::AnswerCount};
     if (HasEmptyText(question.text))
-        return QStringLiteral("\"question\" has an empty \"text\"");
+        return {QuestionFault::EmptyQuestion};
     for (int i = 0; i < count; ++i)
         if (HasEmptyText(question.answers[i].text))
-            return QStringLiteral("answer %1 of \"question\" has an empty \"text\"").arg(i + 1);
+            return {QuestionFault::EmptyAnswer, i};
     if (std::none_of(question.answers.begin(), question.answers.end(), [](const Answer &a) { return a.right; }))
+        return {QuestionFault::NoRightAnswer};
+    return {};
+}
+
+QString QuestionProblem(const Question &question)
+{
+    const QuestionFault fault = FindQuestionFault(question);
+    switch (fault.kind) {
+    case QuestionFault::None: break;
+    case QuestionFault::AnswerCount:
+        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
+            .arg(FewestAnswers).arg(MostAnswers).arg(question.answers.size());
+    case QuestionFault::EmptyQuestion: return QStringLiteral("\"question\" has an empty \"text\"");
+    case QuestionFault::EmptyAnswer:
+        return QStringLiteral("answer %1 of \"question\" has an empty \"text\"").arg(fault.answer + 1);
+    case QuestionFault::NoRightAnswer:
         return QStringLiteral("\"question\" has no right answer; give at least one answer \"right\": true");
+    }
     return {};
 }
 

@@ -37,8 +37,13 @@ struct Question {
     bool operator==(const Question &) const = default;
 };
 
-// Why a question cannot be asked (too few or too many answers, an empty text, no right answer),
-// or empty; in the words of the lesson file.
+// Why a question cannot be asked, if it cannot; answer counts from 0.
+struct QuestionFault {
+    enum Kind { None, AnswerCount, EmptyQuestion, EmptyAnswer, NoRightAnswer } kind = None;
+    int answer = -1;
+};
+QuestionFault FindQuestionFault(const Question &question);
+// The fault in the words of the lesson file, or empty.
 QString QuestionProblem(const Question &question);
 
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.

@@ -192,11 +192,11 @@ TEST_F(LessonTest, TheBarsWordsAreDrawnLargeEnoughForAClassroom)
         "title": "Big", "steps": [{"title": "HHHH", "text": "HHHH", "model": "lcd", "seconds": 0},
                                   {"title": "x", "text": "", "model": "lcd", "seconds": 0}]})")));
     Settle();
-    // How many rows of a widget's picture hold dark ink, in logical pixels.
-    const auto inkRows = [](QWidget *widget) {
+    // How many rows of a widget's picture hold dark ink (below a row), in logical pixels.
+    const auto inkRows = [](QWidget *widget, int below = 0) {
         const QImage picture = widget->grab().toImage();
         int rows = 0;
-        for (int y = 0; y < picture.height(); ++y) {
+        for (int y = int(below * picture.devicePixelRatio()); y < picture.height(); ++y) {
             int dark = 0;
             for (int x = 0; x < picture.width(); ++x)
                 dark += qGray(picture.pixel(x, y)) < 100;
@@ -218,7 +218,7 @@ TEST_F(LessonTest, TheBarsWordsAreDrawnLargeEnoughForAClassroom)
 
     lessons().Next();
     Settle();
-    EXPECT_EQ(inkRows(text), 0) << "the text shown is the step's own";
+    EXPECT_EQ(inkRows(&bar(), title->geometry().bottom() + 1), 0) << "the text shown is the step's own";
     EXPECT_EQ(bar().CounterText(), "Step 2 of 2");
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Lesson.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// Asks the class a question on a step: its text and up to four answers, each with whether it is
+// right and what a student who chooses it is told, in one language; the others stay as they are.
+class QuestionDialog : public QDialog {
+    Q_OBJECT
+public:
+    QuestionDialog(QWidget *parent, std::optional<Question> question, const QString &language);
+
+    // After Accepted: the step's question, or none when it was removed.
+    const std::optional<Question> &Result() const { return m_result; }
+
+    static constexpr int Rows = 4;
+    QLineEdit *QuestionField;
+    std::array<QLineEdit *, Rows> AnswerFields;
+    std::array<QCheckBox *, Rows> RightBoxes;
+    std::array<QLineEdit *, Rows> FeedbackFields;
+    QPushButton *RemoveButton;
+    QLabel *ProblemLabel;
+
+    void accept() override;
+
+private:
+    std::optional<Question> m_original;
+    QString m_language;
+    std::optional<Question> m_result;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Lesson.h"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// A step's question on the lesson bar: the answers as buttons (or keys 1 to 4); choosing one
+// marks it right or wrong and shows its feedback.
+class QuestionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuestionPanel(QWidget *parent = nullptr);
+
+    // Hidden when the step asks nothing; every answer unmarked again.
+    void ShowQuestion(const Question *question, const QString &language);
+    // From 0; an answer the question does not have is ignored. Returns whether one was chosen.
+    bool Choose(int index);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    static constexpr int MostShown = 4;
+    QPushButton *AnswerButton(int index) const { return m_answers[index]; }
+    QString FeedbackText() const;
+
+private:
+    void Mark(int index);
+
+    std::optional<Question> m_question;
+    QString m_language;
+    int m_chosen = -1;
+    QLabel *m_text;
+    std::array<QPushButton *, MostShown> m_answers;
+    QLabel *m_feedback;
+};
