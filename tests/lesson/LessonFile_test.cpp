@@ -426,7 +426,8 @@ TEST(LessonFile, TheDocumentedExampleLoads)
     QFile page(QStringLiteral(VELORAN_SOURCE_DATA_DIR "/../docs/lessons.md"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray text = page.readAll();
-    const qsizetype start = text.indexOf("```json\n");
+    // Fragments of JSON come earlier on the page; the whole lesson is under its own heading.
+    const qsizetype start = text.indexOf("```json\n", text.indexOf("## A complete example"));
     ASSERT_GE(start, 0);
     const qsizetype end = text.indexOf("```", start + 8);
     const LessonLoad load = ParseLesson(text.mid(start + 8, end - start - 8), QStringLiteral("example.veloran"));
