@@ -133,6 +133,14 @@
         <source>Lesson, %1: %2</source>
         <translation>Lektion, %1: %2</translation>
     </message>
+    <message>
+        <source>Question...</source>
+        <translation>Frage...</translation>
+    </message>
+    <message>
+        <source>Ask the class a question on this step</source>
+        <translation>Der Klasse zu diesem Schritt eine Frage stellen</translation>
+    </message>
 </context>
 <context>
     <name>LessonController</name>
@@ -353,6 +361,80 @@
     <message>
         <source>Scalation: </source>
         <translation>Größe: </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>What should the class think about?</source>
+        <translation>Worüber soll die Klasse nachdenken?</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>What a student who chooses it is told</source>
+        <translation>Was man erfährt, wenn man sie wählt</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Answer %1 is right</source>
+        <translation>Antwort %1 ist richtig</translation>
+    </message>
+    <message>
+        <source>Feedback on answer %1</source>
+        <translation>Rückmeldung zu Antwort %1</translation>
+    </message>
+    <message>
+        <source>Remove Question</source>
+        <translation>Frage entfernen</translation>
+    </message>
+    <message>
+        <source>Give two to four answers.</source>
+        <translation>Geben Sie zwei bis vier Antworten an.</translation>
+    </message>
+    <message>
+        <source>Type the question.</source>
+        <translation>Geben Sie die Frage ein.</translation>
+    </message>
+    <message>
+        <source>An answer has feedback but no words of its own.</source>
+        <translation>Eine Antwort hat eine Rückmeldung, aber keinen eigenen Text.</translation>
+    </message>
+    <message>
+        <source>Tick at least one answer as right.</source>
+        <translation>Kreuzen Sie mindestens eine Antwort als richtig an.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPanel</name>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not right.</source>
+        <translation>Nicht richtig.</translation>
+    </message>
+    <message>
+        <source>chosen, right</source>
+        <translation>gewählt, richtig</translation>
+    </message>
+    <message>
+        <source>chosen, not right</source>
+        <translation>gewählt, nicht richtig</translation>
     </message>
 </context>
 <context>
