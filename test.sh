@@ -14,6 +14,8 @@ if [ -n "${VELORAN_SANITIZE:-}" ]; then
 else
   build_dir=${VELORAN_BUILD_DIR:-build}
 fi
+# The folders keep the layers docs/architecture.md draws.
+python3 tools/check_layers.py
 source tools/ccache.sh
 cmake -S . -B "$build_dir" -G Ninja $(veloran_compiler_launcher) "$@" >/dev/null
 cmake --build "$build_dir"

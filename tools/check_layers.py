@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Fails when a code folder includes a header from a folder above it, or from a folder beside it,
+in the layers docs/architecture.md lists, so that the page stays true to the code.
+
+The layers are the lines of the fenced block after the heading "## Layers", top first; folders
+on one line are one layer and know nothing of each other. Usage: check_layers.py [SOURCE_ROOT]
+"""
+import os
+import re
+import sys
+
+root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+page = open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8").read()
+block = re.search(r"^## Layers\n.*?^```\n(.*?)^```", page, re.S | re.M)
+if not block:
+    sys.exit("docs/architecture.md has no fenced block of layers under '## Layers'")
+layer_of = {}
+for depth, line in enumerate(l for l in block.group(1).splitlines() if l.strip()):
+    for folder in line.split():
+        layer_of[folder] = depth
+
+missing = [f for f in layer_of if not os.path.isfile(os.path.join(root, f, "CMakeLists.txt"))]
+unlisted = [d for d in sorted(os.listdir(root))
+            if d not in layer_of and os.path.isfile(os.path.join(root, d, "CMakeLists.txt"))
+            and any(n.endswith((".cpp", ".h")) for n in os.listdir(os.path.join(root, d)))
+            and d not in ("tests", "tools", "bench")]
+home = {}
+for folder in layer_of:
+    for name in os.listdir(os.path.join(root, folder)):
+        if name.endswith(".h"):
+            home[name] = folder
+
+faults = [f"{f}/ is a layer on the page but no code folder" for f in missing]
+faults += [f"{d}/ is a code folder the page does not place" for d in unlisted]
+for folder, depth in layer_of.items():
+    for name in sorted(os.listdir(os.path.join(root, folder))):
+        if not name.endswith((".cpp", ".h")):
+            continue
+        text = open(os.path.join(root, folder, name), encoding="utf-8").read()
+        for header in re.findall(r'^#include "([^"]+)"', text, re.M):
+            other = home.get(os.path.basename(header))
+            if other and other != folder and layer_of[other] <= depth:
+                where = "above" if layer_of[other] < depth else "beside"
+                faults.append(f"{folder}/{name} includes {header} from {other}/, a folder {where} it")
+for fault in faults:
+    print(fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
