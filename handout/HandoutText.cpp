@@ -121,7 +121,7 @@ std::unique_ptr<QTextDocument> HandoutText::Answers(const Lesson &lesson) const
         for (const Answer &answer : question->answers) {
             StartParagraph(cursor, GapAbove(ParagraphGap));
             const QString verdict = answer.right ? QCoreApplication::translate("Handout", "Right: %1") : QCoreApplication::translate("Handout", "Wrong: %1");
-            cursor.insertText(verdict.arg(answer.text.in(m_language)), QTextCharFormat());
+            cursor.insertText(verdict.arg(answer.text.in(m_language)), answer.right ? Bold() : QTextCharFormat());
             if (const QString feedback = answer.feedback.in(m_language); !feedback.isEmpty()) {
                 StartParagraph(cursor, feedbackFormat, feedbackChars);
                 cursor.insertText(feedback, feedbackChars);

@@ -5,8 +5,9 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextLayout>
-#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -15,19 +16,46 @@ double HeightOf(const FlowPart &part)
     return (part.text ? part.text->size().height() : part.picture.height()) + part.spaceAfter;
 }
 
-// Where the document may be cut without cutting a line, from the top down.
-std::vector<double> LineBottoms(const QTextDocument &text)
+// Where to cut the text so that its head ends within the height: before the paragraph of the first
+// line that does not fit, or, for a paragraph that starts the text, before that line; 0 when
+// even the first line does not fit.
+int CutWithin(const QTextDocument &text, double height)
 {
-    std::vector<double> bottoms;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            bottoms.push_back(layout->position().y() + line.y() + line.height());
+            if (layout->position().y() + line.y() + line.height() > height)
+                return block.position() > 0 ? block.position() : line.textStart();
         }
     }
-    std::sort(bottoms.begin(), bottoms.end());
-    return bottoms;
+    return text.characterCount() - 1;
+}
+
+// The second line's first character, so that a page holds at least one line.
+int AfterFirstLine(const QTextDocument &text)
+{
+    const QTextBlock first = text.begin();
+    const QTextLayout *layout = first.layout();
+    return layout->lineCount() > 1 ? first.position() + layout->lineAt(1).textStart() : first.next().position();
+}
+
+// The text's characters from..to as a document of its own, laid out as the text is. A text is cut
+// into documents rather than drawn in slices, because a slice's clip leaves the lines outside it
+// in the PDF's text, where they would be read and found twice.
+std::unique_ptr<QTextDocument> Part(const QTextDocument &text, int from, int to)
+{
+    std::unique_ptr<QTextDocument> part(text.clone());
+    part->documentLayout()->setPaintDevice(text.documentLayout()->paintDevice());
+    QTextCursor cursor(part.get());
+    cursor.setPosition(to);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setPosition(0);
+    cursor.setPosition(from, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    part->setTextWidth(text.textWidth());
+    return part;
 }
 
 } // namespace
@@ -48,7 +76,9 @@ void PageFlow::Place(const std::vector<FlowPart> &block)
     double height = 0;
     for (const FlowPart &part : block)
         height += HeightOf(part);
-    if (height > Room() && !AtTop())
+    // A block taller than a page starts where it is, as long as all but its last part fit there.
+    const double allButLast = height - HeightOf(block.back());
+    if (height > Room() && !AtTop() && (height <= m_page.height() || allButLast > Room()))
         StartPage();
     for (const FlowPart &part : block) {
         if (part.text)
@@ -63,43 +93,44 @@ void PageFlow::Draw(const QImage &picture)
 {
     if (picture.height() > Room() && !AtTop())
         StartPage();
-    m_painter.drawImage(QRectF(m_page.left(), m_y, picture.width(), picture.height()), picture);
+    const QRectF frame(m_page.left(), m_y, picture.width(), picture.height());
+    m_painter.drawImage(frame, picture);
+    // On white paper a picture in projector colours would have no edge.
+    m_painter.setPen(QPen(Qt::gray, 1));
+    m_painter.drawRect(frame);
     m_y += picture.height();
 }
 
 void PageFlow::Draw(const QTextDocument &text)
 {
-    const std::vector<double> bottoms = LineBottoms(text);
-    const double total = text.size().height();
-    double from = 0;
-    for (;;) {
-        double to = total;
-        if (total - from > Room()) {
-            // The last line that still fits; a single line taller than the page is cut.
-            const auto after = std::upper_bound(bottoms.begin(), bottoms.end(), from + Room());
-            to = after == bottoms.begin() ? from : *(after - 1);
-            if (to <= from) {
-                if (!AtTop()) {
-                    StartPage();
-                    continue;
-                }
-                to = from + Room();
-            }
+    std::unique_ptr<QTextDocument> rest;
+    const QTextDocument *left = &text;
+    while (left->size().height() > Room()) {
+        int cut = CutWithin(*left, Room());
+        if (cut == 0 && !AtTop()) {
+            StartPage();
+            continue;
         }
-        m_painter.save();
-        m_painter.translate(m_page.left(), m_y - from);
-        // Half a unit inside the cut, so that the lines either side of it are left out whole.
-        const QRectF slice(0, from + 0.5, text.textWidth(), to - from - 1);
-        m_painter.setClipRect(slice);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = slice;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        text.documentLayout()->draw(&m_painter, context);
-        m_painter.restore();
-        m_y += to - from;
-        if (to >= total)
-            return;
+        if (cut == 0)
+            cut = AfterFirstLine(*left);  // a line taller than a page: cut off at its foot
+        // Cut before a paragraph, the head ends with the one before, not with an empty one.
+        const bool beforeParagraph = left->findBlock(cut).position() == cut;
+        const std::unique_ptr<QTextDocument> head = Part(*left, 0, beforeParagraph ? cut - 1 : cut);
+        DrawWhole(*head);
         StartPage();
-        from = to;
+        rest = Part(*left, cut, left->characterCount() - 1);
+        left = rest.get();
     }
+    DrawWhole(*left);
+}
+
+void PageFlow::DrawWhole(const QTextDocument &text)
+{
+    m_painter.save();
+    m_painter.translate(m_page.left(), m_y);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    text.documentLayout()->draw(&m_painter, context);
+    m_painter.restore();
+    m_y += text.size().height();
 }

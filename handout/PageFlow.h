@@ -28,6 +28,7 @@ public:
 private:
     void Draw(const QImage &picture);
     void Draw(const QTextDocument &text);
+    void DrawWhole(const QTextDocument &text);
     double Room() const { return m_page.bottom() - m_y; }
     bool AtTop() const { return m_y <= m_page.top(); }
 
