@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "DisplaylessGl.h"
+#include "Handout.h"
 #include "Language.h"
 #include "LessonVideo.h"
 #include "PictureFile.h"
@@ -9,7 +10,7 @@
 #include "Preferences.h"
 #include "Recording.h"
 #include "RenderRequest.h"
-#include "ShotRenderer.h"
+#include "StatePicture.h"
 #include "SurfaceFormat.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +108,15 @@ int RunRecording(const RenderRequest &request)
     });
 }
 
+int RunHandoutCommand(const HandoutRequest &handout, const QString &language)
+{
+    HandoutOptions options = handout.options;
+    options.language = language;
+    if (const QString failure = WriteHandout(handout.lesson, options, handout.output); !failure.isEmpty())
+        return Failed(QStringLiteral("cannot write %1: %2").arg(handout.output, failure));
+    return 0;
+}
+
 } // namespace
 
 int RunRenderCommand(const RenderRequest &asked)
@@ -116,17 +125,11 @@ int RunRenderCommand(const RenderRequest &asked)
     SetColourScheme(request, request.colours.value_or(ColourScheme::Normal));
     if (request.video)
         return RunRecording(request);
-    QImage picture;
-    try {
-        ShotRenderer renderer(request.size, ProgramDataFolder());
-        if (const QString problem = renderer.Prepare(request.kind); !problem.isEmpty())
-            return Failed(problem);
-        picture = renderer.Draw(Shot{request.kind, request, request.pose, request.orthographic,
-                                     PixelScaleForSize(request.kind, request.size)});
-    } catch (const std::runtime_error &error) {
-        return Failed(QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what()));
-    }
-    if (const QString failure = WritePictureFile(picture, request.output); !failure.isEmpty())
+    const StatePicture drawn = DrawStatePicture(StepState{request.kind, request, request.pose, request.orthographic},
+                                                request.size, ProgramDataFolder());
+    if (!drawn.error.isEmpty())
+        return Failed(drawn.error);
+    if (const QString failure = WritePictureFile(drawn.picture, request.output); !failure.isEmpty())
         return Failed(QStringLiteral("cannot write %1: %2").arg(request.output, failure));
     return 0;
 }
@@ -139,7 +142,10 @@ int RenderCommandMain(int argc, char **argv, const PictureCommand &command, cons
     QGuiApplication application(argc, argv);
     // What the program remembers applies to its pictures too, unless the command line says otherwise.
     const Preferences remembered = ReadPreferences(QSettings());
-    InstallLanguage(application, StartLanguage(language, remembered.language, QLocale::system()));
+    const QString spoken = StartLanguage(language, remembered.language, QLocale::system());
+    InstallLanguage(application, spoken);
+    if (command.handout)
+        return RunHandoutCommand(*command.handout, spoken);
     if (command.lessonVideo) {
         LessonVideoRequest video = *command.lessonVideo;
         video.colours = video.colours.value_or(remembered.colours);

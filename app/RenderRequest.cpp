@@ -32,6 +32,7 @@ const QString FpsOption = QStringLiteral("fps");
 const QString AnimateOption = QStringLiteral("animate");
 const QString TurnOption = QStringLiteral("turn");
 const QString HoldOption = QStringLiteral("hold");
+const QString PaperOption = QStringLiteral("paper");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
 const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, PerspectiveOption, PoseOption,
@@ -118,6 +119,50 @@ QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
     return {};
 }
 
+bool AsksForHandout(const QCommandLineParser &parser)
+{
+    return parser.value(OutputOption).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+// --render-lesson FILE --output FILE.pdf [--paper a4|letter] [--colours]. The pictures are drawn
+// for the page, so --size has no say; projector colours print best unless --colours says otherwise.
+PictureCommand ParseLessonHandout(const QCommandLineParser &parser)
+{
+    PictureCommand command;
+    const auto fail = [&command](const QString &error) {
+        command.error = error;
+        command.handout.reset();
+        return command;
+    };
+    for (const QString &name : OnlyWithRender)
+        if (parser.isSet(name) && name != OutputOption)
+            return fail(QStringLiteral("--%1 is used only with --render; a lesson's steps say what they show").arg(name));
+    if (parser.isSet(FolderOption))
+        return fail(QStringLiteral("--output-folder is for the steps' pictures and --output for a handout; give one of them"));
+    if (parser.isSet(SizeOption))
+        return fail(QStringLiteral("--size is not used for a handout: its pictures are drawn at 300 dpi at their printed size"));
+    if (parser.isSet(HoldOption))
+        return fail(QStringLiteral("--hold is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif"));
+    HandoutRequest handout;
+    handout.output = parser.value(OutputOption);
+    std::optional<ColourScheme> colours;
+    if (const QString error = ParseColours(parser, colours); !error.isEmpty())
+        return fail(error);
+    handout.options.colours = colours.value_or(ColourScheme::Projector);
+    if (parser.isSet(PaperOption)) {
+        const std::optional<HandoutPaper> paper = HandoutPaperNamed(parser.value(PaperOption));
+        if (!paper)
+            return fail(QStringLiteral("--paper takes a4 or letter, not \"%1\"").arg(parser.value(PaperOption)));
+        handout.options.paper = *paper;
+    }
+    LessonLoad load = LoadLessonFile(parser.value(LessonOption));
+    if (!load.error.isEmpty())
+        return fail(load.error);
+    handout.lesson = std::move(load.lesson);
+    command.handout = std::move(handout);
+    return command;
+}
+
 } // namespace
 
 RenderRequest RequestForState(const StepState &state)
@@ -152,7 +197,8 @@ void AddRenderOptions(QCommandLineParser &parser)
         {FramesOption, QStringLiteral("Run the tube's automatic deflection for N ticks first."), QStringLiteral("N")},
         {LessonOption, QStringLiteral("Render one picture of each step of the lesson FILE (.veloran) without a window, "
                                       "into --output-folder as step-01.png, step-02.png...; or the whole lesson with "
-                                      "its camera moves as one video, into --output FILE.mp4, .webm or .gif."),
+                                      "its camera moves as one video, into --output FILE.mp4, .webm or .gif; or a "
+                                      "handout to print, into --output FILE.pdf."),
          QStringLiteral("FILE")},
         {FolderOption, QStringLiteral("The folder for --render-lesson's pictures; made when missing."),
          QStringLiteral("DIR")},
@@ -170,6 +216,8 @@ void AddRenderOptions(QCommandLineParser &parser)
         {HoldOption, QStringLiteral("In a lesson's video, the seconds each step stands still after its camera move "
                                     "(default 4)."),
          QStringLiteral("S")},
+        {PaperOption, QStringLiteral("A lesson's handout's paper: a4 or letter (default: the system's, by its country)."),
+         QStringLiteral("SIZE")},
     });
 }
 
@@ -202,6 +250,8 @@ QString StrayRenderOption(const QCommandLineParser &parser)
         return QStringLiteral("--output-folder is used only with --render-lesson.");
     if (parser.isSet(HoldOption))
         return QStringLiteral("--hold is used only with --render-lesson.");
+    if (parser.isSet(PaperOption))
+        return QStringLiteral("--paper is used only with --render-lesson.");
     for (const QString &name : OnlyWithRender) {
         if (parser.isSet(name))
             return QStringLiteral("--%1 is used only with --render.").arg(name);
@@ -238,6 +288,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         return fail(QStringLiteral("--output-folder is used only with --render-lesson; --render writes to --output"));
     if (parser.isSet(HoldOption))
         return fail(QStringLiteral("--hold is used only with --render-lesson; a --render video runs for --seconds"));
+    if (parser.isSet(PaperOption))
+        return fail(QStringLiteral("--paper is used only for a lesson's handout: --render-lesson FILE --output FILE.pdf"));
 
     if (parser.isSet(ViewOption) && parser.isSet(PoseOption))
         return fail(QStringLiteral("--view and --pose both set the rotations; give one of them"));
@@ -299,6 +351,10 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
         command.lessonVideo.reset();
         return command;
     };
+    if (AsksForHandout(parser))
+        return ParseLessonHandout(parser);
+    if (parser.isSet(PaperOption))
+        return fail(QStringLiteral("--paper is used only for a lesson's handout, written to --output FILE.pdf"));
     // A video goes to --output at the rate of --fps; nothing else of --render's applies.
     const bool video = parser.isSet(OutputOption);
     for (const QString &name : OnlyWithRender)

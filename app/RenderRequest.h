@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "HandoutOptions.h"
+#include "Lesson.h"
 #include "LessonVideo.h"
 #include "ModelControls.h"
 #include "Motion.h"
@@ -64,16 +66,25 @@ struct RenderParse {
 // named .mp4, .webm or .gif asks for a video.
 RenderParse ParseRenderRequest(const QCommandLineParser &parser);
 
+// A lesson's handout to print; the language is the one the run speaks.
+struct HandoutRequest {
+    Lesson lesson;
+    HandoutOptions options;
+    QString output;
+};
+
 // The pictures a command line asks for: the one of --render, or one a step of --render-lesson,
 // written as step-01.png, step-02.png... into its output folder, which is made when missing; or
-// the video of a whole lesson.
+// the video of a whole lesson, or its handout.
 struct PictureCommand {
     std::vector<RenderRequest> requests;
     QString outputFolder;  // empty for --render
     std::optional<LessonVideoRequest> lessonVideo;
+    std::optional<HandoutRequest> handout;
     QString error;         // a usage error, or the lesson's own refusal
 };
 
 // --render-lesson FILE with --output-folder DIR, or with --output VIDEO [--fps N] [--hold S], and
-// [--size WxH] [--colours]: reads and checks the lesson.
+// [--size WxH] [--colours]; or with --output FILE.pdf [--paper a4|letter] [--colours]: reads and
+// checks the lesson.
 PictureCommand ParseLessonPictures(const QCommandLineParser &parser);

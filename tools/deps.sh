@@ -9,7 +9,7 @@ VELORAN_PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0
   libgtest-dev
   libavcodec-dev libavformat-dev libswscale-dev libavfilter-dev libavutil-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
   fonts-dejavu-core fonts-wine
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libxml2-utils
   ccache clang libclang-rt-14-dev

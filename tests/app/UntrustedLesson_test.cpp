@@ -97,7 +97,7 @@ TEST_F(LessonTest, TheEditorsFieldsHoldNoMoreThanALessonFileMay)
     EXPECT_EQ(LoadLessonFile(chosenFile).error.toStdString(), "");
 }
 
-TEST_F(LessonTest, ItsPicturesAndItsVideoOpenNoFileItsTextNames)
+TEST_F(LessonTest, ItsPicturesVideoAndHandoutOpenNoFileItsTextNames)
 {
     QTemporaryDir bait;
     const QString path = WriteLesson(OneTubeStep(QStringLiteral("T"), HostileMarkdown(bait.path())));
@@ -106,6 +106,7 @@ TEST_F(LessonTest, ItsPicturesAndItsVideoOpenNoFileItsTextNames)
     const QStringList runs[] = {
         {"--render-lesson", path, "--output-folder", folder.filePath("pictures"), "--size", "160x120"},
         {"--render-lesson", path, "--output", folder.filePath("lesson.gif"), "--size", "160x120", "--hold", "0.2"},
+        {"--render-lesson", path, "--output", folder.filePath("handout.pdf")},
     };
     for (const QStringList &arguments : runs) {
         const CommandRun run = Veloran(arguments);

@@ -1,0 +1,132 @@
+#include "HandoutText.h"
+
+#include "StepText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr double BodyPoints = 11;
+constexpr double HeadingPoints = 14;
+constexpr double TitlePoints = 20;
+// In the screen's pixels, which the layout scales to the page.
+constexpr double ParagraphGap = 6;
+const QChar TickBox(0x2610);
+
+QTextCharFormat Bold()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+// A new paragraph, or the document's first, empty one.
+void StartParagraph(QTextCursor &cursor, const QTextBlockFormat &format = {}, const QTextCharFormat &chars = {})
+{
+    if (cursor.document()->isEmpty()) {
+        cursor.setBlockFormat(format);
+        cursor.setBlockCharFormat(chars);
+        cursor.setCharFormat(chars);
+    } else {
+        cursor.insertBlock(format, chars);
+    }
+}
+
+QTextBlockFormat GapAbove(double points)
+{
+    QTextBlockFormat format;
+    format.setTopMargin(points);
+    return format;
+}
+
+} // namespace
+
+HandoutText::HandoutText(QPaintDevice &device, double width, QString language)
+    : m_device(device), m_width(width), m_language(std::move(language))
+{
+}
+
+std::unique_ptr<QTextDocument> HandoutText::Document(double pointSize) const
+{
+    auto document = std::make_unique<QTextDocument>();
+    // Measured on the page, not on the screen, so that points are points on paper.
+    document->documentLayout()->setPaintDevice(&m_device);
+    QFont font = document->defaultFont();
+    font.setPointSizeF(pointSize);
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    document->setTextWidth(m_width);
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::LessonTitle(const Lesson &lesson) const
+{
+    std::unique_ptr<QTextDocument> document = Document(TitlePoints);
+    QTextCursor cursor(document.get());
+    cursor.insertText(lesson.title.in(m_language), Bold());
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::StepHeading(int number, const LessonStep &step) const
+{
+    std::unique_ptr<QTextDocument> document = Document(HeadingPoints);
+    const QString title = step.title.in(m_language);
+    QTextCursor cursor(document.get());
+    cursor.insertText(title.isEmpty() ? QCoreApplication::translate("Handout", "Step %1").arg(number)
+                                      : QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(number), title),
+                      Bold());
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::StepBody(const LessonStep &step) const
+{
+    std::unique_ptr<QTextDocument> document = Document(BodyPoints);
+    SetStepMarkdown(*document, step.text.in(m_language));
+    if (!step.question)
+        return document;
+    QTextCursor cursor(document.get());
+    cursor.movePosition(QTextCursor::End);
+    StartParagraph(cursor, GapAbove(2 * ParagraphGap), Bold());
+    cursor.insertText(step.question->text.in(m_language), Bold());
+    for (const Answer &answer : step.question->answers) {
+        StartParagraph(cursor, GapAbove(ParagraphGap));
+        cursor.insertText(TickBox + QStringLiteral("  ") + answer.text.in(m_language), QTextCharFormat());
+    }
+    document->setTextWidth(m_width);  // lays the appended paragraphs out as well
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::Answers(const Lesson &lesson) const
+{
+    std::unique_ptr<QTextDocument> document = Document(BodyPoints);
+    QTextCursor cursor(document.get());
+    QTextCharFormat heading = Bold();
+    heading.setFontPointSize(HeadingPoints);
+    cursor.insertText(QCoreApplication::translate("Handout", "Answers"), heading);
+    QTextBlockFormat feedbackFormat = GapAbove(0);
+    feedbackFormat.setIndent(1);
+    QTextCharFormat feedbackChars;
+    feedbackChars.setFontItalic(true);
+    for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+        const std::optional<Question> &question = lesson.steps[i].question;
+        if (!question)
+            continue;
+        StartParagraph(cursor, GapAbove(3 * ParagraphGap), Bold());
+        cursor.insertText(QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(i + 1), question->text.in(m_language)), Bold());
+        for (const Answer &answer : question->answers) {
+            StartParagraph(cursor, GapAbove(ParagraphGap));
+            const QString verdict = answer.right ? QCoreApplication::translate("Handout", "Right: %1") : QCoreApplication::translate("Handout", "Wrong: %1");
+            cursor.insertText(verdict.arg(answer.text.in(m_language)), answer.right ? Bold() : QTextCharFormat());
+            if (const QString feedback = answer.feedback.in(m_language); !feedback.isEmpty()) {
+                StartParagraph(cursor, feedbackFormat, feedbackChars);
+                cursor.insertText(feedback, feedbackChars);
+            }
+        }
+    }
+    return document;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Lesson.h"
+
+#include <QString>
+#include <memory>
+
+class QPaintDevice;
+class QTextDocument;
+
+// The handout's texts, each a document laid out for the device at its printable width. Titles,
+// questions and answers are inserted as plain text; a step's text goes through SetStepMarkdown.
+class HandoutText {
+public:
+    HandoutText(QPaintDevice &device, double width, QString language);
+
+    std::unique_ptr<QTextDocument> LessonTitle(const Lesson &lesson) const;
+    std::unique_ptr<QTextDocument> StepHeading(int number, const LessonStep &step) const;
+    // The step's text, then its question with an empty box before each answer.
+    std::unique_ptr<QTextDocument> StepBody(const LessonStep &step) const;
+    // Every question's answers: which are right, and what a student who chooses one is told.
+    std::unique_ptr<QTextDocument> Answers(const Lesson &lesson) const;
+
+private:
+    std::unique_ptr<QTextDocument> Document(double pointSize) const;
+
+    QPaintDevice &m_device;
+    double m_width;
+    QString m_language;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Lesson.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <string>
+
+struct StatePicture {
+    QImage picture;
+    QString error;  // empty when the picture is drawn
+};
+
+// The frame a model window of that size shows of the state, drawn offscreen, its lines widened
+// with the size: the one drawing of --render's pictures, a lesson's and a handout's.
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder);

@@ -1,0 +1,274 @@
+// --render-lesson FILE --output FILE.pdf: the handout as poppler reads it back.
+#include "DisplayKind.h"
+#include "LessonFile.h"
+#include "ProgramRun.h"
+#include "StepText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// pdftotext sets "fi" as one ligature glyph and breaks lines anew: compare words alone.
+QString Words(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+QString PdfText(const QString &pdf, int page = 0)
+{
+    QStringList arguments;
+    if (page > 0)
+        arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+    const CommandRun run = RunProgram("pdftotext", arguments + QStringList{pdf, "-"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return Words(run.out);
+}
+
+QString PdfInfo(const QString &pdf, const QString &field)
+{
+    const CommandRun run = RunProgram("pdfinfo", {pdf});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(run.out).captured(1).trimmed();
+}
+
+int PageCount(const QString &pdf)
+{
+    return PdfInfo(pdf, "Pages").toInt();
+}
+
+struct PdfImage {
+    int page, width, height, xPpi, yPpi;
+};
+
+std::vector<PdfImage> PdfImages(const QString &pdf)
+{
+    const CommandRun run = RunProgram("pdfimages", {"-list", pdf});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::vector<PdfImage> images;
+    for (const QString &line : run.out.split('\n').mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() >= 14)
+            images.push_back({columns[0].toInt(), columns[3].toInt(), columns[4].toInt(), columns[12].toInt(),
+                              columns[13].toInt()});
+    }
+    return images;
+}
+
+// The step's text as the handout must show it: its Markdown's words.
+QString StepWords(const LessonStep &step, const QString &language)
+{
+    QTextDocument document;
+    SetStepMarkdown(document, step.text.in(language));
+    return Words(document.toPlainText());
+}
+
+// The step heading's page.
+int PageOf(const QString &pdf, const QString &heading)
+{
+    for (int page = 1; page <= PageCount(pdf); ++page)
+        if (PdfText(pdf, page).contains(heading))
+            return page;
+    return 0;
+}
+
+const QByteArray QuestionLesson = R"({"format": "veloran-lesson", "version": 2,
+  "title": {"en": "Questions <b>bold</b>", "de": "Fragen <b>fett</b>"},
+  "steps": [
+    {"title": {"en": "The cathode", "de": "Die Kathode"}, "model": "tube", "set": {"EinschaltenBtn": 1},
+     "text": {"en": "A *hot* cathode emits electrons.", "de": "Eine *heiße* Kathode sendet Elektronen aus."},
+     "question": {"text": {"en": "What heats the cathode?", "de": "Was heizt die Kathode?"}, "answers": [
+       {"text": {"en": "A current through the filament", "de": "Ein Strom durch den Heizdraht"}, "right": true,
+        "feedback": {"en": "Yes: the filament glows.", "de": "Ja: der Heizdraht glüht."}},
+       {"text": {"en": "The electron beam", "de": "Der Elektronenstrahl"}, "right": false,
+        "feedback": {"en": "No: the beam leaves it.", "de": "Nein: der Strahl verlässt sie."}}]}},
+    {"title": "Pixel", "text": "One pixel.", "model": "lcd"},
+    {"title": "Cells", "text": "Six cells.", "model": "plasma",
+     "question": {"text": "How many <i>cells</i>?", "answers": [
+       {"text": "One", "right": false}, {"text": "Six", "right": true, "feedback": "Three by two."}]}}]})";
+
+class HandoutTest : public ::testing::Test {
+protected:
+    QString Write(const QByteArray &json)
+    {
+        const QString path = folder.filePath("lesson.veloran");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        return path;
+    }
+    QString Handout(const QString &lesson, const QStringList &more = {},
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    {
+        const QString pdf = folder.filePath("handout.pdf");
+        QFile::remove(pdf);
+        const CommandRun run = Veloran(QStringList{"--render-lesson", lesson, "--output", pdf} + more, environment);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty()) << run.err.toStdString();
+        return pdf;
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(HandoutTest, HoldsEveryBuiltInStepInOrderOnOnePageWithItsPictureAt300Dpi)
+{
+    const QStringList lessons = BuiltInLessonFiles();
+    ASSERT_FALSE(lessons.isEmpty());
+    for (const QString &file : lessons) {
+        for (const QString language : {"en", "de"}) {
+            SCOPED_TRACE((file + " " + language).toStdString());
+            const Lesson lesson = LoadLessonFile(file).lesson;
+            const QString pdf = Handout(file, {"--lang", language});
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.startsWith(Words(lesson.title.in(language)))) << text.left(200).toStdString();
+            qsizetype at = 0;
+            const std::vector<PdfImage> images = PdfImages(pdf);
+            ASSERT_EQ(images.size(), lesson.steps.size());
+            for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+                const LessonStep &step = lesson.steps[i];
+                SCOPED_TRACE("step " + std::to_string(i + 1));
+                const QString heading = QString::fromLatin1(language == "de" ? "Schritt %1: %2" : "Step %1: %2")
+                                            .arg(QString::number(i + 1), Words(step.title.in(language)));
+                const QString words = StepWords(step, language);
+                at = text.indexOf(heading, at);
+                ASSERT_GE(at, 0) << heading.toStdString();
+                at = text.indexOf(words, at);
+                ASSERT_GE(at, 0) << words.toStdString();
+
+                // Title, picture and the text's last words on one page.
+                const int page = PageOf(pdf, heading);
+                EXPECT_TRUE(PdfText(pdf, page).contains(words.right(40))) << "page " << page;
+                const PdfImage &picture = images[i];
+                EXPECT_EQ(picture.page, page);
+                EXPECT_EQ(picture.xPpi, 300);
+                EXPECT_EQ(picture.yPpi, 300);
+                const DisplayKindTraits &window = TraitsOf(step.model);
+                EXPECT_NEAR(picture.height, double(picture.width) * window.clientHeight / window.clientWidth, 1)
+                    << "the model window's shape";
+                EXPECT_GT(picture.width, 900) << "at 300 dpi, at least 7.5 cm wide";
+            }
+        }
+    }
+}
+
+TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
+{
+    const QString lesson = Write(QuestionLesson);
+    struct Case {
+        const char *language;
+        const char *title, *question, *answer, *feedback, *answers, *right, *wrong;
+    };
+    const Case cases[] = {
+        {"en", "Questions <b>bold</b>", "What heats the cathode?", "A current through the filament",
+         "Yes: the filament glows.", "Answers", "Right: A current through the filament", "Wrong: The electron beam"},
+        {"de", "Fragen <b>fett</b>", "Was heizt die Kathode?", "Ein Strom durch den Heizdraht",
+         "Ja: der Heizdraht glüht.", "Lösungen", "Richtig: Ein Strom durch den Heizdraht", "Falsch: Der Elektronenstrahl"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString pdf = Handout(lesson, {"--lang", c.language});
+        const int last = PageCount(pdf);
+        ASSERT_GE(last, 2);
+        QString steps;
+        for (int page = 1; page < last; ++page)
+            steps += PdfText(pdf, page) + ' ';
+        EXPECT_TRUE(steps.startsWith(QString::fromUtf8(c.title))) << "plain text, as typed";
+        EXPECT_TRUE(steps.contains(QString::fromUtf8(c.question) + QStringLiteral(" ☐ ") + QString::fromUtf8(c.answer)))
+            << steps.toStdString();
+        EXPECT_TRUE(steps.contains(QStringLiteral("How many <i>cells</i>? ☐ One ☐ Six"))) << steps.toStdString();
+        EXPECT_FALSE(steps.contains(QString::fromUtf8(c.feedback))) << "the answers wait for the last page";
+
+        const QString answers = PdfText(pdf, last);
+        EXPECT_TRUE(answers.startsWith(QString::fromUtf8(c.answers))) << answers.toStdString();
+        for (const char *expected : {c.right, c.feedback, c.wrong})
+            EXPECT_TRUE(answers.contains(QString::fromUtf8(expected))) << expected << "\n" << answers.toStdString();
+        EXPECT_TRUE(answers.contains(QStringLiteral("Six Three by two.")));
+    }
+}
+
+TEST_F(HandoutTest, PaperComesFromTheOptionElseFromTheLocale)
+{
+    const QString lesson = Write(QuestionLesson);
+    const auto inLocale = [](const char *locale) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        environment.insert("LANG", locale);
+        return environment;
+    };
+    struct Case {
+        QStringList options;
+        QProcessEnvironment environment;
+        const char *pageSize;
+    };
+    const Case cases[] = {
+        {{"--paper", "a4"}, inLocale("en_US.UTF-8"), "595 x 842 pts (A4)"},
+        {{"--paper", "letter"}, inLocale("de_DE.UTF-8"), "612 x 792 pts (letter)"},
+        {{}, inLocale("en_US.UTF-8"), "612 x 792 pts (letter)"},
+        {{}, inLocale("en_GB.UTF-8"), "595 x 842 pts (A4)"},
+        {{}, inLocale("de_DE.UTF-8"), "595 x 842 pts (A4)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.options.join(' ') + " " + c.environment.value("LC_ALL")).toStdString());
+        const QString pdf = Handout(lesson, c.options + QStringList{"--lang", "en"}, c.environment);
+        EXPECT_EQ(PdfInfo(pdf, "Page size").toStdString(), c.pageSize);
+    }
+}
+
+TEST_F(HandoutTest, AStepLongerThanAPageGoesOnOverTheNextPagesWithEveryLineOnce)
+{
+    QStringList numbered;
+    for (int i = 1; i <= 2500; ++i)
+        numbered << QStringLiteral("w%1").arg(i);
+    const QString pdf = Handout(Write(R"({"format": "veloran-lesson", "version": 1, "title": "Long", "steps": [
+        {"title": "Short", "text": "Before.", "model": "plasma"},
+        {"title": "Long", "text": ")" + numbered.join(' ').toUtf8() + R"(", "model": "plasma"}]})"));
+    EXPECT_GE(PageCount(pdf), 3);
+    EXPECT_TRUE(PdfText(pdf).contains(numbered.join(' '))) << "every word once, in order, none cut off";
+}
+
+TEST_F(HandoutTest, FailsWithTheReasonAndLeavesNothing)
+{
+    const QString good = Write(QuestionLesson);
+    const QString bad = folder.filePath("bad.veloran");
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write(R"({"format": "veloran-lesson", "version": 1, "title": "x", "steps": [{"model": "lcd", "set": {"LCDColorR": 101}}]})");
+    badFile.close();
+    QFile blocker(folder.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.pdf"));
+    const QString pdf = folder.filePath("h.pdf");
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char *mentions;
+    };
+    const Case cases[] = {
+        {{"--render-lesson", good, "--output", folder.filePath("blocker/h.pdf")}, 1, "cannot write"},
+        {{"--render-lesson", good, "--output", folder.filePath("folder.pdf")}, 1, "is a folder"},
+        {{"--render-lesson", bad, "--output", pdf}, 2, "bad.veloran, step 1: LCDColorR"},
+        {{"--render-lesson", good, "--output", pdf, "--paper", "a3"}, 2, "--paper takes a4 or letter"},
+        {{"--render-lesson", good, "--output", pdf, "--size", "320x240"}, 2, "--size is not used for a handout"},
+        {{"--render-lesson", good, "--output", pdf, "--colours", "grey"}, 2, "--colours takes normal or projector"},
+        {{"--render-lesson", good, "--output-folder", folder.filePath("pictures"), "--paper", "a4"}, 2,
+         "--paper is used only for a lesson's handout"},
+        {{"--render", "tube", "--output", folder.filePath("x.png"), "--paper", "a4"}, 2,
+         "--paper is used only for a lesson's handout"},
+    };
+    for (const Case &c : cases) {
+        ExpectFailure(c.arguments, c.status, c.mentions);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before)
+            << c.arguments.join(' ').toStdString();
+    }
+}
