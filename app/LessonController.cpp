@@ -2,6 +2,7 @@
 
 #include "BraunForm.h"
 #include "CameraMove.h"
+#include "FileToWrite.h"
 #include "KeyTracker.h"
 #include "LCDForm.h"
 #include "Language.h"
@@ -55,10 +56,7 @@ LessonDialogs DefaultDialogs(QWidget *parent)
         return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
     };
     dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
-        QString path = QFileDialog::getSaveFileName(parent, LessonController::tr("Save Lesson"), suggestion, filter);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + FileSuffix;
-        return path;
+        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, suggestion});
     };
     return dialogs;
 }
