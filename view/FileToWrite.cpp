@@ -23,6 +23,20 @@ QStringList SuffixesOf(const QString &nameFilter)
     return suffixes;
 }
 
+// The name with the filter's ending unless it has one of the endings offered. Qt's own dialog
+// leaves a name without its ending when a folder of that name is in the program's working folder.
+QString WithEnding(const QString &fileName, const QStringList &nameFilters, const QString &filter)
+{
+    const QFileInfo info(fileName);
+    QStringList offered;
+    for (const QString &each : nameFilters)
+        offered << SuffixesOf(each);
+    const QString ending = SuffixesOf(filter).value(0);
+    if (info.isDir() || ending.isEmpty() || offered.contains(info.suffix(), Qt::CaseInsensitive))
+        return fileName;
+    return fileName + QLatin1Char('.') + ending;
+}
+
 // The filter whose endings hold the name's, else the first.
 QString FilterFor(const QStringList &nameFilters, const QString &fileName)
 {
@@ -60,11 +74,11 @@ QString ChooseFileToWrite(QWidget *parent, const FileToWriteRequest &request)
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        const QString chosen = dialog.selectedFiles().constFirst();
+        filter = dialog.selectedNameFilter();
+        const QString chosen = WithEnding(dialog.selectedFiles().constFirst(), request.nameFilters, filter);
         if (MayWriteFile(parent, request.title, chosen))
             return chosen;
         proposed = chosen;
-        filter = dialog.selectedNameFilter();
     }
 }
 
