@@ -166,7 +166,7 @@ void AddRenderOptions(QCommandLineParser &parser)
         {SecondsOption, QStringLiteral("Record a video this long instead of a picture; --output names it .mp4 (H.264), "
                                        ".webm (VP9) or .gif."),
          QStringLiteral("S")},
-        {FpsOption, QStringLiteral("The video's frames per second (default 25)."), QStringLiteral("N")},
+        {FpsOption, QStringLiteral("The video's frames per second: 1 to 60, for a .gif 1, 2, 4, 5, 10, 20, 25 or 50 (default 25)."), QStringLiteral("N")},
         {AnimateOption, QStringLiteral("Step a control through its values over the video, e.g. "
                                        "LCDLightProgress=0..5."),
          QStringLiteral("NAME=FROM..TO")},
