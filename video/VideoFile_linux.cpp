@@ -405,8 +405,8 @@ public:
         const QByteArray to = QFile::encodeName(target);
         int renamed = ::renameat2(AT_FDCWD, m_encoded.constData(), AT_FDCWD, to.constData(),
                                   replace ? 0u : unsigned(RENAME_NOREPLACE));
-        // A file system that cannot refuse to replace: the nearest check there is.
-        if (renamed != 0 && errno == EINVAL && !replace) {
+        // A file system (or kernel) that cannot refuse to replace: the nearest check there is.
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !replace) {
             if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
                 errno = EEXIST;
             else
