@@ -56,7 +56,10 @@ LessonDialogs DefaultDialogs(QWidget *parent)
         return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
     };
     dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
-        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, suggestion});
+        // The suggestion comes from the lesson's title: a name in the current folder, never a path.
+        QString name = suggestion;
+        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, name});
     };
     return dialogs;
 }

@@ -224,8 +224,14 @@ TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFil
     lessons.NewLesson();
     Click(form->SpeedButton1);
     lessons.Bar()->AddStepButton->click();
+    // A title with a path in it proposes a name in the dialog's folder, not a path elsewhere.
+    lessons.Bar()->LessonTitleField->setFocus();
+    QTest::keyClicks(lessons.Bar()->LessonTitleField, QStringLiteral("../Tubes/Beams"));
+    QString proposed;
 
-    const auto typeLesson = [&folder](QFileDialog *dialog) {
+    const auto typeLesson = [&](QFileDialog *dialog) {
+        if (proposed.isEmpty())
+            proposed = dialog->selectedFiles().value(0);
         dialog->setDirectory(folder.path());
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
@@ -263,6 +269,7 @@ TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFil
         }
     }
     QDir::setCurrent(before);
+    EXPECT_EQ(proposed.toStdString(), working.filePath(QStringLiteral("..-Tubes-Beams.veloran")).toStdString());
     EXPECT_FALSE(lessons.Player()->IsModified());
     EXPECT_EQ(lessons.FilePath().toStdString(), existing.toStdString());
     const LessonLoad load = LoadLessonFile(existing);
