@@ -2,6 +2,7 @@
 
 #include "BraunForm.h"
 #include "CameraMove.h"
+#include "FileToWrite.h"
 #include "KeyTracker.h"
 #include "LCDForm.h"
 #include "Language.h"
@@ -59,10 +60,10 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
         return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
     };
     dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
-        QString path = QFileDialog::getSaveFileName(parent, LessonController::tr("Save Lesson"), suggestion, filter);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + FileSuffix;
-        return path;
+        // The suggestion comes from the lesson's title: a name in the current folder, never a path.
+        QString name = suggestion;
+        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, name});
     };
     return dialogs;
 }

@@ -102,6 +102,7 @@ int RunRecording(const RenderRequest &request)
     recording.pixelScale = PixelScaleForSize(request.kind, request.size);
     recording.motion = request.video->motion;
     recording.output = request.output;
+    recording.replaceExisting = true;  // a command writes where it is told
     recording.format = request.video->format;
     return Record(request.output, [&recording](const RecordingProgress &progress) {
         return RecordVideo(recording, ProgramDataFolder(), progress);
@@ -149,6 +150,7 @@ int RenderCommandMain(int argc, char **argv, const PictureCommand &command, cons
     if (command.lessonVideo) {
         LessonVideoRequest video = *command.lessonVideo;
         video.colours = video.colours.value_or(remembered.colours);
+        video.replaceExisting = true;
         return Record(video.output, [&video](const RecordingProgress &progress) {
             return RecordLesson(video, ProgramDataFolder(), progress);
         });

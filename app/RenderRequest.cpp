@@ -39,7 +39,6 @@ const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, Persp
                                   FramesOption, SecondsOption, FpsOption,  AnimateOption,     TurnOption};
 
 constexpr double MostSeconds = 3600;
-constexpr TrackRange FpsRange{1, 60};
 constexpr int DefaultFps = 25;
 constexpr double DefaultHoldSeconds = 4;
 constexpr double MostHoldSeconds = 600;
@@ -57,18 +56,23 @@ QString StepPictureName(int step, int steps)
     return QStringLiteral("step-%1.png").arg(step, digits, 10, QLatin1Char('0'));
 }
 
-// --fps when given, else the default; the error, if any.
-QString ParseFps(const QCommandLineParser &parser, int &fps)
+// --fps when given, else the default, at a rate the format plays as recorded; the error, if any.
+QString ParseFps(const QCommandLineParser &parser, VideoFormat format, int &fps)
 {
     fps = DefaultFps;
     if (!parser.isSet(FpsOption))
         return {};
     const std::optional<int> given = WholeNumber(parser.value(FpsOption));
-    if (!given || *given < FpsRange.minimum || *given > FpsRange.maximum)
-        return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
-            .arg(RangeText(FpsRange.minimum, FpsRange.maximum), parser.value(FpsOption));
-    fps = *given;
-    return {};
+    if (given && FrameRateFits(format, *given)) {
+        fps = *given;
+        return {};
+    }
+    if (format == VideoFormat::Gif)
+        return QStringLiteral("--fps for a .gif takes %1 (a GIF's frames last whole hundredths of a second, "
+                              "and viewers show 1 hundredth as 10), not \"%2\"")
+            .arg(FrameRatesText(format), parser.value(FpsOption));
+    return QStringLiteral("--fps takes a whole number from %1, not \"%2\"")
+        .arg(FrameRatesText(format), parser.value(FpsOption));
 }
 
 // A number of seconds above 0 and up to most, or the error naming the option.
@@ -103,7 +107,7 @@ QString ParseVideo(const QCommandLineParser &parser, RenderRequest &request)
     double seconds = 0;
     if (const QString error = ParseSeconds(parser, SecondsOption, MostSeconds, seconds); !error.isEmpty())
         return error;
-    if (const QString error = ParseFps(parser, video.motion.fps); !error.isEmpty())
+    if (const QString error = ParseFps(parser, video.format, video.motion.fps); !error.isEmpty())
         return error;
     video.motion.frames = FrameCount(seconds, video.motion.fps);
     if (const QString problem = VideoSizeProblem(video.format, request.size); !problem.isEmpty())
@@ -208,7 +212,7 @@ void AddRenderOptions(QCommandLineParser &parser)
         {SecondsOption, QStringLiteral("Record a video this long instead of a picture; --output names it .mp4 (H.264), "
                                        ".webm (VP9) or .gif."),
          QStringLiteral("S")},
-        {FpsOption, QStringLiteral("The video's frames per second (default 25)."), QStringLiteral("N")},
+        {FpsOption, QStringLiteral("The video's frames per second: 1 to 60, for a .gif 1, 2, 4, 5, 10, 20, 25 or 50 (default 25)."), QStringLiteral("N")},
         {AnimateOption, QStringLiteral("Step a control through its values over the video, e.g. "
                                        "LCDLightProgress=0..5."),
          QStringLiteral("NAME=FROM..TO")},
@@ -379,7 +383,7 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
         lessonVideo.output = parser.value(OutputOption);
         if (const QString error = ParseVideoFormat(lessonVideo.output, lessonVideo.format); !error.isEmpty())
             return fail(error);
-        if (const QString error = ParseFps(parser, lessonVideo.fps); !error.isEmpty())
+        if (const QString error = ParseFps(parser, lessonVideo.format, lessonVideo.fps); !error.isEmpty())
             return fail(error);
         lessonVideo.holdSeconds = DefaultHoldSeconds;
         if (parser.isSet(HoldOption)) {

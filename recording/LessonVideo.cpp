@@ -81,6 +81,7 @@ VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &
     recording.fps = request.fps;
     recording.frames = timeline.Frames();
     recording.output = request.output;
+    recording.replaceExisting = request.replaceExisting;
     recording.format = request.format;
     return RecordShots(recording, dataFolder, progress);
 }

@@ -17,6 +17,7 @@ struct LessonVideoRequest {
     QSize size;                       // device pixels
     std::optional<ColourScheme> colours;  // none: the remembered choice, filled in by the caller
     QString output;
+    bool replaceExisting = false;  // as VideoJob's
     VideoFormat format = VideoFormat::Mp4;
 };
 

@@ -1,19 +1,19 @@
 #include "RecordVideoDialog.h"
 
+#include "FileToWrite.h"
 #include "PictureFile.h"
+#include "PlainMessage.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -76,29 +76,29 @@ bool RecordVideoDialog::Animate() const { return m_animate->isEnabled() && m_ani
 
 void RecordVideoDialog::Browse()
 {
-    QFileDialog dialog(this, tr("Record Video"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({tr("MP4 video (*.mp4)"), tr("WebM video (*.webm)"), tr("Animated GIF (*.gif)")});
-    const QFileInfo current(FileName());
-    dialog.setDirectory(current.absolutePath());
-    dialog.selectFile(current.fileName());
-    if (const std::optional<VideoFormat> format = VideoFormatFor(FileName()))
-        dialog.selectNameFilter(dialog.nameFilters().at(int(*format)));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
-    });
-    dialog.setDefaultSuffix(QLatin1String(VideoSuffix(VideoFormatFor(FileName()).value_or(VideoFormat::Mp4))));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_file->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    const QString chosen =
+        ChooseFileToWrite(this, {tr("Record Video"),
+                                 {tr("MP4 video (*.mp4)"), tr("WebM video (*.webm)"), tr("Animated GIF (*.gif)")},
+                                 QDir::fromNativeSeparators(FileName())});
+    if (chosen.isEmpty())
+        return;
+    m_file->setText(QDir::toNativeSeparators(chosen));
+    m_confirmed = m_file->text();  // asked about already, if it is there
 }
 
 void RecordVideoDialog::accept()
 {
     if (!VideoFormatFor(FileName())) {
-        QMessageBox::warning(this, windowTitle(), tr("Please give the file a name ending in .mp4, .webm or .gif: "
-                                                     "the ending chooses the kind of video."));
+        ShowPlainMessage(this, QMessageBox::Warning, windowTitle(),
+                         tr("Please give the file a name ending in .mp4, .webm or .gif: "
+                            "the ending chooses the kind of video."));
         return;
     }
+    const QString target = QDir::fromNativeSeparators(FileName());
+    if (FileName() != m_confirmed.trimmed() && !MayWriteFile(this, windowTitle(), target))
+        return;
+    // Agreed to now; a file that appears there while recording is not replaced.
+    m_replace = QFileInfo(target).exists() || QFileInfo(target).isSymLink();
     QDialog::accept();
 }
 
@@ -113,6 +113,7 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
     if (dialog.exec() != QDialog::Accepted)
         return;
     request.output = QDir::fromNativeSeparators(dialog.FileName());
+    request.replaceExisting = dialog.ReplacesFile();
     request.format = *VideoFormatFor(request.output);
     request.motion.frames = FrameCount(dialog.Seconds(), request.motion.fps);
     request.motion.turn = dialog.Turn();
@@ -120,9 +121,8 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
         request.motion.animate = offer->animation;
     const QString title = RecordVideoDialog::tr("Record Video");
     if (const QString problem = VideoSizeProblem(request.format, request.size); !problem.isEmpty()) {
-        QMessageBox::warning(parent, title,
-                             RecordVideoDialog::tr("The window is too large for this kind "
-                                                                              "of video:\n%1").arg(problem));
+        ShowPlainMessage(parent, QMessageBox::Warning, title,
+                         RecordVideoDialog::tr("The window is too large for this kind of video:\n%1").arg(problem));
         return;
     }
 
@@ -146,12 +146,12 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
         folder = QFileInfo(request.output).absolutePath();
         return;
     case VideoOutcome::Status::Cancelled:
-        QMessageBox::information(parent, title,
-                                 RecordVideoDialog::tr("The recording was cancelled; no file was written."));
+        ShowPlainMessage(parent, QMessageBox::Information, title,
+                         RecordVideoDialog::tr("The recording was cancelled; no file was written."));
         return;
     case VideoOutcome::Status::Failed: break;
     }
-    QMessageBox::warning(parent, title,
-                         RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
-                             .arg(QDir::toNativeSeparators(request.output), outcome.reason));
+    ShowPlainMessage(parent, QMessageBox::Warning, title,
+                     RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
+                         .arg(QDir::toNativeSeparators(request.output), outcome.reason));
 }

@@ -26,6 +26,9 @@ public:
     double Seconds() const;
     bool Turn() const;
     bool Animate() const;
+    // Whether the file was there when the user agreed to record: only then may the video replace
+    // what is at its name.
+    bool ReplacesFile() const { return m_replace; }
 
     void accept() override;
 
@@ -36,6 +39,8 @@ private:
     QDoubleSpinBox *m_seconds;
     QCheckBox *m_turn;
     QCheckBox *m_animate;
+    QString m_confirmed;  // the name the file dialog chose, which it asked about already
+    bool m_replace = false;
 };
 
 // The whole "Record Video..." command for a model in the state the request holds: the dialog,

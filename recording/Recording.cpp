@@ -28,6 +28,7 @@ VideoOutcome RecordShots(const ShotRecording &recording, const std::string &data
     job.size = recording.size;
     job.fps = recording.fps;
     job.frames = recording.frames;
+    job.replaceExisting = recording.replaceExisting;
     return WriteVideo(job, [&](int frame) { return renderer->Draw(recording.shotAt(frame)); }, progress);
 }
 
@@ -45,6 +46,7 @@ VideoOutcome RecordVideo(const RecordingRequest &request, const std::string &dat
     recording.fps = request.motion.fps;
     recording.frames = request.motion.frames;
     recording.output = request.output;
+    recording.replaceExisting = request.replaceExisting;
     recording.format = request.format;
     return RecordShots(recording, dataFolder, progress);
 }

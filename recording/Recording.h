@@ -23,6 +23,7 @@ struct RecordingRequest {
     float pixelScale = 1;     // as for a picture of that size
     Motion motion;
     QString output;
+    bool replaceExisting = false;  // as VideoJob's
     VideoFormat format = VideoFormat::Mp4;
 };
 
@@ -41,6 +42,7 @@ struct ShotRecording {
     int fps = 25;
     int frames = 1;
     QString output;
+    bool replaceExisting = false;  // as VideoJob's
     VideoFormat format = VideoFormat::Mp4;
 };
 VideoOutcome RecordShots(const ShotRecording &recording, const std::string &dataFolder,

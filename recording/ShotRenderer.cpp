@@ -15,7 +15,12 @@ ShotRenderer::ShotRenderer(QSize size, std::string dataFolder)
 
 ShotRenderer::~ShotRenderer()
 {
-    m_target->MakeCurrent();
+    try {
+        m_target->MakeCurrent();
+    } catch (const std::runtime_error &) {
+        // What the scenes hold lives in the target's own context, which goes with the target.
+        return;
+    }
     for (Model &model : m_models)
         if (model.scene)
             model.scene->ReleaseSceneResources();

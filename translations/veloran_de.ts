@@ -17,6 +17,15 @@
     </message>
 </context>
 <context>
+    <name>FileToWrite</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>Step %1</source>

@@ -20,6 +20,9 @@ struct VideoJob {
     QSize size;       // of the pictures the source gives
     int fps = 25;
     int frames = 1;
+    // Whether a file at fileName may be replaced; when not, the job fails instead, also when one
+    // appears there while it records.
+    bool replaceExisting = false;
 };
 
 struct VideoOutcome {
@@ -28,8 +31,9 @@ struct VideoOutcome {
     QString reason;  // why it failed or was cancelled, for the user
 };
 
-// Encodes the frames into a temporary file beside the target and renames it over the target only
+// Encodes the frames into a temporary file beside the target and renames it to the target only
 // once complete: a cancelled or failed recording leaves no file behind and the target as it was.
+// The video is made as any new file is, the user's umask applying.
 VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const RecordingProgress &progress);
 
 // Whether this build can write videos: the Windows build has no FFmpeg (Debian builds its

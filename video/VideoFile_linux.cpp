@@ -12,12 +12,15 @@ extern "C" {
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -273,12 +276,19 @@ void EncodeYuv(const VideoJob &job, const FrameSource &source, Encoder &encoder,
         throw std::runtime_error("no colour conversion to YUV 4:2:0");
     const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
     // Full-range RGB in, limited-range BT.709 out, as the stream says.
-    sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    if (sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) < 0)
+        throw std::runtime_error("no colour conversion to BT.709");
     Frame yuv = NewFrame(encoded.width(), encoded.height(), AV_PIX_FMT_YUV420P);
     for (int number = 0; number < job.frames; ++number) {
         const Frame rgb = PaddedFrame(FrameOf(source, job, number), encoded, number);
         Check(av_frame_make_writable(yuv.get()), "frame buffer");
-        sws_scale(scaler.get(), rgb->data, rgb->linesize, 0, encoded.height(), yuv->data, yuv->linesize);
+        // It answers the rows it wrote, or a negative error.
+        const int rows =
+            sws_scale(scaler.get(), rgb->data, rgb->linesize, 0, encoded.height(), yuv->data, yuv->linesize);
+        if (rows < 0)
+            Fail("cannot convert frame " + std::to_string(number) + " to YUV 4:2:0", rows);
+        if (rows != encoded.height())
+            throw std::runtime_error("cannot convert frame " + std::to_string(number) + " to YUV 4:2:0");
         yuv->pts = number;
         encoder.Encode(yuv.get());
         steps.Done();
@@ -345,6 +355,75 @@ void EncodeGif(const VideoJob &job, const FrameSource &source, Encoder &encoder,
     Drain(out, encode);
 }
 
+QString AlreadyThere(const QString &target)
+{
+    return QStringLiteral("%1 already exists and is left as it is").arg(QDir::toNativeSeparators(target));
+}
+
+// The video while it grows: hidden beside the target, made as any new file is (so the user's umask
+// applies), and removed unless it became the target.
+class PartialFile {
+public:
+    explicit PartialFile(const QFileInfo &target)
+    {
+        static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            QString unique;
+            for (int i = 0; i < 6; ++i)
+                unique += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+            const QString name =
+                target.absoluteDir().filePath(QStringLiteral(".%1-%2.part").arg(target.fileName(), unique));
+            const QByteArray encoded = QFile::encodeName(name);
+            const int file = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (file >= 0) {
+                ::close(file);
+                m_name = name;
+                m_encoded = encoded;
+                return;
+            }
+            error = errno;
+        }
+        m_error = QString::fromLocal8Bit(std::strerror(error));
+    }
+    ~PartialFile()
+    {
+        if (!m_encoded.isEmpty())
+            ::unlink(m_encoded.constData());
+    }
+    PartialFile(const PartialFile &) = delete;
+    PartialFile &operator=(const PartialFile &) = delete;
+
+    bool IsOpen() const { return !m_encoded.isEmpty(); }
+    const QString &Error() const { return m_error; }
+    const QString &Name() const { return m_name; }
+
+    // Renames it to the target; unless told to replace, never over a file that is there. Empty,
+    // or why not.
+    QString BecomeTarget(const QString &target, bool replace)
+    {
+        const QByteArray to = QFile::encodeName(target);
+        int renamed = ::renameat2(AT_FDCWD, m_encoded.constData(), AT_FDCWD, to.constData(),
+                                  replace ? 0u : unsigned(RENAME_NOREPLACE));
+        // A file system (or kernel) that cannot refuse to replace: the nearest check there is.
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !replace) {
+            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+                errno = EEXIST;
+            else
+                renamed = ::rename(m_encoded.constData(), to.constData());
+        }
+        if (renamed != 0)
+            return errno == EEXIST ? AlreadyThere(target) : QString::fromLocal8Bit(std::strerror(errno));
+        m_encoded.clear();
+        return {};
+    }
+
+private:
+    QString m_name;
+    QByteArray m_encoded;
+    QString m_error;
+};
+
 } // namespace
 
 bool VideoRecordingAvailable()
@@ -368,19 +447,27 @@ VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const Re
         outcome.reason = problem;
         return outcome;
     }
-    // Hidden while it grows; removed whatever stops the recording.
-    QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX.part").arg(target.fileName())));
-    if (!partial.open()) {
-        outcome.reason = QStringLiteral("cannot write in %1: %2")
-                             .arg(QDir::toNativeSeparators(target.absolutePath()), partial.errorString());
+    if (!FrameRateFits(job.format, job.fps)) {
+        outcome.reason = QStringLiteral("a .%1 video plays at %2 frames a second, not %3")
+                             .arg(QLatin1String(VideoSuffix(job.format)), FrameRatesText(job.format))
+                             .arg(job.fps);
         return outcome;
     }
-    partial.close();
+    if (!job.replaceExisting && (target.exists() || target.isSymLink())) {
+        outcome.reason = AlreadyThere(job.fileName);
+        return outcome;
+    }
+    PartialFile partial(target);
+    if (!partial.IsOpen()) {
+        outcome.reason = QStringLiteral("cannot write in %1: %2")
+                             .arg(QDir::toNativeSeparators(target.absolutePath()), partial.Error());
+        return outcome;
+    }
     av_log_set_level(AV_LOG_ERROR);
     try {
         Steps steps(progress, RecordingSteps(job));
         const QSize encoded = EncodedSize(job.format, job.size);
-        Muxer muxer(job, partial.fileName());
+        Muxer muxer(job, partial.Name());
         Encoder encoder(muxer, job, encoded);
         AVDictionary *muxerOptions = nullptr;
         if (job.format == VideoFormat::Mp4)
@@ -401,17 +488,11 @@ VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const Re
         outcome.reason = QString::fromLocal8Bit(error.what());
         return outcome;
     }
-    // A temporary file is private to its owner; a video is for others to read too.
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    std::error_code renamed;
-    std::filesystem::rename(QFile::encodeName(partial.fileName()).constData(),
-                            QFile::encodeName(target.absoluteFilePath()).constData(), renamed);
-    if (renamed) {
-        outcome.reason = QString::fromLocal8Bit(renamed.message().c_str());
+    if (const QString failure = partial.BecomeTarget(target.absoluteFilePath(), job.replaceExisting);
+        !failure.isEmpty()) {
+        outcome.reason = failure;
         return outcome;
     }
-    partial.setAutoRemove(false);
     outcome.status = VideoOutcome::Status::Written;
     return outcome;
 }

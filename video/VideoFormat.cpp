@@ -2,6 +2,8 @@
 #include "VideoFile.h"
 
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +23,11 @@ SizeLimit LimitOf(VideoFormat format)
     }
     return {4096, 4096LL * 4096};
 }
+
+constexpr int MostFps = 60;
+constexpr int GifTicksPerSecond = 100;
+// Viewers show a frame of fewer ticks than this for 10 ticks.
+constexpr int GifFewestTicks = 2;
 
 } // namespace
 
@@ -63,6 +70,34 @@ QString VideoSizeProblem(VideoFormat format, QSize picture)
         .arg(QString::number(limit.area / 1e6, 'f', 1))
         .arg(picture.width())
         .arg(picture.height());
+}
+
+std::vector<int> FrameRates(VideoFormat format)
+{
+    std::vector<int> rates;
+    for (int fps = 1; fps <= MostFps; ++fps)
+        if (format != VideoFormat::Gif || (GifTicksPerSecond % fps == 0 && GifTicksPerSecond / fps >= GifFewestTicks))
+            rates.push_back(fps);
+    return rates;
+}
+
+bool FrameRateFits(VideoFormat format, int fps)
+{
+    const std::vector<int> rates = FrameRates(format);
+    return std::binary_search(rates.begin(), rates.end(), fps);
+}
+
+QString FrameRatesText(VideoFormat format)
+{
+    const std::vector<int> rates = FrameRates(format);
+    // Without a gap, the range.
+    if (rates.back() - rates.front() + 1 == int(rates.size()))
+        return QStringLiteral("%1 to %2").arg(rates.front()).arg(rates.back());
+    QStringList listed;
+    for (int fps : rates)
+        listed << QString::number(fps);
+    const QString last = listed.takeLast();
+    return listed.join(QLatin1String(", ")) + QStringLiteral(" or ") + last;
 }
 
 int RecordingSteps(const VideoJob &job)

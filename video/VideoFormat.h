@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // H.264 in MP4 (4:2:0, what slide programs play), VP9 in WebM, and GIF with its own palette.
 enum class VideoFormat { Mp4, WebM, Gif };
@@ -18,3 +19,11 @@ QSize EncodedSize(VideoFormat format, QSize picture);
 
 // Why the format cannot hold frames of that size, or empty.
 QString VideoSizeProblem(VideoFormat format, QSize picture);
+
+// The frame rates a video of the format plays at as recorded, from the fewest: 1 to 60 for MP4
+// and WebM. A GIF counts a frame's time in whole hundredths of a second, and viewers show a frame
+// of 0 or 1 hundredth for 10: only the rates whose frames last 2 or more whole hundredths.
+std::vector<int> FrameRates(VideoFormat format);
+bool FrameRateFits(VideoFormat format, int fps);
+// The rates for a message: "1 to 60", "1, 2, 4, 5, 10, 20, 25 or 50".
+QString FrameRatesText(VideoFormat format);

@@ -29,17 +29,26 @@ OffscreenGl::OffscreenGl(int width, int height, QOpenGLContext *shareWith)
 
 OffscreenGl::~OffscreenGl()
 {
-    makeCurrent();
-    m_fbo.reset();
-    m_context->doneCurrent();
+    // Without the context current the framebuffer goes with the context; a destructor must not throw.
+    if (MakeContextCurrent()) {
+        m_fbo.reset();
+        m_context->doneCurrent();
+    }
+}
+
+bool OffscreenGl::MakeContextCurrent()
+{
+    if (!m_context->makeCurrent(m_surface.get()))
+        return false;
+    if (m_fbo)
+        m_fbo->bind();
+    return true;
 }
 
 void OffscreenGl::makeCurrent()
 {
-    if (!m_context->makeCurrent(m_surface.get()))
+    if (!MakeContextCurrent())
         throw std::runtime_error("cannot make the offscreen context current");
-    if (m_fbo)
-        m_fbo->bind();
 }
 
 QImage OffscreenGl::grab()

@@ -25,6 +25,8 @@ public:
     QRgb pixel(int x, int y);
 
 private:
+    bool MakeContextCurrent();
+
     int m_width;
     int m_height;
     std::unique_ptr<QOffscreenSurface> m_surface;

@@ -1,14 +1,14 @@
 #include "PictureMenu.h"
 
+#include "FileToWrite.h"
 #include "PictureFile.h"
+#include "PlainMessage.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -51,8 +51,8 @@ QImage PictureMenu::RenderOrExplain(int magnification)
     try {
         return m_render(magnification);
     } catch (const std::runtime_error &error) {
-        QMessageBox::warning(m_window, tr("Picture"),
-                             tr("The picture could not be made:\n%1").arg(QString::fromLocal8Bit(error.what())));
+        ShowPlainMessage(m_window, QMessageBox::Warning, tr("Picture"),
+                         tr("The picture could not be made:\n%1").arg(QString::fromLocal8Bit(error.what())));
         return {};
     }
 }
@@ -62,19 +62,16 @@ void PictureMenu::SavePicture(int magnification)
     const QImage picture = RenderOrExplain(magnification);
     if (picture.isNull())
         return;
-    QFileDialog dialog(m_window, magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({tr("PNG image (*.png)"), tr("JPEG image (*.jpg *.jpeg)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(m_folder);
-    dialog.selectFile(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString fileName = ChooseFileToWrite(
+        m_window, {magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"),
+                   {tr("PNG image (*.png)"), tr("JPEG image (*.jpg *.jpeg)")},
+                   QDir(m_folder).filePath(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification))});
+    if (fileName.isEmpty())
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
     const QString failure = WritePictureFile(picture, fileName);
     if (!failure.isEmpty()) {
-        QMessageBox::warning(m_window, tr("Save Picture"),
-                             tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(fileName), failure));
+        ShowPlainMessage(m_window, QMessageBox::Warning, tr("Save Picture"),
+                         tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(fileName), failure));
         return;
     }
     m_folder = QFileInfo(fileName).absolutePath();

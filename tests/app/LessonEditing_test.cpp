@@ -7,8 +7,11 @@
 #include "LessonPlayer.h"
 #include "PanelControls.h"
 #include "PlasmaForm.h"
+#include "WhenModal.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -199,4 +202,80 @@ TEST_F(LessonTest, ALessonFileDroppedOnTheMainWindowOpens)
     refused.ignore();
     QCoreApplication::sendEvent(form.get(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+// Save through the real file dialog: "lesson" typed in a folder that holds lesson.veloran asks
+// before it replaces that file, in plain text; No leaves it and asks for another name.
+using SaveLessonDialogTest = PanelTest;
+
+TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFileOfThatName)
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("lesson.veloran"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("last year's lesson");
+    }
+    // Qt's dialog looks for a folder of the typed name in the working folder, not in its own.
+    QTemporaryDir working;
+    ASSERT_TRUE(QDir(working.path()).mkdir(QStringLiteral("lesson")));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    LessonController &lessons = form->Lessons();
+    lessons.NewLesson();
+    Click(form->SpeedButton1);
+    lessons.Bar()->AddStepButton->click();
+    // A title with a path in it proposes a name in the dialog's folder, not a path elsewhere.
+    lessons.Bar()->LessonTitleField->setFocus();
+    QTest::keyClicks(lessons.Bar()->LessonTitleField, QStringLiteral("../Tubes/Beams"));
+    QString proposed;
+
+    const auto typeLesson = [&](QFileDialog *dialog) {
+        if (proposed.isEmpty())
+            proposed = dialog->selectedFiles().value(0);
+        dialog->setDirectory(folder.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("lesson"));
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        Qt::TextFormat format = Qt::RichText;
+        QString offeredAgain;
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            WhenModal<QMessageBox>([&](QMessageBox *box) {
+                asked = box->text();
+                format = box->textFormat();
+                // After No the dialog comes back with the name, for another one.
+                if (answer == QMessageBox::No)
+                    WhenModal<QFileDialog>([&](QFileDialog *again) {
+                        offeredAgain = again->selectedFiles().value(0);
+                        again->reject();
+                    });
+                box->button(answer)->click();
+            });
+            typeLesson(dialog);
+        });
+        lessons.Bar()->SaveButton->click();
+        EXPECT_EQ(asked, QDir::toNativeSeparators(existing) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(format, Qt::PlainText);
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(offeredAgain, existing);
+            EXPECT_TRUE(lessons.Player()->IsModified());
+            QFile file(existing);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray("last year's lesson"));
+        }
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(proposed.toStdString(), working.filePath(QStringLiteral("..-Tubes-Beams.veloran")).toStdString());
+    EXPECT_FALSE(lessons.Player()->IsModified());
+    EXPECT_EQ(lessons.FilePath().toStdString(), existing.toStdString());
+    const LessonLoad load = LoadLessonFile(existing);
+    ASSERT_EQ(load.error, QString());
+    EXPECT_EQ(load.lesson, lessons.Player()->Content());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.veloran")});
 }

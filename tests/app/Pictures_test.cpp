@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -130,11 +134,18 @@ TEST_F(PicturesTest, AFailedSaveSaysSoAndLeavesTheChosenFileAsItWas)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("yesterday's picture");
     }
+    QString asked;
     QString message;
+    Qt::TextFormat format = Qt::RichText;
     WhenModal<QFileDialog>([&](QFileDialog *dialog) {
-        WhenModal<QMessageBox>([&](QMessageBox *box) {
-            message = box->text();
-            box->accept();
+        WhenModal<QMessageBox>([&](QMessageBox *question) {
+            asked = question->text();
+            WhenModal<QMessageBox>([&](QMessageBox *box) {
+                message = box->text();
+                format = box->textFormat();
+                box->accept();
+            });
+            question->button(QMessageBox::Yes)->click();
         });
         SaveAs(dialog, fileName);
     });
@@ -142,7 +153,9 @@ TEST_F(PicturesTest, AFailedSaveSaysSoAndLeavesTheChosenFileAsItWas)
         FileSizeLimit diskFull(1024);
         window->Pictures().SavePicture(4);
     }
+    EXPECT_EQ(asked, QDir::toNativeSeparators(fileName) + QStringLiteral(" already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(message.contains(QStringLiteral("cells.png"))) << message.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("yesterday's picture"));
@@ -205,4 +218,23 @@ TEST_F(PicturesTest, TheCommandLineRendersTheWindowsPictureOfTheSameState)
         window->close();
         Settle();
     }
+}
+
+// A name typed without an ending takes the ending of the kind of picture chosen in the dialog.
+TEST_F(PicturesTest, ANameWithoutAnEndingIsSavedAsTheChosenKind)
+{
+    DisplayWindow *window = Open(ModelStates().front());
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        auto *kind = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(kind && name);
+        QTest::keyClick(kind, Qt::Key_Down);  // JPEG, as the user picks it
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("photo"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    window->Pictures().SavePicture(1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("photo.jpg")});
+    EXPECT_EQ(QImageReader(folder.filePath(QStringLiteral("photo.jpg"))).format(), QByteArray("jpeg"));
 }

@@ -89,7 +89,7 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
          {"--set", "LCDLightProgress=4"}},
         // The turn ends where it began; the layers are apart.
         {"plasma layers turning", VideoFormat::Gif, {"--render", "plasma", "--set", "PlasmaPixelsX=2", "--view", "diagonal"},
-         {"--seconds", "0.5", "--fps", "12", "--turn", "--animate", "PlasmaTranslateLayers=0..200"}, 12, 6,
+         {"--seconds", "0.5", "--fps", "10", "--turn", "--animate", "PlasmaTranslateLayers=0..200"}, 10, 5,
          {"--set", "PlasmaTranslateLayers=200"}, {}},
     };
     for (const Recording &r : recordings) {
@@ -102,8 +102,7 @@ TEST(RecordCommand, FirstAndLastFramesAreTheRenderedPictures)
         const DecodedVideo decoded = DecodeVideo(video);
         EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
         EXPECT_EQ(decoded.frames, r.frames) << what;
-        // A GIF counts its frames' times in hundredths of a second.
-        EXPECT_NEAR(1 / decoded.fps, 1.0 / r.fps, r.format == VideoFormat::Gif ? 0.01 : 1e-6) << what;
+        EXPECT_NEAR(1 / decoded.fps, 1.0 / r.fps, 1e-6) << what;
         const QImage first = Rendered(r.state, folder.filePath(QStringLiteral("first.png")));
         EXPECT_EQ(decoded.size, EncodedSize(r.format, first.size())) << what;
         ExpectLike(decoded.first, first, {}, r.format, what + ", first frame");
@@ -177,6 +176,7 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
 {
     QTemporaryDir folder;
     const QString mp4 = folder.filePath(QStringLiteral("x.mp4"));
+    const QString gif = folder.filePath(QStringLiteral("x.gif"));
     const QStringList tube{"--render", "tube"};
     // Written outside the folder that must stay empty.
     QTemporaryDir lessonFolder;
@@ -203,6 +203,8 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
         {tube + QStringList{"--seconds", "1", "--fps", "0", "--output", mp4}, 2, "--fps takes a whole number from 1 to 60"},
         {tube + QStringList{"--seconds", "1", "--fps", "61", "--output", mp4}, 2, "not \"61\""},
         {tube + QStringList{"--seconds", "1", "--fps", "12.5", "--output", mp4}, 2, "not \"12.5\""},
+        {tube + QStringList{"--seconds", "1", "--fps", "30", "--output", gif}, 2, "--fps for a .gif takes 1, 2, 4, 5, 10, 20, 25 or 50"},
+        {tube + QStringList{"--seconds", "1", "--fps", "60", "--output", gif}, 2, "not \"60\""},
         {tube + QStringList{"--seconds", "1", "--size", "5000x300", "--output", mp4}, 2, "up to 4096 pixels a side"},
         {tube + QStringList{"--seconds", "1", "--animate", "Turbo=0..1", "--output", mp4}, 2, "the tube has no control \"Turbo\""},
         {tube + QStringList{"--seconds", "1", "--animate", "TubeLightProgress=0..4", "--output", mp4}, 2,
@@ -217,6 +219,7 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
         {lesson + QStringList{"--output", mp4, "--hold", "0"}, 2, "--hold takes a number of seconds above 0 and up to 600"},
         {lesson + QStringList{"--output", mp4, "--hold", "601"}, 2, "not \"601\""},
         {lesson + QStringList{"--output", mp4, "--fps", "0"}, 2, "--fps takes a whole number from 1 to 60"},
+        {lesson + QStringList{"--output", gif, "--fps", "30"}, 2, "--fps for a .gif takes 1, 2, 4, 5, 10, 20, 25 or 50"},
         {lesson + QStringList{"--output", mp4, "--seconds", "3"}, 2, "--seconds is used only with --render"},
         {lesson + QStringList{"--output", mp4, "--output-folder", folder.filePath("steps")}, 2, "give one of them"},
         {lesson + QStringList{"--output-folder", folder.filePath("steps"), "--hold", "2"}, 2, "--hold is used only for a lesson's video"},
@@ -232,6 +235,31 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
         << "no case may leave a file";
+}
+
+// Each frame of a GIF lasts the same whole hundredths of a second, for --render and a lesson alike;
+// the command line writes over what is at --output.
+TEST(RecordCommand, AGifsFramesAllLastTheirRatesHundredths)
+{
+    QTemporaryDir folder;
+    const QString lesson = WriteFile(folder, QStringLiteral("l.veloran"), ThreeStepLesson);
+    const QString gif = folder.filePath(QStringLiteral("x.gif"));
+    const struct {
+        QStringList arguments;
+        int frames;
+        int delay;
+    } cases[] = {
+        {{"--render", "lcd", "--size", "80x60", "--seconds", "0.4", "--fps", "25"}, 10, 4},
+        {{"--render", "lcd", "--size", "80x60", "--seconds", "0.2", "--fps", "50"}, 10, 2},
+        // Holds of 5 frames, moves of 10 and 5.
+        {{"--render-lesson", lesson, "--size", "80x60", "--hold", "0.2", "--fps", "25"}, 30, 4},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        const CommandRun run = Record(c.arguments + QStringList{"--output", gif});
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(GifDelays(gif), std::vector<int>(std::size_t(c.frames), c.delay)) << what;
+    }
 }
 
 // On a terminal the recording says how far it is; `script` gives the command one.

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -108,7 +110,45 @@ TEST_F(RecordVideoTest, RecordsTheLastMovedControlThroughItsRangeAsTheWindowWoul
         EXPECT_LE(difference.meanChannel, 1.0) << layers;
         EXPECT_LE(difference.farShare, 0.012) << layers;
     }
-    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("none.gif"))));
+    // The dialog records at a rate whose GIF frames last whole hundredths: 3 frames of 4.
+    EXPECT_EQ(GifDelays(folder.filePath(QStringLiteral("none.gif"))), (std::vector<int>{4, 4, 4}));
+}
+
+// A name typed into the field is asked about as the file dialog's choice is: No leaves the file
+// and the dialog open, Yes records over it.
+TEST_F(RecordVideoTest, ATypedNameOfAFileThatIsThereAsksBeforeReplacingIt)
+{
+    DisplayWindow *window = OpenPlasma();
+    const QString video = folder.filePath(QStringLiteral("<b>old.webm"));
+    {
+        QFile old(video);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last week's video");
+    }
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        Qt::TextFormat format = Qt::RichText;
+        bool stayedOpen = false;
+        WhenModal<RecordVideoDialog>([&](RecordVideoDialog *dialog) {
+            WhenModal<QMessageBox>([&](QMessageBox *box) {
+                asked = box->text();
+                format = box->textFormat();
+                box->button(answer)->click();
+            });
+            dialog->findChild<QLineEdit *>()->setText(QDir::toNativeSeparators(video));
+            dialog->findChild<QDoubleSpinBox *>()->setValue(0.2);
+            dialog->accept();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->reject();
+        });
+        ChooseRecordVideo(*window);
+        EXPECT_EQ(asked, QDir::toNativeSeparators(video) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(stayedOpen, answer == QMessageBox::No);
+    }
+    EXPECT_EQ(DecodeVideo(video).frames, 5);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(RecordVideoTest, CancelLeavesNoFileAndSaysSo)
@@ -122,12 +162,15 @@ TEST_F(RecordVideoTest, CancelLeavesNoFileAndSaysSo)
         progress->cancel();
     });
     QString said;
-    WhenModal<QMessageBox>([&said](QMessageBox *box) {
+    Qt::TextFormat format = Qt::RichText;
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
         said = box->text();
+        format = box->textFormat();
         box->accept();
     });
     ChooseRecordVideo(*window);
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(said, QStringLiteral("The recording was cancelled; no file was written."));
+    EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

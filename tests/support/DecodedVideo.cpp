@@ -117,3 +117,37 @@ PictureDifference ComparePictures(const QImage &a, const QImage &b)
     difference.farShare = far / pixels;
     return difference;
 }
+
+std::vector<int> GifDelays(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto at = [&bytes](qsizetype i) { return i < bytes.size() ? int(uchar(bytes[i])) : -1; };
+    // A colour table of 3 * 2^(n+1) bytes follows when the flags' top bit is set.
+    const auto tableSize = [](int flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+    // Data sub-blocks, each led by its length, until one of length 0; the position after them.
+    const auto skipBlocks = [&at](qsizetype i) {
+        while (at(i) > 0)
+            i += at(i) + 1;
+        return at(i) == 0 ? i + 1 : -1;
+    };
+    if (!bytes.startsWith("GIF89a") && !bytes.startsWith("GIF87a"))
+        return {};
+    std::vector<int> delays;
+    qsizetype i = 13 + tableSize(at(10));
+    while (i >= 0 && at(i) != 0x3B) {
+        if (at(i) == 0x21 && at(i + 1) == 0xF9 && at(i + 2) == 4) {
+            delays.push_back(at(i + 4) | at(i + 5) << 8);
+            i = skipBlocks(i + 2);
+        } else if (at(i) == 0x21) {
+            i = skipBlocks(i + 2);
+        } else if (at(i) == 0x2C) {
+            i = skipBlocks(i + 10 + tableSize(at(i + 9)) + 1);  // after the descriptor, table and code size
+        } else {
+            return {};
+        }
+    }
+    return i < 0 ? std::vector<int>{} : delays;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <map>
 #include <set>
+#include <vector>
 
 // A video file read back through FFmpeg's own demuxers and decoders.
 struct DecodedVideo {
@@ -29,3 +30,7 @@ struct PictureDifference {
     double farShare = 0;
 };
 PictureDifference ComparePictures(const QImage &a, const QImage &b);
+
+// Each frame's delay in hundredths of a second as a GIF file stores it (its Graphic Control
+// Extensions, in order), read from the file's own bytes; empty when the file is no sound GIF.
+std::vector<int> GifDelays(const QString &fileName);

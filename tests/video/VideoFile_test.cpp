@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(VideoFile, EachFormatDecodesBackToItsFramesAndPictures)
         job.format = c.format;
         job.fileName = folder.filePath(QStringLiteral("clip.") + QLatin1String(VideoSuffix(c.format)));
         job.size = size;
-        job.fps = 12;
+        job.fps = 10;
         job.frames = frames;
         int lastDone = 0;
         int lastTotal = 0;
@@ -144,6 +145,7 @@ TEST(VideoFile, CancelledOrFailedLeavesNoFileAndTheTargetAsItWas)
             old.write("the teacher's earlier video");
         }
         VideoJob job{target, format, size, 25, 20};
+        job.replaceExisting = true;
         const VideoOutcome cancelled =
             WriteVideo(job, [size](int n) { return TestFrame(size, n); }, [](int done, int) { return done < 5; });
         EXPECT_EQ(cancelled.status, VideoOutcome::Status::Cancelled);
@@ -196,4 +198,96 @@ TEST(VideoFile, RefusesWhatItCannotWriteWithAReason)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("plain")});
+}
+
+// A GIF frame lasts whole hundredths of a second, and viewers show 0 or 1 hundredth as 10.
+TEST(VideoFile, AGifTakesOnlyRatesWhoseFramesLastWholeHundredthsItPlays)
+{
+    EXPECT_EQ(FrameRates(VideoFormat::Gif), (std::vector<int>{1, 2, 4, 5, 10, 20, 25, 50}));
+    EXPECT_EQ(FrameRatesText(VideoFormat::Gif), QStringLiteral("1, 2, 4, 5, 10, 20, 25 or 50"));
+    for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::WebM}) {
+        EXPECT_EQ(FrameRates(format).size(), 60u);
+        EXPECT_EQ(FrameRatesText(format), QStringLiteral("1 to 60"));
+    }
+    for (int fps : {0, 3, 12, 30, 60, 100})
+        EXPECT_FALSE(FrameRateFits(VideoFormat::Gif, fps)) << fps;
+    EXPECT_TRUE(FrameRateFits(VideoFormat::Mp4, 30));
+
+    QTemporaryDir folder;
+    const QSize size(40, 30);
+    VideoJob job{folder.filePath(QStringLiteral("clip.gif")), VideoFormat::Gif, size, 25, 6};
+    for (const auto &[fps, delay] : {std::pair{25, 4}, std::pair{50, 2}, std::pair{4, 25}}) {
+        job.fps = fps;
+        const VideoOutcome outcome = WriteVideo(job, [size](int n) { return TestFrame(size, n); }, {});
+        ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
+        EXPECT_EQ(GifDelays(job.fileName), std::vector<int>(6, delay)) << fps;
+        QFile::remove(job.fileName);
+    }
+    job.fps = 30;
+    const VideoOutcome refused = WriteVideo(job, [size](int n) { return TestFrame(size, n); }, {});
+    EXPECT_EQ(refused.status, VideoOutcome::Status::Failed);
+    EXPECT_TRUE(refused.reason.contains(QLatin1String("1, 2, 4, 5, 10, 20, 25 or 50"))) << refused.reason.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// As a picture or a lesson, a video is made as any new file: the user's umask says who may read it.
+TEST(VideoFile, AVideosModeFollowsTheUmask)
+{
+    QTemporaryDir folder;
+    const QSize size(32, 24);
+    const mode_t before = umask(022);
+    for (const auto &[mask, mode] : {std::pair{mode_t(022), 0644}, std::pair{mode_t(077), 0600}}) {
+        umask(mask);
+        VideoJob job{folder.filePath(QStringLiteral("mode-%1.mp4").arg(mode, 0, 8)), VideoFormat::Mp4, size, 25, 2};
+        const VideoOutcome outcome = WriteVideo(job, [size](int n) { return TestFrame(size, n); }, {});
+        ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(job.fileName).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, mode_t(mode)) << "umask " << std::oct << mask;
+    }
+    umask(before);
+}
+
+// Only a job told so replaces a file; one that appears while the video records is left alone.
+TEST(VideoFile, ReplacesAFileOnlyWhenToldTo)
+{
+    QTemporaryDir folder;
+    const QSize size(32, 24);
+    const QString target = folder.filePath(QStringLiteral("lesson.webm"));
+    const auto writeOld = [&target](const QByteArray &content) {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write(content);
+    };
+    const auto content = [&target] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto frame = [size](int n) { return TestFrame(size, n); };
+    VideoJob job{target, VideoFormat::WebM, size, 25, 4};
+
+    writeOld("yesterday's video");
+    const VideoOutcome there = WriteVideo(job, frame, {});
+    EXPECT_EQ(there.status, VideoOutcome::Status::Failed);
+    EXPECT_TRUE(there.reason.contains(QLatin1String("already exists"))) << there.reason.toStdString();
+    EXPECT_EQ(content(), QByteArray("yesterday's video"));
+
+    QFile::remove(target);
+    const VideoOutcome appeared = WriteVideo(
+        job,
+        [&](int n) {
+            if (n == 2 && !QFileInfo::exists(target))
+                writeOld("saved meanwhile");
+            return frame(n);
+        },
+        {});
+    EXPECT_EQ(appeared.status, VideoOutcome::Status::Failed);
+    EXPECT_TRUE(appeared.reason.contains(QLatin1String("already exists"))) << appeared.reason.toStdString();
+    EXPECT_EQ(content(), QByteArray("saved meanwhile"));
+
+    job.replaceExisting = true;
+    const VideoOutcome replaced = WriteVideo(job, frame, {});
+    ASSERT_EQ(replaced.status, VideoOutcome::Status::Written) << replaced.reason.toStdString();
+    EXPECT_EQ(DecodeVideo(target).frames, 4);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.webm")});
 }
