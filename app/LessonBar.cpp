@@ -123,6 +123,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     SaveButton = editButton();
     SaveAsButton = editButton();
     QuestionButton = editButton();
+    HandoutButton = editButton();
     Translate();
 
     auto *layout = new QVBoxLayout(this);
@@ -165,6 +166,8 @@ void LessonBar::Translate()
     SaveAsButton->setText(tr("Save As..."));
     QuestionButton->setText(tr("Question..."));
     QuestionButton->setToolTip(tr("Ask the class a question on this step"));
+    HandoutButton->setText(tr("Export Handout..."));
+    HandoutButton->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
 }
 
 void LessonBar::changeEvent(QEvent *event)

@@ -57,6 +57,7 @@ public:
     QPushButton *SaveButton;
     QPushButton *SaveAsButton;
     QPushButton *QuestionButton;
+    QPushButton *HandoutButton;
 
 signals:
     // The program now speaks another language: the step wants showing again.

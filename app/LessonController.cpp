@@ -2,6 +2,7 @@
 
 #include "BraunForm.h"
 #include "CameraMove.h"
+#include "Handout.h"
 #include "FileToWrite.h"
 #include "KeyTracker.h"
 #include "LCDForm.h"
@@ -65,6 +66,12 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
         name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
         return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, name});
     };
+    dialogs.chooseHandoutFile = [parent](const QString &suggestion) {
+        QString name = suggestion;
+        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+        return ChooseFileToWrite(parent, {LessonController::tr("Export Handout"),
+                                          {LessonController::tr("PDF documents (*.pdf)")}, name});
+    };
     return dialogs;
 }
 
@@ -112,6 +119,7 @@ LessonController::LessonController(TSettingsForm &form)
     connect(m_bar->SaveButton, &QPushButton::clicked, this, &LessonController::Save);
     connect(m_bar->SaveAsButton, &QPushButton::clicked, this, &LessonController::SaveAs);
     connect(m_bar->QuestionButton, &QPushButton::clicked, this, &LessonController::EditQuestion);
+    connect(m_bar->HandoutButton, &QPushButton::clicked, this, &LessonController::ExportHandout);
     connect(m_bar->LessonTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_player->SetLessonTitle(m_language, text);
     });
@@ -309,6 +317,26 @@ void LessonController::EditQuestion()
         return;
     m_player->SetStepQuestion(dialog.Result());
     ShowCurrentStep(false);
+}
+
+void LessonController::ExportHandout()
+{
+    const Lesson &lesson = m_player->Content();
+    if (lesson.steps.empty()) {
+        Refuse(tr("The lesson has no steps yet: add one before making a handout of it."));
+        return;
+    }
+    const QString title = lesson.title.in(m_language);
+    const QString path = m_dialogs.chooseHandoutFile((title.isEmpty() ? tr("Handout") : title) + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    HandoutOptions options;
+    options.language = m_language;
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // every step's picture is drawn anew
+    const QString error = WriteHandout(lesson, options, path);
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty())
+        Refuse(error);
 }
 
 void LessonController::DeleteStep()

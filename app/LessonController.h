@@ -23,6 +23,7 @@ struct LessonDialogs {
     std::function<QMessageBox::StandardButton(const QString &question)> askToSave;
     std::function<QString()> chooseFileToOpen;
     std::function<QString(const QString &suggestion)> chooseFileToSave;
+    std::function<QString(const QString &suggestion)> chooseHandoutFile;
 };
 LessonDialogs DefaultLessonDialogs(QWidget *parent);
 
@@ -60,6 +61,7 @@ public:
     void UpdateStep();
     void DeleteStep();
     void EditQuestion();
+    void ExportHandout();
     void MoveEarlier();
     void MoveLater();
     bool Save();

@@ -173,6 +173,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Ask the class a question on this step</source>
         <translation>Der Klasse zu diesem Schritt eine Frage stellen</translation>
     </message>
+    <message>
+        <source>Export Handout...</source>
+        <translation>Handzettel exportieren...</translation>
+    </message>
+    <message>
+        <source>The lesson as a PDF to print: every step&apos;s picture and words, the questions, and the answers at the end</source>
+        <translation>Die Lektion als PDF zum Drucken: Bild und Text jedes Schritts, die Fragen und am Ende die Lösungen</translation>
+    </message>
 </context>
 <context>
     <name>LessonController</name>
@@ -199,6 +207,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Open a model first: a step shows the model whose window is drawing.</source>
         <translation>Öffnen Sie zuerst ein Modell: Ein Schritt zeigt das Modell, dessen Fenster gerade zeichnet.</translation>
+    </message>
+    <message>
+        <source>Export Handout</source>
+        <translation>Handzettel exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The lesson has no steps yet: add one before making a handout of it.</source>
+        <translation>Die Lektion hat noch keine Schritte: Fügen Sie einen hinzu, bevor Sie einen Handzettel daraus machen.</translation>
+    </message>
+    <message>
+        <source>Handout</source>
+        <translation>Handzettel</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 // Making a lesson from the program's own views, saving it and playing it back.
 #include "LessonFixture.h"
 
+#include "ProgramRun.h"
+
 #include "BraunForm.h"
 #include "LCDForm.h"
 #include "LessonFile.h"
 #include "LessonPlayer.h"
 #include "PanelControls.h"
 #include "PlasmaForm.h"
+#include "ProgramRun.h"
 #include "WhenModal.h"
 
 #include <QApplication>
@@ -278,4 +281,25 @@ TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFil
     ASSERT_EQ(load.error, QString());
     EXPECT_EQ(load.lesson, lessons.Player()->Content());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.veloran")});
+}
+
+TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
+    Settle();
+    bar().EditButton->click();
+    chosenFile = folder.filePath("handout.pdf");
+    bar().HandoutButton->click();
+    EXPECT_EQ(refusals.join('\n').toStdString(), "");
+    const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    const QString words = text.out.simplified();
+    for (const char *expected : {"Three steps", "The cathode", "Power", "Mask"})
+        EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << " in " << words.toStdString();
+
+    // Where it cannot be written, the teacher is told why and nothing is left.
+    chosenFile = folder.filePath("missing/handout.pdf");
+    bar().HandoutButton->click();
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(chosenFile));
 }

@@ -22,6 +22,7 @@ protected:
         };
         dialogs.chooseFileToOpen = [this] { return chosenFile; };
         dialogs.chooseFileToSave = [this](const QString &) { return chosenFile; };
+        dialogs.chooseHandoutFile = [this](const QString &) { return chosenFile; };
         lessons().SetDialogs(dialogs);
     }
 
