@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FirstPaintReport.h"
 #include "Language.h"
 #include "LessonController.h"
 #include "Preferences.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     TSettingsForm settingsForm;
     settingsForm.ShowPreferences(shown, remembered);
     settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
+    ReportFirstPaintWhenAsked(settingsForm);
     settingsForm.show();
     if (const QString lesson = commandLine.lessonFile(); !lesson.isEmpty())
         QTimer::singleShot(0, &settingsForm, [&settingsForm, lesson] { settingsForm.Lessons().OpenLessonFile(lesson); });
