@@ -4,5 +4,6 @@ class QWidget;
 
 // For the start-up benchmark: when VELORAN_REPORT_FIRST_PAINT is set, the program prints the
 // monotonic clock in nanoseconds once the window has been drawn for the first time, and quits.
-// Needs nothing but Qt, so a bare Qt program can report the same moment.
+// Called once the window is built, it reports before the work the window put off until its first
+// paint. Needs nothing but Qt, so a bare Qt program can report the same moment.
 void ReportFirstPaintWhenAsked(QWidget &window);

@@ -13,8 +13,10 @@ ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent)
 // translated with the texts.
 void ModelArea::ShowInLanguage()
 {
-    m_picture = QImage(QStringLiteral(":/veloran/") +
-                       tr("Image1.png", "the picture behind the model windows, lettered in this language"));
+    const QString file = QStringLiteral(":/veloran/") +
+                         tr("Image1.png", "the picture behind the model windows, lettered in this language");
+    // Decoding takes about as long as building the rest of the main window.
+    m_reading = std::async(std::launch::async, [file] { return QImage(file); });
     m_stretched = QPixmap();
     setAccessibleName(tr("Model windows"));
     viewport()->update();
@@ -30,6 +32,8 @@ void ModelArea::changeEvent(QEvent *event)
 void ModelArea::paintEvent(QPaintEvent *event)
 {
     QMdiArea::paintEvent(event);
+    if (m_reading.valid())
+        m_picture = m_reading.get();
     if (m_picture.isNull())
         return;
     // From 6 px right of the area's left edge (223 in the main window) to 1 px beyond its right

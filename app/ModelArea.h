@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPixmap>
+#include <future>
 
 // The multi-document area: white, with the title picture stretched behind the model windows.
 class ModelArea : public QMdiArea {
@@ -17,6 +18,7 @@ protected:
 private:
     void ShowInLanguage();
 
+    std::future<QImage> m_reading;  // the picture, read on another thread until a paint needs it
     QImage m_picture;
     QPixmap m_stretched;  // m_picture at the size last painted, so repaints do not rescale it
 };

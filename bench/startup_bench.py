@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Start-up to a visible, drawn main window: Veloran against a bare Qt window.
 
-Starts each program in turn (the order alternates from round to round), waits for the
+Starts each program in turn (the order reverses from round to round), waits for the
 monotonic time it prints after its first paint (VELORAN_REPORT_FIRST_PAINT) and prints the
 medians and their ratio, cold and warm. Cold: the page cache is dropped before each start
 (needs root; without it there is no cold run, and the script says so). Warm: the same program
-has just started once. Needs a display: xvfb-run -a bench/startup_bench.py ...
+has just started once. More than one program (e.g. a build from before a change) are measured in
+the same rounds, each against the bare window. Needs a display:
+
+    xvfb-run -a bench/startup_bench.py build/bare_window build/veloranld/bare_window build/veloran
 """
 
 import argparse
@@ -40,15 +43,17 @@ def start_to_first_paint(program, environment):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("veloran", help="the program to measure, e.g. build/veloran")
     parser.add_argument("bare", help="the bare Qt window, e.g. build/bare_window")
+    parser.add_argument("programs", nargs="+", help="the programs to measure, e.g. build/veloran")
     parser.add_argument("--rounds", type=int, default=11, help="starts of each program and kind (at least 9)")
     parser.add_argument("--warm-only", action="store_true", help="leave the page cache alone")
     arguments = parser.parse_args()
 
     if "DISPLAY" not in os.environ and "WAYLAND_DISPLAY" not in os.environ:
         sys.exit("needs a display: run it under xvfb-run -a")
-    programs = {"veloran": os.path.abspath(arguments.veloran), "bare": os.path.abspath(arguments.bare)}
+    programs = {"bare": os.path.abspath(arguments.bare)}
+    for path in arguments.programs:
+        programs[path] = os.path.abspath(path)
     kinds = ["warm"]
     if not arguments.warm_only:
         if drop_page_cache():
@@ -71,11 +76,13 @@ def main():
                     times[(kind, name)].append(start_to_first_paint(programs[name], environment))
             print(f"round {round_number + 1} of {arguments.rounds}", file=sys.stderr)
 
-    print(f"{'start':6} {'veloran ms':>11} {'bare ms':>9} {'ratio':>7}   ({arguments.rounds} starts each, medians)")
+    print(f"medians of {arguments.rounds} starts each, in milliseconds")
     for kind in kinds:
-        veloran = statistics.median(times[(kind, "veloran")])
         bare = statistics.median(times[(kind, "bare")])
-        print(f"{kind:6} {veloran:11.1f} {bare:9.1f} {veloran / bare:6.2f}x")
+        print(f"{kind:5} {bare:7.1f}  bare window")
+        for name in arguments.programs:
+            measured = statistics.median(times[(kind, name)])
+            print(f"{kind:5} {measured:7.1f}  {name}  {measured / bare:.2f}x")
 
 
 if __name__ == "__main__":
