@@ -1,5 +1,7 @@
 #include "ModelArea.h"
 
+#include "PngFile.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -17,7 +19,7 @@ void ModelArea::ShowInLanguage()
                          tr("Image1.png", "the picture behind the model windows, lettered in this language");
     // Decoding takes about as long as building the rest of the main window. The file holds greys;
     // smooth scaling is quick only from 32-bit colour.
-    m_reading = std::async(std::launch::async, [file] { return QImage(file).convertToFormat(QImage::Format_RGB32); });
+    m_reading = std::async(std::launch::async, [file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
     m_stretched = QPixmap();
     setAccessibleName(tr("Model windows"));
     viewport()->update();

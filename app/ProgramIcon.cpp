@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include "PngFile.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -9,7 +11,7 @@ std::vector<QImage> ProgramIconImages()
     const QDir folder(QStringLiteral(":/veloran/icons"));
     std::vector<QImage> images;
     for (const QString &name : folder.entryList({QStringLiteral("*.png")}))
-        images.emplace_back(folder.filePath(name));
+        images.push_back(ReadPng(folder.filePath(name)));
     return images;
 }
 
