@@ -2,8 +2,8 @@
 """Start-up to a visible, drawn main window: Veloran against a bare Qt window.
 
 Starts each program in turn (the order reverses from round to round), waits for the
-monotonic time it prints after its first paint (VELORAN_REPORT_FIRST_PAINT) and prints the
-medians and their ratio, cold and warm. Cold: the page cache is dropped before each start
+monotonic time and processor time it prints after its first paint (VELORAN_REPORT_FIRST_PAINT)
+and prints the medians and their ratios, cold and warm. Cold: the page cache is dropped before each start
 (needs root; without it there is no cold run, and the script says so). Warm: the same program
 has just started once. More than one program (e.g. a build from before a change) are measured in
 the same rounds, each against the bare window. Needs a display:
@@ -33,12 +33,13 @@ def drop_page_cache():
 
 
 def start_to_first_paint(program, environment):
-    """Milliseconds from starting the program to the end of its first paint."""
+    """Milliseconds from starting the program to the end of its first paint, and the processor
+    milliseconds its threads used until then."""
     started = time.monotonic_ns()
     run = subprocess.run([program], env=environment, stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL, timeout=120, check=True)
-    painted = int(run.stdout.split()[-1])
-    return (painted - started) / 1e6
+    painted, processor_seconds = run.stdout.split()[-2:]
+    return (int(painted) - started) / 1e6, float(processor_seconds) * 1e3
 
 
 def main():
@@ -76,13 +77,17 @@ def main():
                     times[(kind, name)].append(start_to_first_paint(programs[name], environment))
             print(f"round {round_number + 1} of {arguments.rounds}", file=sys.stderr)
 
-    print(f"medians of {arguments.rounds} starts each, in milliseconds")
+    # Processor time matters when the machine is busy: then the wall clock also counts the waits
+    # for a free processor, which fall on the program with more threads.
+    print(f"medians of {arguments.rounds} starts each, milliseconds to the drawn window and of processor time")
     for kind in kinds:
-        bare = statistics.median(times[(kind, "bare")])
-        print(f"{kind:5} {bare:7.1f}  bare window")
+        def medians(name):
+            return [statistics.median(run[i] for run in times[(kind, name)]) for i in (0, 1)]
+        bare_wall, bare_processor = medians("bare")
+        print(f"{kind:5} {bare_wall:7.1f}         {bare_processor:7.1f}         bare window")
         for name in arguments.programs:
-            measured = statistics.median(times[(kind, name)])
-            print(f"{kind:5} {measured:7.1f}  {name}  {measured / bare:.2f}x")
+            wall, processor = medians(name)
+            print(f"{kind:5} {wall:7.1f} {wall / bare_wall:5.2f}x  {processor:7.1f} {processor / bare_processor:5.2f}x  {name}")
 
 
 if __name__ == "__main__":
