@@ -5,21 +5,24 @@
 #include <QEvent>
 #include <QPainter>
 
-ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent)
+// The picture names the display kinds, so each language has its own: its file name is
+// translated with the texts.
+std::future<QImage> ModelArea::ReadPicture()
+{
+    const QString file = QStringLiteral(":/veloran/") +
+                         tr("Image1.png", "the picture behind the model windows, lettered in this language");
+    // The file holds greys; smooth scaling is quick only from 32-bit colour.
+    return std::async(std::launch::async, [file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
+}
+
+ModelArea::ModelArea(std::future<QImage> picture, QWidget *parent) : QMdiArea(parent), m_reading(std::move(picture))
 {
     setBackground(Qt::white);
     ShowInLanguage();
 }
 
-// The picture names the display kinds, so each language has its own: its file name is
-// translated with the texts.
 void ModelArea::ShowInLanguage()
 {
-    const QString file = QStringLiteral(":/veloran/") +
-                         tr("Image1.png", "the picture behind the model windows, lettered in this language");
-    // Decoding takes about as long as building the rest of the main window. The file holds greys;
-    // smooth scaling is quick only from 32-bit colour.
-    m_reading = std::async(std::launch::async, [file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
     m_stretched = QPixmap();
     setAccessibleName(tr("Model windows"));
     viewport()->update();
@@ -27,8 +30,10 @@ void ModelArea::ShowInLanguage()
 
 void ModelArea::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_reading = ReadPicture();
         ShowInLanguage();
+    }
     QMdiArea::changeEvent(event);
 }
 

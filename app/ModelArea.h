@@ -9,7 +9,10 @@
 class ModelArea : public QMdiArea {
     Q_OBJECT
 public:
-    explicit ModelArea(QWidget *parent = nullptr);
+    // The picture in the program's language, read on another thread: started before the rest of
+    // the main window is built, it is ready by the first paint.
+    static std::future<QImage> ReadPicture();
+    explicit ModelArea(std::future<QImage> picture, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
