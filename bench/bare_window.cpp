@@ -1,5 +1,6 @@
 // What Veloran's start is measured against: a main window with a tab row beside a multi-document
-// area, made of the same Qt libraries and nothing of Veloran's, reporting its first paint alike.
+// area, linked with the same libraries and made of nothing of Veloran's, reporting its first paint
+// alike.
 
 #include "FirstPaintReport.h"
 
