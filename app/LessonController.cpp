@@ -1,5 +1,6 @@
 #include "LessonController.h"
 
+#include "AfterFirstPaint.h"
 #include "BraunForm.h"
 #include "CameraMove.h"
 #include "Handout.h"
@@ -84,7 +85,8 @@ LessonController::LessonController(TSettingsForm &form)
     pageLayout->addWidget(m_page);
     m_bar->hide();
     form.SetModelAreaBar(m_bar);
-    m_page->ListBuiltInLessons(m_language);
+    // Reading the lessons' files would hold up the first picture, which does not show the list.
+    AfterFirstPaint(form, [this] { m_page->ListBuiltInLessons(m_language); });
     // The language may change while a lesson is open: its words follow, as the panel's do.
     connect(m_page, &LessonsPage::LanguageChanged, this, [this] { m_page->ListBuiltInLessons(ProgramLanguage()); });
     connect(m_bar, &LessonBar::LanguageChanged, this, [this] {

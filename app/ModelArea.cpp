@@ -1,20 +1,28 @@
 #include "ModelArea.h"
 
+#include "PngFile.h"
+
 #include <QEvent>
 #include <QPainter>
 
-ModelArea::ModelArea(QWidget *parent) : QMdiArea(parent)
+// The picture names the display kinds, so each language has its own: its file name is
+// translated with the texts.
+std::future<QImage> ModelArea::ReadPicture()
+{
+    const QString file = QStringLiteral(":/veloran/") +
+                         tr("Image1.png", "the picture behind the model windows, lettered in this language");
+    // The file holds greys; smooth scaling is quick only from 32-bit colour.
+    return std::async(std::launch::async, [file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
+}
+
+ModelArea::ModelArea(std::future<QImage> picture, QWidget *parent) : QMdiArea(parent), m_reading(std::move(picture))
 {
     setBackground(Qt::white);
     ShowInLanguage();
 }
 
-// The picture names the display kinds, so each language has its own: its file name is
-// translated with the texts.
 void ModelArea::ShowInLanguage()
 {
-    m_picture = QImage(QStringLiteral(":/veloran/") +
-                       tr("Image1.png", "the picture behind the model windows, lettered in this language"));
     m_stretched = QPixmap();
     setAccessibleName(tr("Model windows"));
     viewport()->update();
@@ -22,14 +30,18 @@ void ModelArea::ShowInLanguage()
 
 void ModelArea::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_reading = ReadPicture();
         ShowInLanguage();
+    }
     QMdiArea::changeEvent(event);
 }
 
 void ModelArea::paintEvent(QPaintEvent *event)
 {
     QMdiArea::paintEvent(event);
+    if (m_reading.valid())
+        m_picture = m_reading.get();
     if (m_picture.isNull())
         return;
     // From 6 px right of the area's left edge (223 in the main window) to 1 px beyond its right

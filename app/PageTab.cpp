@@ -31,11 +31,16 @@ int PageTab::TextFlags(int textWidth) const
 
 QSize PageTab::SizeFor(int maxWidth) const
 {
+    SizeForCache &last = m_lastSizeFor;
+    if (last.maxWidth == maxWidth && last.text == text() && last.font == font() && last.dpi == logicalDpiY())
+        return last.size;
     const QMargins padding = Padding();
     const int textWidth = std::max(1, maxWidth - padding.left() - padding.right());
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX), TextFlags(textWidth),
                                                   this->text());
-    return QSize(text.width() + padding.left() + padding.right(), text.height() + padding.top() + padding.bottom());
+    last = {maxWidth, this->text(), font(), logicalDpiY(),
+            QSize(text.width() + padding.left() + padding.right(), text.height() + padding.top() + padding.bottom())};
+    return last.size;
 }
 
 void PageTab::paintEvent(QPaintEvent *)

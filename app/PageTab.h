@@ -22,6 +22,17 @@ protected:
 private:
     QMargins Padding() const;
     int TextFlags(int textWidth) const;
+
+    // Laying out the caption is the costly part, and the row asks again for every tab whenever
+    // one of them changes: the last answer, with what it was worked out from.
+    struct SizeForCache {
+        int maxWidth = -1;
+        QString text;
+        QFont font;
+        int dpi = 0;
+        QSize size;
+    };
+    mutable SizeForCache m_lastSizeFor;
 };
 
 // The row of tabs; assistive technology sees a page tab list.

@@ -1,13 +1,24 @@
 #include "ProgramIcon.h"
 
-#include <QDir>
+#include "PngFile.h"
 
-QIcon ProgramIcon()
+#include <QDir>
+#include <QPixmap>
+
+std::vector<QImage> ProgramIconImages()
 {
-    // One file per size; QIcon reads each file's size and picks the nearest for each use.
+    // One file per size; QIcon picks the nearest size for each use.
     const QDir folder(QStringLiteral(":/veloran/icons"));
-    QIcon icon;
+    std::vector<QImage> images;
     for (const QString &name : folder.entryList({QStringLiteral("*.png")}))
-        icon.addFile(folder.filePath(name));
+        images.push_back(ReadPng(folder.filePath(name)));
+    return images;
+}
+
+QIcon ProgramIcon(const std::vector<QImage> &images)
+{
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }

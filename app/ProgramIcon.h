@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <vector>
 
-// The program's icon (painted by tools/icon) at every size it is drawn in, for the windows.
-QIcon ProgramIcon();
+// The icon's pictures (painted by tools/icon), one for every size the windows draw it in. Plain
+// images, so that they can be read on another thread while the program starts.
+std::vector<QImage> ProgramIconImages();
+// The program's icon for the windows, made of those pictures.
+QIcon ProgramIcon(const std::vector<QImage> &images = ProgramIconImages());

@@ -48,6 +48,7 @@ TSettingsForm::~TSettingsForm()
 
 void TSettingsForm::BuildLayout()
 {
+    std::future<QImage> modelAreaPicture = ModelArea::ReadPicture();
     m_client = new QWidget(this);
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
@@ -77,7 +78,7 @@ void TSettingsForm::BuildLayout()
     BuildPlasmaPage();
     BuildViewArea(m_client);
 
-    m_mdiArea = new ModelArea(m_client);
+    m_mdiArea = new ModelArea(std::move(modelAreaPicture), m_client);
 
     PositionsTmr = new QTimer(this);
     PositionsTmr->setInterval(100);

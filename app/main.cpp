@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FirstPaintReport.h"
 #include "Language.h"
 #include "LessonController.h"
 #include "Preferences.h"
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QSettings>
+#include <future>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -28,7 +31,8 @@ int main(int argc, char **argv)
     UseVeloranSurfaceFormat();
     PreferFusionStyle();
     VeloranApplication application(argc, argv);
-    application.setWindowIcon(ProgramIcon());
+    // The icon's pictures are read meanwhile; the window needs them only when it shows.
+    std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, ProgramIconImages);
     QSettings settings;
     const Preferences remembered = ReadPreferences(settings);
     // --lang and --colours speak for this run only: the page shows them, the file keeps the
@@ -41,6 +45,8 @@ int main(int argc, char **argv)
     TSettingsForm settingsForm;
     settingsForm.ShowPreferences(shown, remembered);
     settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
+    application.setWindowIcon(ProgramIcon(iconImages.get()));
+    ReportFirstPaintWhenAsked(settingsForm);
     settingsForm.show();
     if (const QString lesson = commandLine.lessonFile(); !lesson.isEmpty())
         QTimer::singleShot(0, &settingsForm, [&settingsForm, lesson] { settingsForm.Lessons().OpenLessonFile(lesson); });

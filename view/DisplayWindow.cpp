@@ -70,8 +70,10 @@ void DisplayWindow::FormCreate()
     m_created = true;
     // Opening a window makes it the rendering one, once it can draw: a window whose set-up fails
     // leaves the slot to the window that had it. A context made again later takes nothing.
-    if (!std::exchange(m_openedOnce, true))
+    if (!std::exchange(m_openedOnce, true)) {
         m_environment.idleSlot->Put(this);
+        m_environment.keys->ForgetTaps();
+    }
 }
 
 void DisplayWindow::ReleaseContextResources()
@@ -111,7 +113,9 @@ void DisplayWindow::ApplicationEventsIdle()
     BeginProjection(m_kind, pixels.width(), pixels.height(), m_environment.isOrthographic());
     if (m_flight && !m_flight->Advance(m_pose, now))
         m_flight.reset();
-    ApplyKeyboardNavigation(m_pose, m_environment.keys->NavigationKeys(), m_frameDeltaMs, m_kind);
+    // A frozen window's resize frame leaves the taps to the window that draws.
+    const HeldKeys keys = rendering ? m_environment.keys->TakeFrameKeys() : m_environment.keys->NavigationKeys();
+    ApplyKeyboardNavigation(m_pose, keys, m_frameDeltaMs, m_kind);
     ApplyViewTransform(m_pose);
     ApplyMouseNavigation(m_pose, m_drag, m_frameDeltaMs);
     if (const ColourScheme scheme = CurrentColourScheme(); scheme != m_clearedScheme) {

@@ -26,7 +26,7 @@ class PictureMenu;
 struct DisplayEnvironment {
     IdleSlot *idleSlot = nullptr;
     FramePacer *framePacer = nullptr;
-    const KeyTracker *keys = nullptr;
+    KeyTracker *keys = nullptr;
     TickSource tick;
     std::function<bool()> isOrthographic;          // the panel's viewOrtho button is down
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window

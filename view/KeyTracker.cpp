@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <algorithm>
 
 KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
 {
@@ -18,13 +17,22 @@ KeyTracker::~KeyTracker()
 void KeyTracker::ReleaseAll()
 {
     m_held.clear();
+    m_pressedSinceFrame.clear();
+}
+
+void KeyTracker::ForgetTaps()
+{
+    m_pressedSinceFrame.clear();
 }
 
 void KeyTracker::SetPageKeysRoll(bool roll)
 {
     m_pageKeysRoll = roll;
-    if (!roll)
-        m_held.removeIf([](const auto &held) { return held.value() == Role::PageUp || held.value() == Role::PageDown; });
+    if (!roll) {
+        const auto isPageKey = [](Role role) { return role == Role::PageUp || role == Role::PageDown; };
+        m_held.removeIf([&](const auto &held) { return isPageKey(held.value()); });
+        m_pressedSinceFrame.removeIf(isPageKey);
+    }
 }
 
 KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
@@ -73,8 +81,14 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
             } else {
                 const Role role = RoleOf(keyEvent->key(), keypad);
                 const bool pageKey = role == Role::PageUp || role == Role::PageDown;
-                if (role != Role::None && (m_pageKeysRoll || !pageKey))
+                if (role != Role::None && (m_pageKeysRoll || !pageKey)) {
                     m_held.insert(physical, role);
+                    // Ctrl+S and the like are the program's shortcuts, even when Ctrl is let go
+                    // before the next frame.
+                    if (role != Role::Ctrl && !keyEvent->modifiers().testFlag(Qt::ControlModifier) &&
+                        !m_pressedSinceFrame.contains(role))
+                        m_pressedSinceFrame.append(role);
+                }
             }
         }
     }
@@ -83,10 +97,22 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 
 HeldKeys KeyTracker::NavigationKeys() const
 {
+    return KeysOf(m_held.values());
+}
+
+HeldKeys KeyTracker::TakeFrameKeys()
+{
+    const HeldKeys keys = KeysOf(m_held.values() + m_pressedSinceFrame);
+    m_pressedSinceFrame.clear();
+    return keys;
+}
+
+HeldKeys KeyTracker::KeysOf(const QList<Role> &roles)
+{
     HeldKeys keys;
-    if (std::find(m_held.cbegin(), m_held.cend(), Role::Ctrl) != m_held.cend())
+    if (roles.contains(Role::Ctrl))
         return keys;
-    for (const Role role : m_held) {
+    for (const Role role : roles) {
         switch (role) {
         case Role::K: keys.K = true; break;
         case Role::I: keys.I = true; break;

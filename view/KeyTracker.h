@@ -3,6 +3,7 @@
 #include "Navigation.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 // Which keys are down right now, whatever widget of the program has the focus. It forgets every
@@ -17,6 +18,11 @@ public:
     // None while Ctrl is held: the program's own shortcuts (Ctrl+S, Ctrl+Page Up...) must not
     // also move the model.
     HeldKeys NavigationKeys() const;
+    // What a frame acts on: the keys held now and those pressed since the last frame took its
+    // keys, so that a tap shorter than a frame still acts, once.
+    HeldKeys TakeFrameKeys();
+    // Taps made while no frame was drawing are not for the window that starts drawing now.
+    void ForgetTaps();
     void ReleaseAll();
     // Whether Page Up and Page Down roll the model (they do unless something else uses them).
     void SetPageKeysRoll(bool roll);
@@ -27,9 +33,11 @@ protected:
 private:
     enum class Role { None, K, I, J, L, D, A, W, S, Q, E, MinusMain, MinusKeypad, PlusMain, PlusKeypad, PageUp, PageDown, R, Ctrl };
     static Role RoleOf(int key, bool keypad);
+    static HeldKeys KeysOf(const QList<Role> &roles);
 
     // Keyed by the physical key, so a release still matches its press when a modifier
     // changed the key's meaning in between.
     QHash<quint64, Role> m_held;
+    QList<Role> m_pressedSinceFrame;  // never Ctrl, nor a key pressed with Ctrl
     bool m_pageKeysRoll = true;
 };

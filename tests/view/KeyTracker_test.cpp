@@ -70,3 +70,50 @@ TEST(KeyTracker, PageKeysCanBeKeptFromRolling)
     QTest::keyPress(&field, Qt::Key_PageDown);
     EXPECT_TRUE(tracker.NavigationKeys().pageDown);
 }
+
+TEST(KeyTracker, AFrameSeesEveryKeyPressedSinceTheLastFrameOnceAndHeldKeysEveryTime)
+{
+    KeyTracker tracker;
+    QLineEdit field;
+    QTest::keyPress(&field, Qt::Key_K);
+    QTest::keyPress(&field, Qt::Key_R);
+    QTest::keyRelease(&field, Qt::Key_R);
+    EXPECT_FALSE(tracker.NavigationKeys().R);  // not held any more
+
+    HeldKeys frame = tracker.TakeFrameKeys();
+    EXPECT_TRUE(frame.K);
+    EXPECT_TRUE(frame.R);
+    frame = tracker.TakeFrameKeys();
+    EXPECT_TRUE(frame.K);
+    EXPECT_FALSE(frame.R);
+
+    QTest::keyRelease(&field, Qt::Key_K);
+    EXPECT_FALSE(tracker.TakeFrameKeys().K);  // pressed before the last frame, which acted on it
+}
+
+TEST(KeyTracker, TapsThatNoFrameShouldActOnAreForgotten)
+{
+    KeyTracker tracker;
+    QLineEdit field;
+    const auto tap = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyPress(&field, key, modifiers);
+        QTest::keyRelease(&field, key, modifiers);
+    };
+
+    tap(Qt::Key_S, Qt::ControlModifier);  // a shortcut, whenever Ctrl is let go
+    EXPECT_FALSE(tracker.TakeFrameKeys().S);
+
+    tap(Qt::Key_J);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_FALSE(tracker.TakeFrameKeys().J);
+
+    tap(Qt::Key_PageUp);
+    tracker.SetPageKeysRoll(false);
+    EXPECT_FALSE(tracker.TakeFrameKeys().pageUp);
+    tracker.SetPageKeysRoll(true);
+
+    tap(Qt::Key_L);
+    tracker.ForgetTaps();
+    EXPECT_FALSE(tracker.TakeFrameKeys().L);
+}

@@ -74,7 +74,8 @@ int main(int argc, char **argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const Lettering &lettering : Letterings) {
         const QString file = folder.filePath(QString::fromLatin1(lettering.fileName));
-        if (!Picture(family, lettering.kinds).save(file, "PNG")) {
+        // Every colour of it is a grey: stored as one, it is a third to decode at each start.
+        if (!Picture(family, lettering.kinds).convertToFormat(QImage::Format_Grayscale8).save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
