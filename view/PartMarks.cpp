@@ -48,6 +48,8 @@ void PartMarks::EndIdPass()
     m_idPass = false;
     glDisable(GL_FOG);
     glDisable(GL_ALPHA_TEST);
+    glDepthRange(0, 1);
+    glDepthFunc(GL_LESS);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -67,6 +69,17 @@ void PartMarks::MarkId(int part, Holes holes) const
         return;
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Translucent fragments all land on the far plane, where only a pixel no opaque part wrote
+    // lets them through.
+    GLboolean writesDepth = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writesDepth);
+    if (writesDepth) {
+        glDepthRange(0, 1);
+        glDepthFunc(GL_LESS);
+    } else {
+        glDepthRange(1, 1);
+        glDepthFunc(GL_LEQUAL);
+    }
     const IdColour id = IdColourOf(part);
     const GLfloat colour[4] = {id.red / 255.0f, id.green / 255.0f, 0, 1};
     glFogfv(GL_FOG_COLOR, colour);
@@ -79,6 +92,7 @@ PartMarks::Pause::Pause(PartMarks &marks)
         return;
     m_marks.EndIdPass();
     m_wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, m_scissorBox);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DITHER);
 }
@@ -87,6 +101,7 @@ PartMarks::Pause::~Pause()
 {
     if (!m_wasIdPass)
         return;
+    glScissor(m_scissorBox[0], m_scissorBox[1], m_scissorBox[2], m_scissorBox[3]);
     if (m_wasScissored)
         glEnable(GL_SCISSOR_TEST);
     m_marks.BeginIdPass();

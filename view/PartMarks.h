@@ -1,10 +1,12 @@
 #pragma once
 
-// A scene marks each part just before the part's geometry, after its own colour, blending and
-// texturing calls. In a picture a mark does nothing. In an id pass it switches blending off and
-// paints everything up to the next mark in the part's flat id colour through fog, which
-// overrides every colour and texture the scene sets, so the pick sees exactly the pixels the
-// picture draws.
+// A scene marks each part just before the part's geometry, after its own colour, blending,
+// texturing and depth-mask calls. In a picture a mark does nothing. In an id pass it switches
+// blending off and paints everything up to the next mark in the part's flat id colour through
+// fog, which overrides every colour and texture the scene sets, so the pick sees the pixels the
+// picture draws. An opaque part is what shows where one is drawn, even behind glass: a
+// translucent part (drawn with depth writes off, as every scene draws them) claims only pixels
+// where no opaque part is, and of those the one drawn last, whose colour weighs most in the blend.
 class PartMarks {
 public:
     static constexpr int Unmarked = -1;  // drawn, but no part (captions): left out of the id pass
@@ -37,6 +39,7 @@ public:
         bool m_wasScissored = false;
         int m_part;
         Holes m_holes;
+        int m_scissorBox[4] = {};
     };
 
 private:
