@@ -1,0 +1,154 @@
+// Runs at the scale of QT_SCALE_FACTOR too (ctest runs it at 1 and 2).
+#include "PanelFixture.h"
+
+#include "BraunForm.h"
+#include "DisplaySurface.h"
+#include "PartInfoStrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+
+class PartPointing : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        Click(form->SpeedButton1);
+        Settle(200);
+        ASSERT_TRUE(form->BraunForm);
+        surface = form->BraunForm->Surface();
+        // The cathode cube (centre x = -7, 1.8 across, scaled by 0.9) in the side view the tube
+        // window opens with, through its orthogonal projection 16 units high; and an empty corner.
+        const double w = surface->width(), h = surface->height();
+        cathodeSide = 1.8 * 0.9 / 16 * h;
+        Cathode = QPoint(static_cast<int>((1 - 7 * 0.9 / (8 * w / h)) / 2 * w), static_cast<int>(h / 2));
+        Nothing = QPoint(static_cast<int>(w) - 10, 10);
+    }
+
+    QImage Frame()
+    {
+        Settle(150);
+        return surface->grabFramebuffer();
+    }
+
+    // Pixels of the highlight's magenta: red and blue high, green low.
+    static int MagentaPixels(const QImage &picture)
+    {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += qRed(p) > 150 && qBlue(p) > 140 && qGreen(p) < 90;
+            }
+        return count;
+    }
+
+    QStringList StripTexts() const
+    {
+        QStringList texts;
+        const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+        if (strip->isVisible())
+            for (const QLabel *label : strip->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    }
+
+    void ClickAt(QPoint position)
+    {
+        QTest::mouseMove(surface, position);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, position);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, position);
+    }
+
+    DisplaySurface *surface = nullptr;
+    QPoint Cathode, Nothing;
+    double cathodeSide = 0;
+};
+
+TEST_F(PartPointing, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyThere)
+{
+    for (const bool projector : {false, true}) {
+        SCOPED_TRACE(projector ? "projector colours" : "normal colours");
+        form->ProjectorColoursCheck->setChecked(projector);
+        QTest::mouseMove(surface, Nothing);
+        const QImage untouched = Frame();
+        QTest::mouseMove(surface, Cathode);
+        const QImage pointed = Frame();
+        EXPECT_EQ(MagentaPixels(untouched), 0);
+        const double ratio = surface->devicePixelRatioF();
+        const double side = 0.8 * cathodeSide * ratio;
+        int changed = 0;
+        for (int y = 0; y < pointed.height(); ++y)
+            for (int x = 0; x < pointed.width(); ++x)
+                changed += pointed.pixel(x, y) != untouched.pixel(x, y);
+        EXPECT_GT(changed, side * side) << "the cathode is tinted";
+        EXPECT_GT(MagentaPixels(pointed), 4 * side) << "and outlined";
+        const QPoint device = Cathode * ratio;
+        EXPECT_NE(pointed.pixel(device), untouched.pixel(device));
+        // Far from the cube nothing changes.
+        EXPECT_EQ(pointed.copy(0, 0, pointed.width() / 2, pointed.height() / 4),
+                  untouched.copy(0, 0, untouched.width() / 2, untouched.height() / 4));
+        QTest::mouseMove(surface, Nothing);
+        EXPECT_EQ(Frame(), untouched) << "nothing pointed at leaves the picture as it was";
+    }
+}
+
+TEST_F(PartPointing, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
+{
+    ClickAt(Cathode);
+    Settle(150);
+    const QStringList shown = StripTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "Incandescent Cathode");
+    EXPECT_TRUE(shown[1].contains("thermionic emission")) << shown[1].toStdString();
+    const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+    EXPECT_EQ(strip->geometry().bottom(), surface->height() - 1) << "along the window's lower edge";
+    EXPECT_EQ(strip->width(), surface->width());
+
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_Escape);
+    Settle(100);
+    EXPECT_TRUE(StripTexts().isEmpty()) << "Esc clears the choice";
+
+    ClickAt(Cathode);
+    Settle(150);
+    ASSERT_FALSE(StripTexts().isEmpty());
+    ClickAt(Nothing);
+    Settle(150);
+    EXPECT_TRUE(StripTexts().isEmpty()) << "a click on empty space clears it";
+}
+
+TEST_F(PartPointing, ADragTurnsTheModelAndChoosesNothing)
+{
+    const float turnedBefore = form->BraunForm->Pose().RotationY;
+    QTest::mouseMove(surface, Cathode);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, Cathode);
+    QTest::mouseMove(surface, Cathode + QPoint(60, 0));
+    Settle(200);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, Cathode + QPoint(60, 0));
+    Settle(100);
+    EXPECT_GT(form->BraunForm->Pose().RotationY, turnedBefore) << "the drag turns the model";
+    EXPECT_TRUE(StripTexts().isEmpty()) << "a drag is no click";
+}
+
+TEST_F(PartPointing, TheStripSpeaksThePanelsLanguage)
+{
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("de")));
+    Settle(100);
+    ClickAt(Cathode);
+    Settle(150);
+    const QStringList shown = StripTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Glühkathode"));
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("en")));
+    Settle(100);
+    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "and follows it when it changes";
+    RemoveTranslations();
+}
+
+} // namespace
