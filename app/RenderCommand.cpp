@@ -122,7 +122,7 @@ int RunRenderCommand(const RenderRequest &asked)
         if (const QString problem = renderer.Prepare(request.kind); !problem.isEmpty())
             return Failed(problem);
         picture = renderer.Draw(Shot{request.kind, request, request.pose, request.orthographic,
-                                     PixelScaleForSize(request.kind, request.size)});
+                                     PixelScaleForSize(request.kind, request.size), request.highlighted});
     } catch (const std::runtime_error &error) {
         return Failed(QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what()));
     }

@@ -329,3 +329,58 @@ TEST_F(PartPick, EveryTabledPartIsCovered)
 }
 
 } // namespace
+
+namespace {
+
+// A highlighted part shows in either colour scheme and at either scale, and nothing else of the
+// picture changes.
+TEST(PartHighlight, TintsAndOutlinesOnlyThePartInBothSchemesAndScales)
+{
+    for (const ColourScheme scheme : {ColourScheme::Normal, ColourScheme::Projector})
+        for (const float scale : {1.0f, 2.0f}) {
+            SCOPED_TRACE(std::string(scheme == ColourScheme::Projector ? "projector" : "normal") + " colours, scale " +
+                         std::to_string(scale));
+            ControlState state;
+            ASSERT_EQ(SetControl(DisplayKind::Lcd, state, "LCDTurnedOn", "1"), QString());
+            ASSERT_EQ(SetControl(DisplayKind::Lcd, state, "LCDLightProgress", "5"), QString());
+            ASSERT_EQ(FinishControls(state), QString());
+            SetColourScheme(state, scheme);
+            const std::unique_ptr<ModelScene> scene = MakeControlledScene(DisplayKind::Lcd, state);
+            PictureRequest request;
+            request.kind = DisplayKind::Lcd;
+            request.pose = InitialPose(DisplayKind::Lcd);
+            request.size = QSize(static_cast<int>(639 * scale), static_cast<int>(528 * scale));
+            request.pixelScale = scale;
+            request.colours = scheme;
+            const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
+            ASSERT_EQ(PrepareOffscreenScene(*scene, VELORAN_SOURCE_DATA_DIR "/"), QString());
+            const QImage plain = RenderPicture(*target, *scene, request);
+            const int electrode = scene->Parts().ById("electrode-rear")->mark;
+            request.highlighted = {electrode};
+            const QImage highlighted = RenderPicture(*target, *scene, request);
+
+            scene->SetPixelScale(scale);  // RenderPicture gave the scene back its own
+            PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), true);
+            const std::vector<int> ids = DrawPartIds(*scene, request.kind, request.pose, QRect(QPoint(0, 0), request.size));
+            int partPixels = 0, changedInPart = 0, changedElsewhere = 0, strongChanges = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const bool inPart = ids[static_cast<std::size_t>(plain.height() - 1 - y) * plain.width() + x] == electrode;
+                    const QRgb a = plain.pixel(x, y), b = highlighted.pixel(x, y);
+                    const int change = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                       std::abs(qBlue(a) - qBlue(b));
+                    partPixels += inPart;
+                    changedInPart += inPart && change > 0;
+                    changedElsewhere += !inPart && change > 0;
+                    strongChanges += change > 150;
+                }
+            ASSERT_GT(partPixels, 100);
+            EXPECT_EQ(changedInPart, partPixels) << "every pixel of the part is tinted or outlined";
+            EXPECT_EQ(changedElsewhere, 0);
+            EXPECT_GT(strongChanges, partPixels / 4) << "and the change shows";
+            target->MakeCurrent();
+            scene->ReleaseSceneResources();
+        }
+}
+
+} // namespace
