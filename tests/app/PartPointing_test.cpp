@@ -7,10 +7,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QTest>
 
 namespace {
+
+// The tests share one display: another test's window opening over this one would send it the
+// real pointer's leave, or its motion where the test's pointer is not.
+struct NoRealLeave : QObject {
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Leave; }
+};
 
 
 class PartPointing : public PanelTest {
@@ -22,6 +29,7 @@ protected:
         Settle(200);
         ASSERT_TRUE(form->BraunForm);
         surface = form->BraunForm->Surface();
+        surface->installEventFilter(&noRealLeave);
         // The cathode cube (centre x = -7, 1.8 across, scaled by 0.9) in the side view the tube
         // window opens with, through its orthogonal projection 16 units high; and an empty corner.
         const double w = surface->width(), h = surface->height();
@@ -58,14 +66,22 @@ protected:
         return texts;
     }
 
+    // The real pointer goes there too, so that what the display reports agrees.
+    void PointAt(QPoint position)
+    {
+        QCursor::setPos(surface->mapToGlobal(position));
+        QTest::mouseMove(surface, position);
+    }
+
     void ClickAt(QPoint position)
     {
-        QTest::mouseMove(surface, position);
+        PointAt(position);
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, position);
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, position);
     }
 
     DisplaySurface *surface = nullptr;
+    NoRealLeave noRealLeave;
     QPoint Cathode, Nothing;
     double cathodeSide = 0;
 };
@@ -75,9 +91,9 @@ TEST_F(PartPointing, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyT
     for (const bool projector : {false, true}) {
         SCOPED_TRACE(projector ? "projector colours" : "normal colours");
         form->ProjectorColoursCheck->setChecked(projector);
-        QTest::mouseMove(surface, Nothing);
+        PointAt(Nothing);
         const QImage untouched = Frame();
-        QTest::mouseMove(surface, Cathode);
+        PointAt(Cathode);
         const QImage pointed = Frame();
         EXPECT_EQ(MagentaPixels(untouched), 0);
         const double ratio = surface->devicePixelRatioF();
@@ -93,7 +109,7 @@ TEST_F(PartPointing, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyT
         // Far from the cube nothing changes.
         EXPECT_EQ(pointed.copy(0, 0, pointed.width() / 2, pointed.height() / 4),
                   untouched.copy(0, 0, untouched.width() / 2, untouched.height() / 4));
-        QTest::mouseMove(surface, Nothing);
+        PointAt(Nothing);
         EXPECT_EQ(Frame(), untouched) << "nothing pointed at leaves the picture as it was";
     }
 }
@@ -126,9 +142,9 @@ TEST_F(PartPointing, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 TEST_F(PartPointing, ADragTurnsTheModelAndChoosesNothing)
 {
     const float turnedBefore = form->BraunForm->Pose().RotationY;
-    QTest::mouseMove(surface, Cathode);
+    PointAt(Cathode);
     QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, Cathode);
-    QTest::mouseMove(surface, Cathode + QPoint(60, 0));
+    PointAt(Cathode + QPoint(60, 0));
     Settle(200);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, Cathode + QPoint(60, 0));
     Settle(100);
