@@ -40,7 +40,6 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     setAttribute(Qt::WA_DeleteOnClose);
     m_surface = new DisplaySurface(*this, QSize(traits.clientWidth, traits.clientHeight));
     setWidget(m_surface);
-    m_strip = new PartInfoStrip(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);
     ShowTitle();
@@ -95,7 +94,7 @@ void DisplayWindow::FormResize(int width, int height)
     // The frame that follows the resize draws at the new size even in a frozen window, so that
     // it never shows an empty or stretched picture.
     m_redrawPending = true;
-    if (m_strip->isVisible())
+    if (m_strip && m_strip->isVisible())
         m_strip->Place();
 }
 
@@ -244,7 +243,12 @@ QPoint DisplayWindow::DevicePixel(QPoint position) const
 void DisplayWindow::ShowSelection()
 {
     const PartTable parts = m_scene->Parts();
-    m_strip->Show(parts, parts.ByMark(m_pointing.Selected()));
+    const PartText *selected = parts.ByMark(m_pointing.Selected());
+    // Made at the first choice: a window nobody clicks into holds what it always held.
+    if (!m_strip && selected)
+        m_strip = new PartInfoStrip(m_surface);
+    if (m_strip)
+        m_strip->Show(parts, selected);
 }
 
 void DisplayWindow::DrawOnce()

@@ -74,6 +74,7 @@ public:
     // The part a click chose, by its mark, or PartMarks::Unmarked; and the part under the pointer.
     int SelectedPart() const { return m_pointing.Selected(); }
     int HoveredPart() const { return m_pointing.Hovered(); }
+    // Null until a part is first chosen.
     PartInfoStrip *InfoStrip() const { return m_strip; }
 
 signals:

@@ -7,16 +7,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTest>
 
 namespace {
 
-// The tests share one display: another test's window opening over this one would send it the
-// real pointer's leave, or its motion where the test's pointer is not.
-struct NoRealLeave : QObject {
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Leave; }
+// The tests share one display: other tests' windows coming and going would send this one the
+// real pointer's crossings and motion, where the test's own pointer is not.
+struct OnlyTheTestsPointer : QObject {
+    bool testMoving = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Leave || event->type() == QEvent::Enter ||
+               (event->type() == QEvent::MouseMove && !testMoving);
+    }
 };
 
 
@@ -29,7 +34,7 @@ protected:
         Settle(200);
         ASSERT_TRUE(form->BraunForm);
         surface = form->BraunForm->Surface();
-        surface->installEventFilter(&noRealLeave);
+        surface->installEventFilter(&pointer);
         // The cathode cube (centre x = -7, 1.8 across, scaled by 0.9) in the side view the tube
         // window opens with, through its orthogonal projection 16 units high; and an empty corner.
         const double w = surface->width(), h = surface->height();
@@ -60,17 +65,21 @@ protected:
     {
         QStringList texts;
         const PartInfoStrip *strip = form->BraunForm->InfoStrip();
-        if (strip->isVisible())
+        if (strip && strip->isVisible())
             for (const QLabel *label : strip->findChildren<QLabel *>())
                 texts << label->text();
         return texts;
     }
 
-    // The real pointer goes there too, so that what the display reports agrees.
-    void PointAt(QPoint position)
+    // Sent straight to the surface: QTest's move warps the display's pointer, whose motion goes
+    // to whichever test's window is on top there.
+    void PointAt(QPoint position, Qt::MouseButtons held = Qt::NoButton)
     {
-        QCursor::setPos(surface->mapToGlobal(position));
-        QTest::mouseMove(surface, position);
+        pointer.testMoving = true;
+        QMouseEvent move(QEvent::MouseMove, QPointF(position), QPointF(surface->mapToGlobal(position)), Qt::NoButton,
+                         held, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        pointer.testMoving = false;
     }
 
     void ClickAt(QPoint position)
@@ -81,7 +90,7 @@ protected:
     }
 
     DisplaySurface *surface = nullptr;
-    NoRealLeave noRealLeave;
+    OnlyTheTestsPointer pointer;
     QPoint Cathode, Nothing;
     double cathodeSide = 0;
 };
@@ -144,7 +153,7 @@ TEST_F(PartPointing, ADragTurnsTheModelAndChoosesNothing)
     const float turnedBefore = form->BraunForm->Pose().RotationY;
     PointAt(Cathode);
     QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, Cathode);
-    PointAt(Cathode + QPoint(60, 0));
+    PointAt(Cathode + QPoint(60, 0), Qt::LeftButton);
     Settle(200);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, Cathode + QPoint(60, 0));
     Settle(100);
