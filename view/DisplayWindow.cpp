@@ -123,7 +123,8 @@ void DisplayWindow::ApplicationEventsIdle()
         m_clearedScheme = scheme;
     }
     const bool dragging = m_drag.LeftHeld || m_drag.RightHeld || m_drag.MiddleHeld;
-    if (const std::optional<QPoint> pixel = m_pointing.PickDue(now, dragging)) {
+    if (const std::optional<QPoint> pixel = m_pointing.PickDue(now, dragging, !(m_pose == m_pickedPose))) {
+        m_pickedPose = m_pose;
         const int part = PickPart(*m_scene, m_kind, m_pose, pixel->x(), pixels.height() - 1 - pixel->y());
         if (m_pointing.Picked(part, now))
             ShowSelection();

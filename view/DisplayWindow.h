@@ -124,5 +124,6 @@ private:
     bool m_leftClick = false;   // and the left one
     QPoint m_leftClickPress;
     PartPointing m_pointing;
+    ViewPose m_pickedPose;  // at the last pick
     PartInfoStrip *m_strip = nullptr;
 };

@@ -23,13 +23,13 @@ void PartPointing::ClearSelection()
     m_selected = PartMarks::Unmarked;
 }
 
-std::optional<QPoint> PartPointing::PickDue(std::uint32_t now, bool dragging) const
+std::optional<QPoint> PartPointing::PickDue(std::uint32_t now, bool dragging, bool viewChanged) const
 {
     if (m_click)
         return m_click;
     if (!m_pointer || dragging)
         return std::nullopt;
-    if (m_moved || now - m_lastPick >= RecheckMs)
+    if (m_moved || ((m_hovered != PartMarks::Unmarked || viewChanged) && now - m_lastPick >= RecheckMs))
         return m_pointer;
     return std::nullopt;
 }

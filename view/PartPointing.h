@@ -11,8 +11,9 @@
 // themselves are the frame's. Positions are device pixels, y from the top.
 class PartPointing {
 public:
-    // The part under a resting pointer is looked up again this often, since the scene may move
-    // under it (an animation, keys); a moving pointer is looked up at once.
+    // The part under a resting pointer is looked up again this often while it may have moved
+    // (a part is highlighted, or the model was turned); a moving pointer is looked up at once.
+    // A pointer resting over nothing in a still view costs no frame anything.
     static constexpr std::uint32_t RecheckMs = 100;
 
     void PointerMoved(QPoint pixel);
@@ -23,7 +24,7 @@ public:
 
     // Where the frame should pick, if anywhere: a click first, then the hovered pixel when due.
     // No hover is looked up while a drag turns the model.
-    std::optional<QPoint> PickDue(std::uint32_t now, bool dragging) const;
+    std::optional<QPoint> PickDue(std::uint32_t now, bool dragging, bool viewChanged) const;
     // The frame's answer for PickDue's pixel. Returns true when the selection changed.
     bool Picked(int part, std::uint32_t now);
 

@@ -25,7 +25,7 @@ struct OnlyTheTestsPointer : QObject {
 };
 
 
-class PartPointing : public PanelTest {
+class PointingAtParts : public PanelTest {
 protected:
     void SetUp() override
     {
@@ -95,7 +95,7 @@ protected:
     double cathodeSide = 0;
 };
 
-TEST_F(PartPointing, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyThere)
+TEST_F(PointingAtParts, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyThere)
 {
     for (const bool projector : {false, true}) {
         SCOPED_TRACE(projector ? "projector colours" : "normal colours");
@@ -123,7 +123,7 @@ TEST_F(PartPointing, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyT
     }
 }
 
-TEST_F(PartPointing, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
+TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 {
     ClickAt(Cathode);
     Settle(150);
@@ -148,7 +148,7 @@ TEST_F(PartPointing, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
     EXPECT_TRUE(StripTexts().isEmpty()) << "a click on empty space clears it";
 }
 
-TEST_F(PartPointing, ADragTurnsTheModelAndChoosesNothing)
+TEST_F(PointingAtParts, ADragTurnsTheModelAndChoosesNothing)
 {
     const float turnedBefore = form->BraunForm->Pose().RotationY;
     PointAt(Cathode);
@@ -161,7 +161,7 @@ TEST_F(PartPointing, ADragTurnsTheModelAndChoosesNothing)
     EXPECT_TRUE(StripTexts().isEmpty()) << "a drag is no click";
 }
 
-TEST_F(PartPointing, TheStripSpeaksThePanelsLanguage)
+TEST_F(PointingAtParts, TheStripSpeaksThePanelsLanguage)
 {
     form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("de")));
     Settle(100);
