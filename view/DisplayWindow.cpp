@@ -126,8 +126,9 @@ void DisplayWindow::ApplicationEventsIdle()
     if (const std::optional<QPoint> pixel = m_pointing.PickDue(now, dragging, !(m_pose == m_pickedPose))) {
         m_pickedPose = m_pose;
         const int part = PickPart(*m_scene, m_kind, m_pose, pixel->x(), pixels.height() - 1 - pixel->y());
+        // Widgets are not made or shown in the middle of painting the surface under them.
         if (m_pointing.Picked(part, now))
-            ShowSelection();
+            QMetaObject::invokeMethod(this, &DisplayWindow::ShowSelection, Qt::QueuedConnection);
     }
     // Nothing pointed at: the frame exactly as it always was.
     if (const std::vector<int> highlighted = m_pointing.Highlighted(); highlighted.empty()) {
@@ -247,9 +248,10 @@ void DisplayWindow::ShowSelection()
     const PartText *selected = parts.ByMark(m_pointing.Selected());
     // Made at the first choice: a window nobody clicks into holds what it always held.
     if (!m_strip && selected)
-        m_strip = new PartInfoStrip(m_surface);
+        m_strip = new PartInfoStrip(this, m_surface);
     if (m_strip)
         m_strip->Show(parts, selected);
+
 }
 
 void DisplayWindow::DrawOnce()

@@ -2,14 +2,18 @@
 
 #include "PartTable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
-PartInfoStrip::PartInfoStrip(QWidget *parent)
-    : QFrame(parent), m_name(new QLabel(this)), m_explanation(new QLabel(this))
+PartInfoStrip::PartInfoStrip(QWidget *parent, QWidget *surface)
+    : QFrame(parent), m_surface(surface), m_name(new QLabel(this)), m_explanation(new QLabel(this))
 {
     setFrameShape(QFrame::StyledPanel);
+    // The panel's colours, not the model window's background, which is black in normal colours.
+    setPalette(QApplication::palette());
+    // The panel's small font has no bold face; the system's has.
+    setFont(QApplication::font());
     setAutoFillBackground(true);
     // A click on the strip is not a click on the model behind it.
     setAttribute(Qt::WA_NoMousePropagation);
@@ -44,8 +48,7 @@ void PartInfoStrip::Show(const PartTable &table, const PartText *part)
 
 void PartInfoStrip::Place()
 {
-    const QWidget *area = parentWidget();
-    const int width = area->width();
-    const int height = std::min(layout()->heightForWidth(width), area->height());
-    setGeometry(0, area->height() - height, width, height);
+    const QRect area = m_surface->geometry();
+    const int height = std::min(layout()->totalHeightForWidth(area.width()), area.height());
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
 }

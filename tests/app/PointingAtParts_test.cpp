@@ -132,8 +132,12 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
     EXPECT_EQ(shown[0], "Incandescent Cathode");
     EXPECT_TRUE(shown[1].contains("thermionic emission")) << shown[1].toStdString();
     const PartInfoStrip *strip = form->BraunForm->InfoStrip();
-    EXPECT_EQ(strip->geometry().bottom(), surface->height() - 1) << "along the window's lower edge";
+    EXPECT_EQ(strip->geometry().bottom(), surface->geometry().bottom()) << "along the window's lower edge";
     EXPECT_EQ(strip->width(), surface->width());
+    // What the window shows there is the strip, over the model's picture.
+    const QImage window = form->BraunForm->grab().toImage();
+    const QPoint besideText = QPoint(strip->x() + 4, strip->geometry().center().y()) * window.devicePixelRatio();
+    EXPECT_EQ(QColor(window.pixel(besideText)), strip->palette().color(QPalette::Window));
 
     surface->setFocus();
     QTest::keyClick(surface, Qt::Key_Escape);
