@@ -74,25 +74,46 @@ int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, i
     return DrawPartIds(scene, kind, pose, QRect(x, y, 1, 1)).front();
 }
 
-std::vector<HighlightPixel> HighlightPixels(const std::vector<int> &ids, int width, int height,
-                                            const std::vector<int> &highlighted, int outlineWidth)
+Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, const std::vector<int> &highlighted,
+                          int outlineWidth)
 {
-    std::vector<bool> set(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        set[i] = std::find(highlighted.begin(), highlighted.end(), ids[i]) != highlighted.end();
-    // Eroding rows, then (transposed) columns, leaves the pixels a square of the width fits around.
-    const std::vector<bool> rows = ErodedRows(set, width, height, outlineWidth);
-    const std::vector<bool> inner =
-        Transposed(ErodedRows(Transposed(rows, width, height), height, width, outlineWidth), height, width);
-    std::vector<HighlightPixel> pixels(ids.size(), HighlightPixel::None);
-    for (std::size_t i = 0; i < ids.size(); ++i)
+    int left = width, right = -1, bottom = height, top = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (std::find(highlighted.begin(), highlighted.end(), ids[static_cast<std::size_t>(y) * width + x]) !=
+                highlighted.end()) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+    Highlight highlight;
+    if (right < 0)
+        return highlight;
+    highlight.box = QRect(QPoint(left, bottom), QPoint(right, top));
+    const int w = highlight.box.width(), h = highlight.box.height();
+    std::vector<bool> set(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            set[static_cast<std::size_t>(y) * w + x] =
+                std::find(highlighted.begin(), highlighted.end(),
+                          ids[static_cast<std::size_t>(y + bottom) * width + x + left]) != highlighted.end();
+    // Eroding rows, then (transposed) columns, leaves the pixels a square of the width fits around;
+    // nothing beyond the box is highlighted, so its edge counts as the picture's.
+    const std::vector<bool> rows = ErodedRows(set, w, h, outlineWidth);
+    const std::vector<bool> inner = Transposed(ErodedRows(Transposed(rows, w, h), h, w, outlineWidth), h, w);
+    highlight.pixels.assign(set.size(), HighlightPixel::None);
+    for (std::size_t i = 0; i < set.size(); ++i)
         if (set[i])
-            pixels[i] = inner[i] ? HighlightPixel::Tint : HighlightPixel::Outline;
-    return pixels;
+            highlight.pixels[i] = inner[i] ? HighlightPixel::Tint : HighlightPixel::Outline;
+    return highlight;
 }
 
-void DrawHighlight(const std::vector<HighlightPixel> &pixels, int width, int height)
+void DrawHighlight(const Highlight &highlight, int width, int height)
 {
+    if (highlight.box.isEmpty())
+        return;
+    const std::vector<HighlightPixel> &pixels = highlight.pixels;
     std::vector<unsigned char> rgba(pixels.size() * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (pixels[i] == HighlightPixel::None)
@@ -107,6 +128,8 @@ void DrawHighlight(const std::vector<HighlightPixel> &pixels, int width, int hei
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
+    // Window pixels as coordinates: the raster position lands on the box's corner.
+    glOrtho(0, width, 0, height, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
@@ -116,8 +139,8 @@ void DrawHighlight(const std::vector<HighlightPixel> &pixels, int width, int hei
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glRasterPos2f(-1, -1);
-    glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glRasterPos2f(static_cast<float>(highlight.box.x()) + 0.25f, static_cast<float>(highlight.box.y()) + 0.25f);
+    glDrawPixels(highlight.box.width(), highlight.box.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -19,11 +19,16 @@ std::vector<int> DrawPartIds(ModelScene &scene, DisplayKind kind, const ViewPose
 int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, int y);
 
 // Which pixels of an id picture are highlighted, and how: the outline is the highlighted
-// pixels within `outlineWidth` pixels of one that is not, the rest is tinted.
+// pixels within `outlineWidth` pixels of one that is not, the rest is tinted. Only the box
+// around them is kept, row by row from its bottom.
 enum class HighlightPixel : unsigned char { None, Tint, Outline };
-std::vector<HighlightPixel> HighlightPixels(const std::vector<int> &ids, int width, int height,
-                                            const std::vector<int> &highlighted, int outlineWidth);
+struct Highlight {
+    QRect box;  // in the id picture; empty when nothing is highlighted
+    std::vector<HighlightPixel> pixels;
+};
+Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, const std::vector<int> &highlighted,
+                          int outlineWidth);
 
-// Draws the highlight over the whole framebuffer of that size, as the last thing of a frame;
-// leaves every GL state as it was.
-void DrawHighlight(const std::vector<HighlightPixel> &pixels, int width, int height);
+// Draws the highlight over the framebuffer of that size, as the last thing of a frame; leaves
+// every GL state as it was.
+void DrawHighlight(const Highlight &highlight, int width, int height);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // The tests share one display: other tests' windows coming and going would send this one the
@@ -48,6 +50,28 @@ protected:
         Settle(150);
         return surface->grabFramebuffer();
     }
+
+    // A busy machine may take a few frames: the first frame that passes the check, or the last.
+    QImage FrameWhere(const std::function<bool(const QImage &)> &check)
+    {
+        QImage frame = Frame();
+        for (int tries = 0; tries < 20 && !check(frame); ++tries)
+            frame = Frame();
+        return frame;
+    }
+
+    QStringList StripTextsOnceThey(const std::function<bool(const QStringList &)> &check)
+    {
+        QStringList texts = StripTexts();
+        for (int tries = 0; tries < 20 && !check(texts); ++tries) {
+            Settle(100);
+            texts = StripTexts();
+        }
+        return texts;
+    }
+
+    static bool Shown(const QStringList &texts) { return !texts.isEmpty(); }
+    static bool Gone(const QStringList &texts) { return texts.isEmpty(); }
 
     // Pixels of the highlight's magenta: red and blue high, green low.
     static int MagentaPixels(const QImage &picture)
@@ -103,7 +127,7 @@ TEST_F(PointingAtParts, HighlightsThePartUnderThePointerInBothColourSchemesAndOn
         PointAt(Nothing);
         const QImage untouched = Frame();
         PointAt(Cathode);
-        const QImage pointed = Frame();
+        const QImage pointed = FrameWhere([&](const QImage &frame) { return frame != untouched; });
         EXPECT_EQ(MagentaPixels(untouched), 0);
         const double ratio = surface->devicePixelRatioF();
         const double side = 0.8 * cathodeSide * ratio;
@@ -119,15 +143,15 @@ TEST_F(PointingAtParts, HighlightsThePartUnderThePointerInBothColourSchemesAndOn
         EXPECT_EQ(pointed.copy(0, 0, pointed.width() / 2, pointed.height() / 4),
                   untouched.copy(0, 0, untouched.width() / 2, untouched.height() / 4));
         PointAt(Nothing);
-        EXPECT_EQ(Frame(), untouched) << "nothing pointed at leaves the picture as it was";
+        EXPECT_EQ(FrameWhere([&](const QImage &frame) { return frame == untouched; }), untouched)
+            << "nothing pointed at leaves the picture as it was";
     }
 }
 
 TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 {
     ClickAt(Cathode);
-    Settle(150);
-    const QStringList shown = StripTexts();
+    const QStringList shown = StripTextsOnceThey(Shown);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], "Incandescent Cathode");
     EXPECT_TRUE(shown[1].contains("thermionic emission")) << shown[1].toStdString();
@@ -141,15 +165,12 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 
     surface->setFocus();
     QTest::keyClick(surface, Qt::Key_Escape);
-    Settle(100);
-    EXPECT_TRUE(StripTexts().isEmpty()) << "Esc clears the choice";
+    EXPECT_TRUE(StripTextsOnceThey(Gone).isEmpty()) << "Esc clears the choice";
 
     ClickAt(Cathode);
-    Settle(150);
-    ASSERT_FALSE(StripTexts().isEmpty());
+    ASSERT_FALSE(StripTextsOnceThey(Shown).isEmpty());
     ClickAt(Nothing);
-    Settle(150);
-    EXPECT_TRUE(StripTexts().isEmpty()) << "a click on empty space clears it";
+    EXPECT_TRUE(StripTextsOnceThey(Gone).isEmpty()) << "a click on empty space clears it";
 }
 
 TEST_F(PointingAtParts, ADragTurnsTheModelAndChoosesNothing)
@@ -160,7 +181,7 @@ TEST_F(PointingAtParts, ADragTurnsTheModelAndChoosesNothing)
     PointAt(Cathode + QPoint(60, 0), Qt::LeftButton);
     Settle(200);
     QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, Cathode + QPoint(60, 0));
-    Settle(100);
+    Settle(400);  // time enough for a click's pick and strip
     EXPECT_GT(form->BraunForm->Pose().RotationY, turnedBefore) << "the drag turns the model";
     EXPECT_TRUE(StripTexts().isEmpty()) << "a drag is no click";
 }
@@ -170,8 +191,7 @@ TEST_F(PointingAtParts, TheStripSpeaksThePanelsLanguage)
     form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("de")));
     Settle(100);
     ClickAt(Cathode);
-    Settle(150);
-    const QStringList shown = StripTexts();
+    const QStringList shown = StripTextsOnceThey(Shown);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("Glühkathode"));
     form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("en")));
