@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-// One part of a model: what the scene marks its drawing with, the id the command line and
-// lessons use, and the texts the info strip shows (source texts, translated in the table's
-// context).
+// One part of a model: what the scene marks its drawing with, the stable id by which the
+// command line names it, and the texts the info strip shows (source texts, translated in the
+// table's context).
 struct PartText {
     int mark;
     const char *id;           // lowercase ASCII, stable
