@@ -127,7 +127,7 @@ int RunRenderCommand(const RenderRequest &asked)
     if (request.video)
         return RunRecording(request);
     const StatePicture drawn = DrawStatePicture(StepState{request.kind, request, request.pose, request.orthographic},
-                                                request.size, ProgramDataFolder());
+                                                request.size, ProgramDataFolder(), request.highlighted);
     if (!drawn.error.isEmpty())
         return Failed(drawn.error);
     if (const QString failure = WritePictureFile(drawn.picture, request.output); !failure.isEmpty())

@@ -5,6 +5,7 @@
 #include "LessonFile.h"
 #include "LessonVideo.h"
 #include "ModelControls.h"
+#include "ModelParts.h"
 #include "Preferences.h"
 #include "ViewPresets.h"
 
@@ -33,10 +34,12 @@ const QString AnimateOption = QStringLiteral("animate");
 const QString TurnOption = QStringLiteral("turn");
 const QString HoldOption = QStringLiteral("hold");
 const QString PaperOption = QStringLiteral("paper");
+const QString HighlightOption = QStringLiteral("highlight");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
-const QString OnlyWithRender[] = {OutputOption,  SetOption,    ViewOption, PerspectiveOption, PoseOption,
-                                  FramesOption, SecondsOption, FpsOption,  AnimateOption,     TurnOption};
+const QString OnlyWithRender[] = {OutputOption,  SetOption,     ViewOption,    PerspectiveOption,
+                                  PoseOption,    FramesOption,  SecondsOption, FpsOption,
+                                  AnimateOption, TurnOption,    HighlightOption};
 
 constexpr double MostSeconds = 3600;
 constexpr int DefaultFps = 25;
@@ -217,6 +220,9 @@ void AddRenderOptions(QCommandLineParser &parser)
                                        "LCDLightProgress=0..5."),
          QStringLiteral("NAME=FROM..TO")},
         {TurnOption, QStringLiteral("Turn the model once about its vertical axis over the video.")},
+        {HighlightOption, QStringLiteral("Draw these parts highlighted, by their ids, e.g. cathode,anode (docs/parts.md "
+                                         "lists them; a wrong one is answered with the model's ids)."),
+         QStringLiteral("ID[,ID...]")},
         {HoldOption, QStringLiteral("In a lesson's video, the seconds each step stands still after its camera move "
                                     "(default 4)."),
          QStringLiteral("S")},
@@ -336,10 +342,17 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
     request.size = size;
     request.output = output;
     request.colours = colours;
+    if (parser.isSet(HighlightOption)) {
+        if (const QString error = PartMarksNamed(*kind, state.controls, parser.value(HighlightOption), request.highlighted);
+            !error.isEmpty())
+            return fail(error);
+    }
 
     const bool asksForVideo = VideoFormatFor(request.output) || parser.isSet(SecondsOption) ||
                               parser.isSet(FpsOption) || parser.isSet(AnimateOption) || parser.isSet(TurnOption);
     if (asksForVideo) {
+        if (parser.isSet(HighlightOption))
+            return fail(QStringLiteral("--highlight is for pictures; a video shows its parts as they are"));
         if (const QString error = ParseVideo(parser, request); !error.isEmpty())
             return fail(error);
     }

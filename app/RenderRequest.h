@@ -34,12 +34,13 @@ struct RenderRequest : ControlState {
     bool orthographic = true;
     std::optional<ColourScheme> colours;  // --colours; without it the remembered choice
     std::optional<VideoRequest> video;
+    std::vector<int> highlighted;  // --highlight: the marks of the parts drawn highlighted
 };
 
 // The picture of a model in a state, at the model window's size; the output is left empty.
 RenderRequest RequestForState(const StepState &state);
 
-// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames,
+// --render and its companions: --size, --output, --set, --view, --perspective, --pose, --frames, --highlight,
 // and for a video --seconds, --fps, --animate, --turn; --render-lesson with --output-folder, or with
 // --output, --fps and --hold for a video (with --size either way); and --colours, which the
 // program's run takes too.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "LcdColours.h"
+#include "LcdParts.h"
 #include "PolarizerLists.h"
 #include "Primitives.h"
 #include "TextureFiles.h"
@@ -22,9 +23,11 @@ SceneColour Opaque(SubpixelColor color)
 }
 
 // Solid boxes in their colour, then the outlines of the same boxes in the same order.
-void DrawOutlinedBoxes(std::span<const Box> boxes, const SceneColour &color, ColourScheme scheme)
+void DrawOutlinedBoxes(std::span<const Box> boxes, const SceneColour &color, ColourScheme scheme,
+                       const PartMarks &marks, LcdPart part)
 {
     SetColour4(color);
+    marks.Mark(MarkOf(part));
     for (const Box &b : boxes)
         DrawSolidBox(b.centreX, b.centreY, b.centreZ, b.sizeX, b.sizeY, b.sizeZ);
     SetColour4(LcdColours.outline.In(scheme));
@@ -118,12 +121,11 @@ void LcdScene::DrawScene()
     const LcdOptions options = m_readOptions();
     // Every opaque part first: the translucent parts neither write depth nor get sorted.
     ForEachShownSubpixel(options, [&](SubpixelKind kind) { RenderSubpixel(kind, options); });
-    ForEachShownSubpixel(options, [&](SubpixelKind kind) {
-        const SubpixelColor filter = PrimaryColorOf(kind);
-        RenderSubpixelTransparent(filter.red, filter.green, filter.blue, options.colours);
-    });
-    if (options.showCaptions)
+    ForEachShownSubpixel(options, [&](SubpixelKind kind) { RenderSubpixelTransparent(kind, options.colours); });
+    if (options.showCaptions) {
+        m_marks.Mark(PartMarks::Unmarked);
         DrawCaptions(options.colours);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -140,6 +142,7 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     const ColourScheme scheme = options.colours;
     if (options.turnedOn) {
         SetColour3(LcdColours.lamp.In(scheme));
+        m_marks.Mark(MarkOf(LcdPart::LightSource));
         DrawSolidBox(-7, 0, 0, 0.1f, h + 1, 3);
     }
 
@@ -148,17 +151,21 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     glPushMatrix();
     glBindTexture(GL_TEXTURE_2D, m_slitTexture);
     glTranslatef(-4, 0, 0);
+    m_marks.Mark(MarkOf(LcdPart::PolarizerRear));
     glCallList(m_entryPolarizerList);
     glPopMatrix();
     glPushMatrix();
     glTranslatef(7, 0, 0);
+    m_marks.Mark(MarkOf(LcdPart::PolarizerFront));
     glCallList(m_exitPolarizerList);
     glPopMatrix();
 
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
     SetColour3(LcdColours.electrode.In(scheme));
+    m_marks.Mark(MarkOf(LcdPart::ElectrodeRear));
     DrawSolidBox(-1, 0, 0, 0.1f, h, 2);
+    m_marks.Mark(MarkOf(LcdPart::ElectrodeFront));
     DrawSolidBox(1, 0, 0, 0.1f, h, 2);
 
     // Each molecule turns one step further than the one before; the last by the whole twist.
@@ -167,16 +174,23 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     for (int i = 0; i < 6; ++i) {
         glRotatef(step, 1, 0, 0);
         const Box molecule{0.3f * static_cast<float>(i) - 0.75f, 0, 0, 0.2f, 0.2f, 0.75f};
-        DrawOutlinedBoxes({&molecule, 1}, LcdColours.molecule.In(scheme), scheme);
+        DrawOutlinedBoxes({&molecule, 1}, LcdColours.molecule.In(scheme), scheme, m_marks, LcdPart::CrystalMolecules);
     }
     glPopMatrix();
 
     // The line width is left at 2 for every later outline, in this frame and the next ones.
     SetColour3(LcdColours.outline.In(scheme));
     glLineWidth(2.0f * m_pixelScale);
-    for (const float x : {-7.0f, -1.0f, 1.0f, -4.0f, 7.0f})
+    const std::pair<float, LcdPart> frames[] = {{-7.0f, LcdPart::LightSource},   {-1.0f, LcdPart::ElectrodeRear},
+                                                {1.0f, LcdPart::ElectrodeFront}, {-4.0f, LcdPart::PolarizerRear},
+                                                {7.0f, LcdPart::PolarizerFront}};
+    for (const auto &[x, part] : frames) {
+        m_marks.Mark(MarkOf(part));
         DrawWireBox(x, 0, 0, 0.1f, h, 2);
+    }
+    m_marks.Mark(MarkOf(LcdPart::LiquidCrystal));
     DrawWireBox(0, 0, 0, 1.9f, h, 2);
+    m_marks.Mark(MarkOf(ColourFilterOf(kind)));
     DrawWireBox(4, 0, 0, 0.1f, h, 2);
     glPopMatrix();
 
@@ -190,39 +204,47 @@ void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value, 
     const SceneColour &white = LcdColours.whiteLight.In(scheme);
     if (lightProgress > 0) {
         const Box unpolarized{-5.5f, 0, 0, 3.0f, SubpixelHeight - 0.5f, 1.5f};
-        DrawOutlinedBoxes({&unpolarized, 1}, white, scheme);
+        DrawOutlinedBoxes({&unpolarized, 1}, white, scheme, m_marks, LcdPart::UnpolarizedLight);
     }
     if (lightProgress > 1)
-        DrawOutlinedBoxes(HorizontalSheets(-2.5f), white, scheme);
+        DrawOutlinedBoxes(HorizontalSheets(-2.5f), white, scheme, m_marks, LcdPart::PolarizedLight);
     // The crystal turns the light; the colour filter keeps that turn.
     glPushMatrix();
     if (lightProgress > 2) {
         glRotatef(TwistAngle(value), 1, 0, 0);
-        DrawOutlinedBoxes(HorizontalSheets(2.5f), white, scheme);
+        DrawOutlinedBoxes(HorizontalSheets(2.5f), white, scheme, m_marks, LcdPart::TurnedLight);
     }
     if (lightProgress > 3)
-        DrawOutlinedBoxes(HorizontalSheets(5.5f), primary, scheme);
+        DrawOutlinedBoxes(HorizontalSheets(5.5f), primary, scheme, m_marks, LcdPart::ColouredLight);
     glPopMatrix();
     const float d = ExitHeight(value);
     if (lightProgress > 4 && d > 0) {
         const std::array<Box, 3> leaving{{{8.5f, 0, 0.7f, 3.0f, d, 0.1f},
                                           {8.5f, 0, 0, 3.0f, d, 0.1f},
                                           {8.5f, 0, -0.7f, 3.0f, d, 0.1f}}};
-        DrawOutlinedBoxes(leaving, primary, scheme);
+        DrawOutlinedBoxes(leaving, primary, scheme, m_marks, LcdPart::LeavingLight);
     }
 }
 
-void LcdScene::RenderSubpixelTransparent(float red, float green, float blue, ColourScheme scheme)
+void LcdScene::RenderSubpixelTransparent(SubpixelKind kind, ColourScheme scheme)
 {
     const float h = SubpixelHeight;
+    const SubpixelColor filter = PrimaryColorOf(kind);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SetColour4(LcdColours.liquid.In(scheme));
+    m_marks.Mark(MarkOf(LcdPart::LiquidCrystal));
     DrawSolidBox(0, 0, 0, 1.89f, h, 2);
-    glColor4f(red, green, blue, 0.25f);
+    glColor4f(filter.red, filter.green, filter.blue, 0.25f);
+    m_marks.Mark(MarkOf(ColourFilterOf(kind)));
     DrawSolidBox(4, 0, 0, 0.1f, h, 2);
     glDepthMask(GL_TRUE);
+}
+
+PartTable LcdScene::Parts() const
+{
+    return LcdParts();
 }
 
 void LcdScene::DrawCaptions(ColourScheme scheme)

@@ -20,6 +20,7 @@ public:
     // Leaves depth writes on and blending off.
     void DrawScene() override;
     void ReleaseSceneResources() override;
+    PartTable Parts() const override;
 
     // Switches between full-height (6) and normal (2) layers. Needs this scene's context current.
     void SetFullSize(bool fullSize);
@@ -29,8 +30,8 @@ public:
 
     // Opaque layers, crystal molecules and light stages of one subpixel in the current frame.
     void RenderSubpixel(SubpixelKind kind);
-    // The liquid and the colour filter, in the filter's colour. Leaves blending on.
-    void RenderSubpixelTransparent(float red, float green, float blue, ColourScheme scheme);
+    // The liquid and the subpixel's colour filter. Leaves blending on.
+    void RenderSubpixelTransparent(SubpixelKind kind, ColourScheme scheme);
 
     // Height H of the plate-like layers.
     float SubpixelHeight = 2.0f;

@@ -4,6 +4,7 @@
 #include "CellParts.h"
 #include "PlasmaCaptions.h"
 #include "PlasmaColours.h"
+#include "PlasmaParts.h"
 #include "Primitives.h"
 #include "TextureFiles.h"
 
@@ -19,8 +20,9 @@ void Wire(const Box &b)
     DrawWireBox(b.x, b.y, b.z, b.sizeX, b.sizeY, b.sizeZ);
 }
 
-void DrawRibs(void (*draw)(const Box &), bool hideRibs)
+void DrawRibs(void (*draw)(const Box &), bool hideRibs, const PartMarks &marks)
 {
+    marks.Mark(MarkOf(PlasmaPart::BarrierRibs));
     for (const float x : LongRibX)
         draw(MovedX(LongRibAtOrigin, x));
     if (hideRibs)
@@ -29,9 +31,10 @@ void DrawRibs(void (*draw)(const Box &), bool hideRibs)
         draw(MovedZ(CrossRibAtOrigin, z));
 }
 
-void DrawChannel(const SceneColour &phosphor, bool hideRibs)
+void DrawChannel(const SceneColour &phosphor, bool hideRibs, const PartMarks &marks, PlasmaPart part)
 {
     SetColour4(phosphor);
+    marks.Mark(MarkOf(part));
     for (const Box &wall : PhosphorSideWalls)
         Solid(wall);
     Solid(PhosphorFloor);
@@ -48,6 +51,7 @@ PlasmaScene::PlasmaScene(std::function<PlasmaOptions()> readOptions, Culling cul
       m_standIns([this](const PlasmaOptions &pile, float lineScale) {
           const float pixelScale = PixelScale();
           SetPixelScale(pixelScale * lineScale);
+          const PartMarks::Pause picture(m_marks);
           DrawCulled(pile);
           SetPixelScale(pixelScale);
       })
@@ -93,6 +97,7 @@ void PlasmaScene::DrawCulled(const PlasmaOptions &options, int firstOpaqueRow, i
 void PlasmaScene::DrawBounded(const PlasmaOptions &options)
 {
     // The stand-ins are opaque: the translucent layers of the cells drawn one by one blend over them.
+    m_marks.Mark(MarkOf(PlasmaPart::DistantCells));
     m_standIns.Draw(m_plan.standIns, options);
     for (const GridCell &cell : m_plan.exactCells)
         DrawCell(cell, options, &PlasmaScene::RenderPixel);
@@ -135,17 +140,19 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
     const ColourScheme scheme = options.colours;
 
     SetColour3(PlasmaColours.rib.In(scheme));
-    DrawRibs(Solid, options.hideRibs);
+    DrawRibs(Solid, options.hideRibs, m_marks);
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
     SetColour3(PlasmaColours.electrode.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::AddressElectrodes));
     for (const float x : AddressElectrodeX)
         Solid(MovedX(AddressElectrodeAtOrigin, x));
     glPopMatrix();
 
     glPushMatrix();
     glTranslatef(0, shift, 0);
+    m_marks.Mark(MarkOf(PlasmaPart::DisplayElectrode));
     Solid(DisplayElectrode);
     glPopMatrix();
 
@@ -154,18 +161,28 @@ void PlasmaScene::RenderPixel(const PlasmaOptions &options) const
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
+    m_marks.Mark(MarkOf(PlasmaPart::RearPlateGlass));
     Wire(RearPlateGlass);
+    m_marks.Mark(MarkOf(PlasmaPart::RearDielectricLayer));
     Wire(RearDielectricLayer);
     glPopMatrix();
 
-    DrawRibs(Wire, options.hideRibs);
+    DrawRibs(Wire, options.hideRibs, m_marks);
 
     glPushMatrix();
     glTranslatef(0, shift, 0);
+    m_marks.Mark(MarkOf(PlasmaPart::Coating));
     Wire(MagnesiumOxideCoating);
+    m_marks.Mark(MarkOf(PlasmaPart::FrontDielectricLayer));
     Wire(FrontDielectricLayer);
+    m_marks.Mark(MarkOf(PlasmaPart::FrontPlateGlass));
     Wire(FrontPlateGlass);
     glPopMatrix();
+}
+
+PartTable PlasmaScene::Parts() const
+{
+    return PlasmaParts();
 }
 
 void PlasmaScene::RenderPixelTransparent(const PlasmaOptions &options) const
@@ -176,29 +193,36 @@ void PlasmaScene::RenderPixelTransparent(const PlasmaOptions &options) const
     glPushMatrix();
     glTranslatef(0, shift, 0);
     SetColour4(PlasmaColours.plateGlass.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::FrontPlateGlass));
     Solid(FrontPlateGlass);
     SetColour4(PlasmaColours.dielectric.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::FrontDielectricLayer));
     Solid(FrontDielectricLayer);
     SetColour4(PlasmaColours.coating.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::Coating));
     Solid(MagnesiumOxideCoating);
     glPopMatrix();
 
     glPushMatrix();
     glTranslatef(0, -shift, 0);
     SetColour4(PlasmaColours.dielectric.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::RearDielectricLayer));
     Solid(RearDielectricLayer);
     SetColour4(PlasmaColours.plateGlass.In(scheme));
+    m_marks.Mark(MarkOf(PlasmaPart::RearPlateGlass));
     Solid(RearPlateGlass);
     glPopMatrix();
 
     glPushMatrix();
-    DrawChannel(PlasmaColours.greenPhosphor.In(scheme), options.hideRibs);
+    DrawChannel(PlasmaColours.greenPhosphor.In(scheme), options.hideRibs, m_marks, PlasmaPart::GreenPhosphor);
     glTranslatef(-2, 0, 0);
-    DrawChannel(PlasmaColours.redPhosphor.In(scheme), options.hideRibs);
+    DrawChannel(PlasmaColours.redPhosphor.In(scheme), options.hideRibs, m_marks, PlasmaPart::RedPhosphor);
     glTranslatef(4, 0, 0);
-    DrawChannel(PlasmaColours.bluePhosphor.In(scheme), options.hideRibs);
+    DrawChannel(PlasmaColours.bluePhosphor.In(scheme), options.hideRibs, m_marks, PlasmaPart::BluePhosphor);
     glPopMatrix();
 
-    if (options.showCaptions)
+    if (options.showCaptions) {
+        m_marks.Mark(PartMarks::Unmarked);
         DrawPlasmaCaptions(shift, FontTexture, scheme);
+    }
 }

@@ -25,6 +25,7 @@ public:
 
     void LoadSceneResources(const TextureEnvironment &textures) override;
     void ReleaseSceneResources() override;
+    PartTable Parts() const override;
     // The opaque parts of all cells, then their translucent parts blended in the same order.
     // Relies on depth test GL_LESS and line smoothing on and texturing off at entry. Leaves blending on
     // (source alpha, one minus source alpha), depth writes on, texturing off and, once a cell was

@@ -58,5 +58,6 @@ QImage ShotRenderer::Draw(const Shot &shot)
     picture.size = m_size;
     picture.pixelScale = shot.pixelScale;
     picture.colours = ColourSchemeOf(shot.controls);
+    picture.highlighted = shot.highlighted;
     return RenderPicture(*m_target, *model.scene, picture);
 }

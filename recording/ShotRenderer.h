@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ModelScene;
 class PictureTarget;
@@ -21,6 +22,7 @@ struct Shot {
     ViewPose pose;
     bool orthographic = true;
     float pixelScale = 1;   // as for a picture of the recording's size
+    std::vector<int> highlighted;  // the marks of the parts drawn highlighted
 };
 
 // Draws shots offscreen through the pictures' own drawing, all at one size. A model's scene is

@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder)
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder,
+                              const std::vector<int> &highlighted)
 {
     StatePicture result;
     try {
@@ -15,7 +16,8 @@ StatePicture DrawStatePicture(const StepState &state, QSize size, const std::str
             return result;
         }
         result.picture = renderer.Draw(
-            Shot{state.model, state.controls, state.pose, state.orthographic, PixelScaleForSize(state.model, size)});
+            Shot{state.model, state.controls, state.pose, state.orthographic, PixelScaleForSize(state.model, size),
+                 highlighted});
     } catch (const std::runtime_error &error) {
         result.error = QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what());
     }

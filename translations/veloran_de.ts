@@ -72,6 +72,113 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>LcdParts</name>
+    <message>
+        <source>Light Source</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>The backlight behind the panel (LEDs or fluorescent tubes behind a diffusing sheet) shines white, unpolarized light through every pixel all the time. The pixel does not make light; it only lets more or less of this light through.</source>
+        <translation>Die Hintergrundbeleuchtung hinter dem Bildschirm (LEDs oder Leuchtstoffröhren hinter einer Streuscheibe) strahlt ständig weißes, unpolarisiertes Licht durch jedes Pixel. Das Pixel erzeugt selbst kein Licht; es lässt von diesem Licht nur mehr oder weniger hindurch.</translation>
+    </message>
+    <message>
+        <source>Polarizing Filter</source>
+        <translation>Polarisationsfilter</translation>
+    </message>
+    <message>
+        <source>A filter that passes only light whose electric field oscillates in one direction, so the light leaving it is linearly polarized and has lost half its intensity. The slits show the direction it passes; they cross those of the front filter.</source>
+        <translation>Ein Filter, der nur Licht durchlässt, dessen elektrisches Feld in einer Richtung schwingt: Das Licht dahinter ist linear polarisiert und hat die Hälfte seiner Intensität verloren. Die Schlitze zeigen die Durchlassrichtung; sie kreuzen die des vorderen Filters.</translation>
+    </message>
+    <message>
+        <source>Electrode</source>
+        <translation>Elektrode</translation>
+    </message>
+    <message>
+        <source>A transparent electrode of indium tin oxide. A thin-film transistor (TFT) beside each subpixel sets its voltage against the electrode on the other side of the liquid crystal. The model leaves out the glass plates, the transistor and the alignment layers.</source>
+        <translation>Eine durchsichtige Elektrode aus Indiumzinnoxid. Ein Dünnschichttransistor (TFT) neben jedem Subpixel legt ihre Spannung gegenüber der Elektrode auf der anderen Seite des Flüssigkristalls fest. Das Modell lässt die Glasplatten, den Transistor und die Orientierungsschichten weg.</translation>
+    </message>
+    <message>
+        <source>Liquid Crystal Layer</source>
+        <translation>Flüssigkristallschicht</translation>
+    </message>
+    <message>
+        <source>A layer a few micrometres thick of rod-shaped molecules that flow like a liquid but line up like a crystal. Grooved alignment layers on both sides twist them through 90 degrees from one side to the other, and the plane of polarization of light passing through turns along with them.</source>
+        <translation>Eine wenige Mikrometer dicke Schicht stäbchenförmiger Moleküle, die wie eine Flüssigkeit fließen, sich aber wie in einem Kristall ausrichten. Geriffelte Orientierungsschichten auf beiden Seiten verdrehen sie von einer Seite zur anderen um 90 Grad, und die Schwingungsebene des durchgehenden Lichts dreht sich mit.</translation>
+    </message>
+    <message>
+        <source>Liquid Crystal Molecules</source>
+        <translation>Flüssigkristallmoleküle</translation>
+    </message>
+    <message>
+        <source>Six molecules stand for the whole layer. Without voltage they twist step by step through 90 degrees and the subpixel is bright; the voltage&apos;s field turns them to stand along it, which undoes the twist and darkens the subpixel. The model twists them with the subpixel&apos;s value and, at full voltage, draws them untwisted but lying flat, where real molecules stand up along the field.</source>
+        <translation>Sechs Moleküle stehen für die ganze Schicht. Ohne Spannung sind sie Schritt für Schritt um 90 Grad verdreht und das Subpixel ist hell; das elektrische Feld der Spannung richtet sie längs des Feldes auf, hebt damit die Verdrillung auf und macht das Subpixel dunkel. Das Modell verdreht sie mit dem Wert des Subpixels und zeichnet sie bei voller Spannung unverdreht, aber flach liegend, wo echte Moleküle längs des Feldes stehen.</translation>
+    </message>
+    <message>
+        <source>The common transparent electrode on the front side of the liquid crystal. The voltage between it and the subpixel&apos;s own electrode makes the electric field across the crystal.</source>
+        <translation>Die gemeinsame durchsichtige Elektrode auf der Vorderseite des Flüssigkristalls. Die Spannung zwischen ihr und der Elektrode des Subpixels erzeugt das elektrische Feld im Kristall.</translation>
+    </message>
+    <message>
+        <source>Color Filter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>The red subpixel&apos;s filter passes only the red part of the white light and absorbs the rest. Seen from a distance, the eye mixes the light of a pixel&apos;s red, green and blue subpixels into one colour.</source>
+        <translation>Der Filter des roten Subpixels lässt vom weißen Licht nur den roten Anteil durch und absorbiert den Rest. Aus einiger Entfernung mischt das Auge das Licht des roten, grünen und blauen Subpixels eines Pixels zu einer Farbe.</translation>
+    </message>
+    <message>
+        <source>The green subpixel&apos;s filter passes only the green part of the white light and absorbs the rest. Seen from a distance, the eye mixes the light of a pixel&apos;s red, green and blue subpixels into one colour.</source>
+        <translation>Der Filter des grünen Subpixels lässt vom weißen Licht nur den grünen Anteil durch und absorbiert den Rest. Aus einiger Entfernung mischt das Auge das Licht des roten, grünen und blauen Subpixels eines Pixels zu einer Farbe.</translation>
+    </message>
+    <message>
+        <source>The blue subpixel&apos;s filter passes only the blue part of the white light and absorbs the rest. Seen from a distance, the eye mixes the light of a pixel&apos;s red, green and blue subpixels into one colour.</source>
+        <translation>Der Filter des blauen Subpixels lässt vom weißen Licht nur den blauen Anteil durch und absorbiert den Rest. Aus einiger Entfernung mischt das Auge das Licht des roten, grünen und blauen Subpixels eines Pixels zu einer Farbe.</translation>
+    </message>
+    <message>
+        <source>The second polarizing filter, turned by 90 degrees against the first. It passes light whose polarization the crystal has turned by 90 degrees and blocks light it has not turned; in between it passes part of it, so the twist sets the subpixel&apos;s brightness.</source>
+        <translation>Der zweite Polarisationsfilter, um 90 Grad gegen den ersten gedreht. Er lässt Licht durch, dessen Polarisation der Kristall um 90 Grad gedreht hat, und sperrt Licht, das er nicht gedreht hat; dazwischen lässt er einen Teil durch. So bestimmt die Verdrillung die Helligkeit des Subpixels.</translation>
+    </message>
+    <message>
+        <source>Unpolarized Light</source>
+        <translation>Unpolarisiertes Licht</translation>
+    </message>
+    <message>
+        <source>White light from the source, oscillating in every direction across its path. The model draws it as one block.</source>
+        <translation>Weißes Licht aus der Lichtquelle, das in allen Richtungen quer zu seinem Weg schwingt. Das Modell zeichnet es als einen Block.</translation>
+    </message>
+    <message>
+        <source>Polarized Light</source>
+        <translation>Polarisiertes Licht</translation>
+    </message>
+    <message>
+        <source>After the rear filter the light oscillates in one plane only, which the flat sheets show.</source>
+        <translation>Hinter dem hinteren Filter schwingt das Licht nur noch in einer Ebene, die die flachen Scheiben zeigen.</translation>
+    </message>
+    <message>
+        <source>Turned Light</source>
+        <translation>Gedrehtes Licht</translation>
+    </message>
+    <message>
+        <source>Leaving the liquid crystal, the light&apos;s plane of polarization is turned by the twist of the molecules, up to 90 degrees: the sheets are turned alike.</source>
+        <translation>Beim Verlassen des Flüssigkristalls ist die Schwingungsebene des Lichts um die Verdrillung der Moleküle gedreht, bis zu 90 Grad: Die Scheiben sind ebenso gedreht.</translation>
+    </message>
+    <message>
+        <source>Coloured Light</source>
+        <translation>Farbiges Licht</translation>
+    </message>
+    <message>
+        <source>After the colour filter only the subpixel&apos;s colour is left; its polarization is unchanged.</source>
+        <translation>Hinter dem Farbfilter ist nur noch die Farbe des Subpixels übrig; seine Polarisation ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Light Leaving the Panel</source>
+        <translation>Austretendes Licht</translation>
+    </message>
+    <message>
+        <source>The light the front filter lets through, towards the viewer. A real filter passes a share that grows as the square of the sine of the turn angle (Malus&apos;s law); the model draws the sheets&apos; height simply in proportion to the subpixel&apos;s value.</source>
+        <translation>Das Licht, das der vordere Filter zum Betrachter durchlässt. Ein echter Filter lässt einen Anteil durch, der mit dem Quadrat des Sinus des Drehwinkels wächst (Gesetz von Malus); das Modell zeichnet die Höhe der Scheiben einfach proportional zum Wert des Subpixels.</translation>
+    </message>
+</context>
+<context>
     <name>LessonBar</name>
     <message>
         <source>Lesson</source>
@@ -382,6 +489,93 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Rear Plate Glass</source>
         <translation>Hintere Glasplatte</translation>
+    </message>
+</context>
+<context>
+    <name>PlasmaParts</name>
+    <message>
+        <source>Front Plate Glass</source>
+        <translation>Vordere Glasplatte</translation>
+    </message>
+    <message>
+        <source>The glass plate the viewer looks through. The display electrodes, the dielectric layer and the coating lie on its inside.</source>
+        <translation>Die Glasplatte, durch die der Betrachter schaut. Auf ihrer Innenseite liegen die Displayelektroden, die dielektrische Schicht und die Schutzschicht.</translation>
+    </message>
+    <message>
+        <source>Display Electrode</source>
+        <translation>Displayelektrode</translation>
+    </message>
+    <message>
+        <source>A transparent electrode on the front glass, running across the cells. A real cell has a pair of them, the sustain electrodes, and an alternating voltage between the two keeps a lit cell&apos;s discharge going; the model draws one.</source>
+        <translation>Eine durchsichtige Elektrode auf dem vorderen Glas, die quer über die Zellen läuft. Eine echte Zelle hat ein Paar davon, die Haltelektroden, und eine Wechselspannung zwischen beiden hält die Entladung einer leuchtenden Zelle in Gang; das Modell zeichnet eine.</translation>
+    </message>
+    <message>
+        <source>Dielectric Layer</source>
+        <translation>Dielektrische Schicht</translation>
+    </message>
+    <message>
+        <source>An insulating glass layer over the display electrodes. Charges from the discharge collect on it; their field soon opposes the applied voltage and ends the discharge, and helps the next one start when the voltage reverses, which is how a cell remembers that it is lit.</source>
+        <translation>Eine isolierende Glasschicht über den Displayelektroden. Ladungen aus der Entladung sammeln sich auf ihr; ihr Feld wirkt bald der angelegten Spannung entgegen und beendet die Entladung, und es hilft der nächsten zu zünden, wenn die Spannung umgepolt wird. So merkt sich eine Zelle, dass sie leuchtet.</translation>
+    </message>
+    <message>
+        <source>Coating (MgO)</source>
+        <translation>Schutzschicht (MgO)</translation>
+    </message>
+    <message>
+        <source>A thin layer of magnesium oxide that shields the dielectric from the ions of the discharge. Struck by ions it gives off further electrons, which lowers the voltage needed to ignite the gas.</source>
+        <translation>Eine dünne Schicht aus Magnesiumoxid, die das Dielektrikum vor den Ionen der Entladung schützt. Von Ionen getroffen, gibt sie weitere Elektronen ab, was die Spannung senkt, die das Gas zum Zünden braucht.</translation>
+    </message>
+    <message>
+        <source>Barrier Ribs</source>
+        <translation>Trennstege</translation>
+    </message>
+    <message>
+        <source>Glass ribs between the channels keep the discharges of neighbouring cells apart and hold the plates at their distance; the ribs across the channels close each cell. The gas mixture of neon and xenon fills the space between them, which the model leaves empty.</source>
+        <translation>Glasstege zwischen den Kanälen halten die Entladungen benachbarter Zellen auseinander und die Platten auf Abstand; die Stege quer zu den Kanälen schließen jede Zelle ab. Das Gasgemisch aus Neon und Xenon füllt den Raum zwischen ihnen, den das Modell leer lässt.</translation>
+    </message>
+    <message>
+        <source>Phosphor</source>
+        <translation>Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>The red subpixel: its channel&apos;s walls and floor are coated with a phosphor. The gas discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives out again as red light.</source>
+        <translation>Das rote Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als rotes Licht wieder abgibt.</translation>
+    </message>
+    <message>
+        <source>The green subpixel: its channel&apos;s walls and floor are coated with a phosphor. The gas discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives out again as green light.</source>
+        <translation>Das grüne Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als grünes Licht wieder abgibt.</translation>
+    </message>
+    <message>
+        <source>The blue subpixel: its channel&apos;s walls and floor are coated with a phosphor. The gas discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives out again as blue light.</source>
+        <translation>Das blaue Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als blaues Licht wieder abgibt.</translation>
+    </message>
+    <message>
+        <source>Address Electrode</source>
+        <translation>Adresselektrode</translation>
+    </message>
+    <message>
+        <source>Electrodes on the rear plate, one under each channel, at right angles to the display electrodes. A voltage pulse between an address electrode and a display electrode selects the subpixel where they cross: a weak discharge leaves charge on its walls, so that it lights in the following sustain discharges.</source>
+        <translation>Elektroden auf der hinteren Platte, eine unter jedem Kanal, im rechten Winkel zu den Displayelektroden. Ein Spannungsimpuls zwischen einer Adresselektrode und einer Displayelektrode wählt das Subpixel aus, in dem sie sich kreuzen: Eine schwache Entladung hinterlässt Ladung auf seinen Wänden, sodass es in den folgenden Halteentladungen leuchtet.</translation>
+    </message>
+    <message>
+        <source>An insulating layer over the address electrodes that shields them from the discharge. In a real panel it is white and reflects the phosphor&apos;s light towards the viewer.</source>
+        <translation>Eine isolierende Schicht über den Adresselektroden, die sie vor der Entladung schützt. In einem echten Bildschirm ist sie weiß und wirft das Licht des Leuchtstoffs zum Betrachter zurück.</translation>
+    </message>
+    <message>
+        <source>Rear Plate Glass</source>
+        <translation>Hintere Glasplatte</translation>
+    </message>
+    <message>
+        <source>The rear glass plate that carries the address electrodes, the ribs and the phosphor. The two plates are sealed together around the edge of the panel with the gas between them.</source>
+        <translation>Die hintere Glasplatte, die die Adresselektroden, die Stege und den Leuchtstoff trägt. Die beiden Platten sind am Rand des Bildschirms miteinander verschmolzen, mit dem Gas dazwischen.</translation>
+    </message>
+    <message>
+        <source>Discharge Cells</source>
+        <translation>Entladungszellen</translation>
+    </message>
+    <message>
+        <source>Cells too far away or too many to draw one by one: the model shows them as pictures of cells on a box, so that a large grid still turns smoothly. Each is a cell like the near ones: three gas-filled channels, one red, green and blue subpixel.</source>
+        <translation>Zellen, die zu weit weg oder zu viele sind, um sie einzeln zu zeichnen: Das Modell zeigt sie als Bilder von Zellen auf einem Quader, damit sich auch ein großes Gitter flüssig drehen lässt. Jede ist eine Zelle wie die nahen: drei gasgefüllte Kanäle, je ein rotes, grünes und blaues Subpixel.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1152,125 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Turn On!</source>
         <translation>Einschalten!</translation>
+    </message>
+</context>
+<context>
+    <name>TubeParts</name>
+    <message>
+        <source>Electrodes</source>
+        <translation>Ablenkplatten</translation>
+    </message>
+    <message>
+        <source>Two pairs of metal plates: a voltage across the upper and lower plate bends the beam up or down, one across the side plates bends it sideways, because the electric field pulls the negative electrons towards the positive plate. The plate the beam bends towards turns blue, its partner yellow. The model bends the beam at one point in the middle, where a real beam curves along a parabola between the plates.</source>
+        <translation>Zwei Paare von Metallplatten: Eine Spannung zwischen der oberen und der unteren Platte lenkt den Strahl nach oben oder unten ab, eine zwischen den seitlichen Platten zur Seite, denn das elektrische Feld zieht die negativen Elektronen zur positiven Platte. Die Platte, zu der der Strahl abgelenkt wird, wird blau, ihre Partnerin gelb. Das Modell knickt den Strahl an einem Punkt in der Mitte ab, wo ein echter Strahl zwischen den Platten auf einer Parabel läuft.</translation>
+    </message>
+    <message>
+        <source>Two pairs of metal plates whose electric field bends the negative electrons towards the positive plate: the upper and lower pair up or down, the side pair sideways. A real colour tube deflects with coils only, which bend the beam far enough for a wide screen; the model deflects its beams with whichever it draws.</source>
+        <translation>Zwei Paare von Metallplatten, deren elektrisches Feld die negativen Elektronen zur positiven Platte zieht: das obere und untere Paar nach oben oder unten, das seitliche Paar zur Seite. Eine echte Farbbildröhre lenkt nur mit Spulen ab, die den Strahl weit genug für einen breiten Schirm ablenken; das Modell lenkt seine Strahlen mit dem ab, was es zeichnet.</translation>
+    </message>
+    <message>
+        <source>Coils</source>
+        <translation>Ablenkspulen</translation>
+    </message>
+    <message>
+        <source>Two pairs of coils around the neck. Their current makes a magnetic field across the beam, and the Lorentz force pushes the moving electrons at right angles to the field and to their path: so the coils above and below bend the beam sideways, the side coils bend it up and down. Red and green show which way the current flows.</source>
+        <translation>Zwei Spulenpaare um den Hals der Röhre. Ihr Strom erzeugt ein Magnetfeld quer zum Strahl, und die Lorentzkraft drückt die bewegten Elektronen senkrecht zum Feld und zu ihrer Bahn: Daher lenken die Spulen oben und unten den Strahl zur Seite ab, die seitlichen nach oben und unten. Rot und Grün zeigen, in welche Richtung der Strom fließt.</translation>
+    </message>
+    <message>
+        <source>Glass Bulb</source>
+        <translation>Glaskolben</translation>
+    </message>
+    <message>
+        <source>The glass tube, pumped empty of air, so that the electrons fly to the screen without hitting gas molecules. The model draws only its outline: the narrow neck and the funnel that widens to the screen.</source>
+        <translation>Die luftleer gepumpte Glasröhre, damit die Elektronen zum Schirm fliegen, ohne auf Gasmoleküle zu stoßen. Das Modell zeichnet nur ihren Umriss: den engen Hals und den Trichter, der sich zum Schirm hin weitet.</translation>
+    </message>
+    <message>
+        <source>Incandescent Cathode</source>
+        <translation>Glühkathode</translation>
+    </message>
+    <message>
+        <source>A metal cathode heated until it glows. The heat gives some of its electrons enough energy to leave the metal (thermionic emission), and they gather as a cloud in front of it in the vacuum.</source>
+        <translation>Eine Metallkathode, die bis zum Glühen geheizt wird. Die Wärme gibt einigen ihrer Elektronen genug Energie, um das Metall zu verlassen (glühelektrischer Effekt), und sie sammeln sich im Vakuum als Wolke vor ihr.</translation>
+    </message>
+    <message>
+        <source>Anode</source>
+        <translation>Anode</translation>
+    </message>
+    <message>
+        <source>A plate at a high positive voltage against the cathode, a few thousand volts, whose electric field pulls the electrons away from the cathode and accelerates them. A real anode has a small hole in its middle that lets a narrow beam through; the model draws the plate without it.</source>
+        <translation>Eine Platte auf hoher positiver Spannung gegenüber der Kathode, einige tausend Volt, deren elektrisches Feld die Elektronen von der Kathode wegzieht und beschleunigt. Eine echte Anode hat in der Mitte ein kleines Loch, das einen schmalen Strahl durchlässt; das Modell zeichnet die Platte ohne Loch.</translation>
+    </message>
+    <message>
+        <source>Fluorescent Screen</source>
+        <translation>Leuchtschirm</translation>
+    </message>
+    <message>
+        <source>The inside of the front glass is coated with a phosphor that glows where fast electrons strike it: their kinetic energy becomes light. The model draws the screen faintly green and no bright spot where the beam lands.</source>
+        <translation>Die Innenseite des vorderen Glases ist mit einem Leuchtstoff beschichtet, der leuchtet, wo schnelle Elektronen auftreffen: Ihre Bewegungsenergie wird zu Licht. Das Modell zeichnet den Schirm schwach grün und keinen hellen Fleck, wo der Strahl auftrifft.</translation>
+    </message>
+    <message>
+        <source>Electron Cloud</source>
+        <translation>Elektronenwolke</translation>
+    </message>
+    <message>
+        <source>The free electrons between the hot cathode and the anode, before the anode&apos;s field draws them out into a beam.</source>
+        <translation>Die freien Elektronen zwischen der heißen Kathode und der Anode, bevor das Feld der Anode sie zu einem Strahl formt.</translation>
+    </message>
+    <message>
+        <source>Electron Beam</source>
+        <translation>Elektronenstrahl</translation>
+    </message>
+    <message>
+        <source>A narrow stream of electrons flying from the anode to the screen at a good fraction of the speed of light. Electrons cannot be seen; the model draws their path as a white line.</source>
+        <translation>Ein schmaler Strom von Elektronen, die mit einem guten Teil der Lichtgeschwindigkeit von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als weiße Linie.</translation>
+    </message>
+    <message>
+        <source>Incandescent Cathodes</source>
+        <translation>Glühkathoden</translation>
+    </message>
+    <message>
+        <source>Three heated cathodes, one electron gun for each phosphor colour: red, green and blue. All three give off the same electrons; a gun is the red one only because the shadow mask lets its beam reach red phosphor dots alone.</source>
+        <translation>Drei geheizte Kathoden, eine Elektronenkanone für jede Leuchtstofffarbe: Rot, Grün und Blau. Alle drei geben die gleichen Elektronen ab; eine Kanone ist nur deshalb die rote, weil die Lochmaske ihren Strahl allein auf rote Leuchtpunkte treffen lässt.</translation>
+    </message>
+    <message>
+        <source>A high positive voltage, about 25,000 volts in a colour television, accelerates the electrons towards the screen. In a real tube it lies on a conducting coating inside the funnel, which the model draws as a blue cone; the focusing electrodes of the guns are left out.</source>
+        <translation>Eine hohe positive Spannung, bei einem Farbfernseher etwa 25.000 Volt, beschleunigt die Elektronen zum Schirm hin. In einer echten Röhre liegt sie an einer leitenden Beschichtung innen im Trichter, die das Modell als blauen Kegel zeichnet; die Fokussierelektroden der Kanonen lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Convergence Coil</source>
+        <translation>Konvergenzspule</translation>
+    </message>
+    <message>
+        <source>Magnets around the neck that steer the three beams so that they meet in one hole of the shadow mask wherever they are deflected to. The model turns the beams straight onto the middle of the deflection unit.</source>
+        <translation>Magnete um den Hals, die die drei Strahlen so lenken, dass sie sich in einem Loch der Lochmaske treffen, wohin sie auch abgelenkt werden. Das Modell führt die Strahlen geradlinig auf die Mitte der Ablenkeinheit.</translation>
+    </message>
+    <message>
+        <source>The screen is covered with a raster of tiny phosphor dots in groups of three, one glowing red, one green and one blue where electrons strike it. From a distance the eye cannot tell the dots of a group apart and sees the mixture of their colours. With Black Screen the model draws the screen plain dark grey.</source>
+        <translation>Der Schirm ist mit einem Raster winziger Leuchtpunkte in Dreiergruppen bedeckt, von denen einer rot, einer grün und einer blau leuchtet, wo Elektronen auftreffen. Aus der Entfernung kann das Auge die Punkte einer Gruppe nicht unterscheiden und sieht die Mischung ihrer Farben. Mit „Schirm schwarz“ zeichnet das Modell den Schirm einfach dunkelgrau.</translation>
+    </message>
+    <message>
+        <source>Shadow Mask</source>
+        <translation>Lochmaske</translation>
+    </message>
+    <message>
+        <source>A thin metal sheet just behind the screen with one hole for each group of three dots. The three beams come from slightly different directions and cross in the hole, so each can reach only the dots of its own colour; the sheet stops the rest of the electrons.</source>
+        <translation>Ein dünnes Metallblech dicht hinter dem Schirm mit einem Loch für jede Dreiergruppe von Punkten. Die drei Strahlen kommen aus leicht verschiedenen Richtungen und kreuzen sich im Loch, sodass jeder nur die Punkte seiner eigenen Farbe erreicht; das Blech hält die übrigen Elektronen auf.</translation>
+    </message>
+    <message>
+        <source>Electron Beams</source>
+        <translation>Elektronenstrahlen</translation>
+    </message>
+    <message>
+        <source>One beam from each gun. The electrons of all three are alike; the model can draw each beam in the colour of the phosphor it is meant for, as a help to the eye, and bends the beams at one point in the deflection unit.</source>
+        <translation>Ein Strahl aus jeder Kanone. Die Elektronen aller drei sind gleich; das Modell kann jeden Strahl in der Farbe des Leuchtstoffs zeichnen, für den er bestimmt ist, als Hilfe fürs Auge, und knickt die Strahlen an einem Punkt in der Ablenkeinheit ab.</translation>
+    </message>
+    <message>
+        <source>Phosphor Dots</source>
+        <translation>Leuchtpunkte</translation>
+    </message>
+    <message>
+        <source>The three dots the beams strike now, each glowing in its colour as brightly as its gun&apos;s beam current allows (the colour sliders). A real beam sweeps over the whole screen many times a second and the dots glow on briefly behind it, so the eye sees a whole picture; the model lights one group.</source>
+        <translation>Die drei Punkte, auf die die Strahlen gerade treffen, jeder in seiner Farbe so hell, wie es der Strahlstrom seiner Kanone erlaubt (die Farbregler). Ein echter Strahl fährt viele Male in der Sekunde über den ganzen Schirm, und die Punkte leuchten hinter ihm kurz nach, sodass das Auge ein ganzes Bild sieht; das Modell lässt eine Gruppe leuchten.</translation>
     </message>
 </context>
 <context>

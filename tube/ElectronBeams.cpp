@@ -2,6 +2,7 @@
 
 #include "BeamSegment.h"
 #include "TubeColours.h"
+#include "TubeParts.h"
 
 #include <GL/gl.h>
 
@@ -32,16 +33,18 @@ constexpr std::array<GunPath, 3> GunPaths{{
 
 constexpr float DeflectedBeamWidth = 0.03f;
 
-void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric)
+void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric, const PartMarks &marks)
 {
     const int progress = options.beamProgress;
     SetColour3(TubeColours.whiteBeam.In(options.colours));
     glPushMatrix();
     glTranslatef(CathodeFrontX, 0, 0);
     glRotatef(90, 0, 1, 0);
+    marks.Mark(MarkOf(TubePart::ElectronCloud));
     if (progress > 0)
         gluCylinder(quadric, 0.87, 0.87, 0.6, 12, 1);
     glPopMatrix();
+    marks.Mark(MarkOf(TubePart::ElectronBeam));
     if (progress > 1)
         DrawBeamSegment(-5.65f, 0, 0, DeflectionCentreX, 0, 0, 0.1f);
     if (progress > 2) {
@@ -51,8 +54,10 @@ void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric)
 }
 
 // Leaves the colour at the white beam's, for the next gun's beam.
-void DrawPhosphorDot(const TubeColour &colour, const ScreenPoint &centre, ColourScheme scheme, GLUquadric *quadric)
+void DrawPhosphorDot(const TubeColour &colour, const ScreenPoint &centre, ColourScheme scheme, GLUquadric *quadric,
+                     const PartMarks &marks)
 {
+    marks.Mark(MarkOf(TubePart::PhosphorDots));
     glPushMatrix();
     SetColour3(colour);
     glTranslatef(DotX, centre.y, centre.z);
@@ -62,13 +67,14 @@ void DrawPhosphorDot(const TubeColour &colour, const ScreenPoint &centre, Colour
     glPopMatrix();
 }
 
-void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric)
+void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric, const PartMarks &marks)
 {
     const int progress = options.beamProgress;
     SetColour3(TubeColours.whiteBeam.In(options.colours));
     for (const GunPath &path : GunPaths) {
         if (options.colorElectrons)
             SetColour3(ColouredBeamColour(path.gun, options.colorR, options.colorG, options.colorB));
+        marks.Mark(MarkOf(TubePart::ElectronBeams));
         if (progress > 0)
             DrawBeamSegment(CathodeFrontX, path.cathodeY, path.cathodeZ, ConvergenceCoilX, path.cathodeY,
                             path.cathodeZ, path.gunWidth);
@@ -80,7 +86,7 @@ void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric)
             DrawBeamSegment(DeflectionCentreX, path.deflectionY, path.deflectionZ, ScreenX, landing.y, landing.z,
                             DeflectedBeamWidth);
             DrawPhosphorDot(DotColour(path.gun, options.colorR, options.colorG, options.colorB), landing,
-                            options.colours, quadric);
+                            options.colours, quadric, marks);
         }
     }
 }
@@ -125,10 +131,10 @@ TubeColour ColouredBeamColour(Gun gun, int colorR, int colorG, int colorB)
     return {};
 }
 
-void DrawElectronBeams(const TubeOptions &options, GLUquadric *quadric)
+void DrawElectronBeams(const TubeOptions &options, GLUquadric *quadric, const PartMarks &marks)
 {
     if (options.braunTube)
-        DrawBraunBeam(options, quadric);
+        DrawBraunBeam(options, quadric, marks);
     else
-        DrawTelevisionBeams(options, quadric);
+        DrawTelevisionBeams(options, quadric, marks);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PartMarks.h"
 #include "TubeColour.h"
 #include "TubeOptions.h"
 
@@ -29,4 +30,4 @@ TubeColour ColouredBeamColour(Gun gun, int colorR, int colorG, int colorB);
 // Everything drawn while the tube is on: the cloud and beam of the Braun tube, or the three
 // guns' beams and dots. Opaque, depth writes on; leaves the matrix and the texturing and
 // blending switches as it found them.
-void DrawElectronBeams(const TubeOptions &options, GLUquadric *quadric);
+void DrawElectronBeams(const TubeOptions &options, GLUquadric *quadric, const PartMarks &marks);

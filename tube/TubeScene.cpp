@@ -7,6 +7,7 @@
 #include "TextureFiles.h"
 #include "TubeCaptions.h"
 #include "TubeColours.h"
+#include "TubeParts.h"
 
 namespace {
 
@@ -31,10 +32,12 @@ void DrawScreenSquare()
     DrawTiledSquare(8, 4);
 }
 
-void DrawBraunGun(ColourScheme scheme)
+void DrawBraunGun(ColourScheme scheme, const PartMarks &marks)
 {
+    marks.Mark(MarkOf(TubePart::Cathode));
     DrawOutlinedBox(scheme, -7, 0, 0, 1.8f, 1.8f, 1.8f);
     SetColour4(TubeColours.braunAnode.In(scheme));
+    marks.Mark(MarkOf(TubePart::Anode));
     DrawOutlinedBox(scheme, -5.5f, 0, 0, 0.3f, 1.8f, 1.8f);
 }
 
@@ -97,19 +100,27 @@ void TubeScene::DrawScene()
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
+    m_marks.Mark(MarkOf(options.deflectionKind == 0 ? TubePart::DeflectionPlates : TubePart::DeflectionCoils));
     DrawDeflectionUnit(options.colours, options.deflectionKind, options.horizontal, options.horizontalMax,
                        options.vertical, options.verticalMax);
     DrawGlassOutline(options.model3D, options.colours);
     if (options.powerOn)
-        DrawElectronBeams(options, m_quadric.get());
+        DrawElectronBeams(options, m_quadric.get(), m_marks);
     SetColour4(TubeColours.cathode.In(options.colours));
     if (options.braunTube)
-        DrawBraunGun(options.colours);
+        DrawBraunGun(options.colours, m_marks);
     else
         DrawTelevisionGun(options.colours);
     DrawScreen(options);
-    if (options.showCaptions)
+    if (options.showCaptions) {
+        m_marks.Mark(PartMarks::Unmarked);
         DrawCaptions(options);
+    }
+}
+
+PartTable TubeScene::Parts() const
+{
+    return TubeParts(m_readOptions().braunTube);
 }
 
 void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)
@@ -118,6 +129,7 @@ void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)
         glDeleteLists(TubeOutlineList, 1);
         CompileTubeOutlineList(scheme);
     }
+    m_marks.Mark(MarkOf(TubePart::GlassBulb));
     glCallList(TubeOutlineList);
     // The same outline turned into the x-z plane makes the glass read as a body.
     if (model3D) {
@@ -132,6 +144,7 @@ void TubeScene::DrawTelevisionGun(ColourScheme scheme)
 {
     const SceneColour &cathode = TubeColours.cathode.In(scheme);
     glPushMatrix();
+    m_marks.Mark(MarkOf(TubePart::Cathodes));
     DrawOutlinedBox(scheme, -7, -0.7f, 0, 1.5f, 0.5f, 1);
     // The other two cathodes are the box above the axis turned by +-60 degrees about x.
     glRotatef(60, 1, 0, 0);
@@ -149,9 +162,11 @@ void TubeScene::DrawTelevisionGun(ColourScheme scheme)
     SetBlend(TubeColours.anodeConeBlend.In(scheme));
     SetColour4(TubeColours.anodeCone.In(scheme));
     glDepthMask(GL_FALSE);
+    m_marks.Mark(MarkOf(TubePart::AnodeCone));
     gluCylinder(m_quadric.get(), 1, 2.5, 4, 10, 1);
 
     SetColour4(TubeColours.focusRings.In(scheme));
+    m_marks.Mark(MarkOf(TubePart::ConvergenceCoil));
     glTranslatef(0, 0, -5);
     gluCylinder(m_quadric.get(), 1.3, 1.3, 1, 12, 1);
     gluCylinder(m_quadric.get(), 1.5, 1.5, 1, 12, 1);
@@ -170,6 +185,7 @@ void TubeScene::DrawScreen(const TubeOptions &options)
         // A faint green glow added to whatever lies behind.
         SetBlend(TubeColours.screenGlowBlend.In(options.colours));
         SetColour4(TubeColours.screenGlow.In(options.colours));
+        m_marks.Mark(MarkOf(TubePart::Screen));
         DrawScreenSquare();
     } else {
         glEnable(GL_TEXTURE_2D);
@@ -177,11 +193,13 @@ void TubeScene::DrawScreen(const TubeOptions &options)
             glColor4f(1, 1, 1, 1);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glBindTexture(GL_TEXTURE_2D, RasterTexture);
+            m_marks.Mark(MarkOf(TubePart::PhosphorScreen));
             DrawScreenSquare();
         } else {
             glBlendFunc(GL_ONE, GL_SRC_COLOR);
             glDisable(GL_TEXTURE_2D);
             SetColour4(TubeColours.blackScreen.In(options.colours));
+            m_marks.Mark(MarkOf(TubePart::PhosphorScreen));
             DrawScreenSquare();
             glEnable(GL_TEXTURE_2D);
         }
@@ -189,6 +207,8 @@ void TubeScene::DrawScreen(const TubeOptions &options)
             // Only the mask's alpha counts: opaque texels blacken, holes let the screen through.
             glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
             glBindTexture(GL_TEXTURE_2D, ShadowMaskTexture);
+            // Through its holes the screen is what shows.
+            m_marks.Mark(MarkOf(TubePart::ShadowMask), PartMarks::Holes::ByTextureAlpha);
             DrawTiledSquare(6.25f, 3.34375f);
         }
     }

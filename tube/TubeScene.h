@@ -18,6 +18,7 @@ public:
     void LoadSceneResources(const TextureEnvironment &textures) override;
     void DrawScene() override;
     void ReleaseSceneResources() override;
+    PartTable Parts() const override;
 
     // Names in this window's context; 0 until loaded or compiled.
     GLuint RasterTexture = 0;

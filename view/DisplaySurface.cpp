@@ -45,5 +45,11 @@ void DisplaySurface::mouseMoveEvent(QMouseEvent *event)
 
 void DisplaySurface::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_window.FormMouseUp(event->button());
+    m_window.FormMouseUp(event->button(), event->position().toPoint());
+}
+
+void DisplaySurface::leaveEvent(QEvent *event)
+{
+    m_window.FormMouseLeave();
+    QOpenGLWidget::leaveEvent(event);
 }

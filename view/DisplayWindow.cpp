@@ -6,6 +6,8 @@
 #include "IdleSlot.h"
 #include "KeyTracker.h"
 #include "ModelScene.h"
+#include "PartInfoStrip.h"
+#include "PartPick.h"
 #include "PictureMenu.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
@@ -93,15 +95,17 @@ void DisplayWindow::FormResize(int width, int height)
     glViewport(0, 0, width, height);
     // The frame that follows the resize draws at the new size even in a frozen window, so that
     // it never shows an empty or stretched picture.
-    m_resizePending = true;
+    m_redrawPending = true;
+    if (m_strip && m_strip->isVisible())
+        m_strip->Place();
 }
 
 void DisplayWindow::ApplicationEventsIdle()
 {
     const bool rendering = m_environment.idleSlot->Holds(this);
-    if (!m_created || (!rendering && !m_resizePending))
+    if (!m_created || (!rendering && !m_redrawPending))
         return;  // frozen: the framebuffer keeps the last picture
-    m_resizePending = false;
+    m_redrawPending = false;
 
     const std::uint32_t now = m_environment.tick();
     m_frameDeltaMs = TickDeltaMs(now, m_lastFrameTick);
@@ -122,8 +126,21 @@ void DisplayWindow::ApplicationEventsIdle()
         SetClearColour(scheme);
         m_clearedScheme = scheme;
     }
-    BeginModelView(m_kind, m_pose);
-    m_scene->DrawScene();
+    const bool dragging = m_drag.LeftHeld || m_drag.RightHeld || m_drag.MiddleHeld;
+    if (const std::optional<QPoint> pixel = m_pointing.PickDue(now, dragging, !(m_pose == m_pickedPose))) {
+        m_pickedPose = m_pose;
+        const int part = PickPart(*m_scene, m_kind, m_pose, pixel->x(), pixels.height() - 1 - pixel->y());
+        // Widgets are not made or shown in the middle of painting the surface under them.
+        if (m_pointing.Picked(part, now))
+            QMetaObject::invokeMethod(this, &DisplayWindow::ShowSelection, Qt::QueuedConnection);
+    }
+    // Nothing pointed at: the frame exactly as it always was.
+    if (const std::vector<int> highlighted = m_pointing.Highlighted(); highlighted.empty()) {
+        BeginModelView(m_kind, m_pose);
+        m_scene->DrawScene();
+    } else {
+        DrawHighlightedFrame(*m_scene, m_kind, m_pose, pixels, highlighted);
+    }
 
     // Ask for the next frame; input is still handled between frames.
     if (rendering)
@@ -162,6 +179,7 @@ void DisplayWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_titlePrefix = TitlePrefix(m_kind);
         ShowTitle();
+        ShowSelection();
     }
     QMdiSubWindow::changeEvent(event);
 }
@@ -181,6 +199,8 @@ void DisplayWindow::FormMouseDown(Qt::MouseButton button, QPoint position)
         area->setActiveSubWindow(this);
     switch (button) {
     case Qt::LeftButton:
+        m_leftClick = true;
+        m_leftClickPress = position;
         m_drag.LeftHeld = true;
         m_drag.LeftPressX = position.x();
         m_drag.LeftPressY = position.y();
@@ -210,12 +230,52 @@ void DisplayWindow::FormMouseMove(QPoint position)
     m_drag.CursorY = position.y();
     if (m_rightClick && !WithinClickDeadZone(m_rightClickPress, position))
         m_rightClick = false;
+    if (m_leftClick && !WithinClickDeadZone(m_leftClickPress, position))
+        m_leftClick = false;
+    m_pointing.PointerMoved(DevicePixel(position));
 }
 
-void DisplayWindow::FormMouseUp(Qt::MouseButton button)
+void DisplayWindow::FormMouseLeave()
+{
+    m_pointing.PointerLeft();
+}
+
+QPoint DisplayWindow::DevicePixel(QPoint position) const
+{
+    const qreal ratio = m_surface->devicePixelRatioF();
+    return {static_cast<int>(position.x() * ratio), static_cast<int>(position.y() * ratio)};
+}
+
+void DisplayWindow::ShowSelection()
+{
+    const PartTable parts = m_scene->Parts();
+    const PartText *selected = parts.ByMark(m_pointing.Selected());
+    // Made at the first choice: a window nobody clicks into holds what it always held.
+    if (!m_strip && selected)
+        m_strip = new PartInfoStrip(this, m_surface);
+    if (m_strip)
+        m_strip->Show(parts, selected);
+
+}
+
+void DisplayWindow::DrawOnce()
+{
+    // A frozen window draws one frame for it; a rendering one draws anyway.
+    m_redrawPending = true;
+    m_surface->update();
+}
+
+void DisplayWindow::FormMouseUp(Qt::MouseButton button, QPoint position)
 {
     switch (button) {
-    case Qt::LeftButton: m_drag.LeftHeld = false; break;
+    case Qt::LeftButton:
+        m_drag.LeftHeld = false;
+        // A click without a drag chooses the part under it; one on empty space chooses none.
+        if (std::exchange(m_leftClick, false)) {
+            m_pointing.Clicked(DevicePixel(position));
+            DrawOnce();
+        }
+        break;
     case Qt::RightButton:
         m_drag.RightHeld = false;
         if (std::exchange(m_rightClick, false))
@@ -235,6 +295,12 @@ void DisplayWindow::keyPressEvent(QKeyEvent *event)
     // The keyboard's way to the same menu a right click opens.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         Pictures().Popup(m_surface->mapToGlobal(m_surface->rect().center()));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_pointing.Selected() != PartMarks::Unmarked) {
+        m_pointing.ClearSelection();
+        ShowSelection();
+        DrawOnce();
         return;
     }
     if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)

@@ -3,6 +3,7 @@
 #include "DisplayKind.h"
 #include "FrameTiming.h"
 #include "Navigation.h"
+#include "PartPointing.h"
 #include "PoseFlight.h"
 #include "SceneColours.h"
 #include "TextureFiles.h"
@@ -20,6 +21,7 @@ class KeyTracker;
 class ModelScene;
 class DisplaySurface;
 class DisplayWindow;
+class PartInfoStrip;
 class PictureMenu;
 
 // What a model window needs from the program around it.
@@ -69,6 +71,12 @@ public:
     // The context menu's commands (Save, Copy, Save at 2x and 4x, Record Video); made at first use.
     PictureMenu &Pictures();
 
+    // The part a click chose, by its mark, or PartMarks::Unmarked; and the part under the pointer.
+    int SelectedPart() const { return m_pointing.Selected(); }
+    int HoveredPart() const { return m_pointing.Hovered(); }
+    // Null until a part is first chosen.
+    PartInfoStrip *InfoStrip() const { return m_strip; }
+
 signals:
     void Closed(DisplayWindow *window);
 
@@ -84,7 +92,11 @@ private:
     void ApplicationEventsIdle();
     void FormMouseDown(Qt::MouseButton button, QPoint position);
     void FormMouseMove(QPoint position);
-    void FormMouseUp(Qt::MouseButton button);
+    void FormMouseUp(Qt::MouseButton button, QPoint position);
+    void FormMouseLeave();
+    QPoint DevicePixel(QPoint position) const;
+    void ShowSelection();
+    void DrawOnce();
     void ReleaseContextResources();
     ColourScheme CurrentColourScheme() const;
     void ShowTitle();
@@ -105,8 +117,13 @@ private:
     bool m_created = false;
     ColourScheme m_clearedScheme = ColourScheme::Normal;  // the clear colour the context holds
     bool m_openedOnce = false;  // has taken the idle slot, as opening does
-    bool m_resizePending = false;
+    bool m_redrawPending = false;  // a frame even while frozen: after a resize or a click
     PictureMenu *m_pictureMenu = nullptr;
     bool m_rightClick = false;  // the right button is down and has not left the dead zone
     QPoint m_rightClickPress;
+    bool m_leftClick = false;   // and the left one
+    QPoint m_leftClickPress;
+    PartPointing m_pointing;
+    ViewPose m_pickedPose;  // at the last pick
+    PartInfoStrip *m_strip = nullptr;
 };

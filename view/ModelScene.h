@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PartMarks.h"
+#include "PartTable.h"
+
 struct TextureEnvironment;
 
 // The model a display window draws. Every call runs with the window's context current.
@@ -21,6 +24,11 @@ public:
     void SetPixelScale(float scale) { m_pixelScale = scale; }
     float PixelScale() const { return m_pixelScale; }
 
+    // The parts of what the scene would draw now, by the marks its drawing sets.
+    virtual PartTable Parts() const = 0;
+    PartMarks &Marks() { return m_marks; }
+
 protected:
     float m_pixelScale = 1;
+    PartMarks m_marks;
 };

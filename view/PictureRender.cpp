@@ -2,11 +2,14 @@
 
 #include "FrameSetup.h"
 #include "ModelScene.h"
+#include "PartPick.h"
 #include "PictureTarget.h"
 #include "TextureFiles.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 float PixelScaleForSize(DisplayKind kind, QSize size)
@@ -23,13 +26,43 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     scene.SetPixelScale(request.pixelScale);
     for (int pass = 0; pass < 2; ++pass) {
         PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
-        scene.DrawScene();
+        if (pass == 1 && !request.highlighted.empty())
+            DrawHighlightedFrame(scene, request.kind, request.pose, request.size, request.highlighted);
+        else
+            scene.DrawScene();
     }
     scene.SetPixelScale(windowScale);
     QImage picture = target.Grab();
     if (picture.isNull())
         throw std::runtime_error("the picture could not be read back (not enough memory?)");
     return picture;
+}
+
+int PickPicturePart(PictureTarget &target, ModelScene &scene, const PictureRequest &request, QPoint pixel)
+{
+    target.MakeCurrent();
+    SetBaseGlState(request.colours);
+    const float windowScale = scene.PixelScale();
+    scene.SetPixelScale(request.pixelScale);
+    // The state a running frame starts from, as for the picture.
+    PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
+    scene.DrawScene();
+    PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
+    const int part = PickPart(scene, request.kind, request.pose, pixel.x(), request.size.height() - 1 - pixel.y());
+    scene.SetPixelScale(windowScale);
+    return part;
+}
+
+void DrawHighlightedFrame(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                          const std::vector<int> &highlighted)
+{
+    const std::vector<int> ids = DrawPartIds(scene, kind, pose, QRect(QPoint(0, 0), pixels));
+    BeginModelView(kind, pose);
+    scene.DrawScene();
+    // As wide as the scene's outlines at this scale.
+    const int outlineWidth = std::max(1, static_cast<int>(std::lround(scene.PixelScale())));
+    DrawHighlight(HighlightPixels(ids, pixels.width(), pixels.height(), highlighted, outlineWidth), pixels.width(),
+                  pixels.height());
 }
 
 QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder)

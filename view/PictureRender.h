@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <QSize>
+#include <QPoint>
 #include <QString>
 #include <string>
+#include <vector>
 
 class ModelScene;
 class PictureTarget;
@@ -20,6 +22,7 @@ struct PictureRequest {
     QSize size;              // device pixels
     float pixelScale = 1;    // device pixels per logical pixel of the window being matched
     ColourScheme colours = ColourScheme::Normal;  // the background; the scene's own options say the rest
+    std::vector<int> highlighted;  // the marks of the parts drawn highlighted; none leaves the frame as it is
 };
 
 // Outlines keep the look they have in a window of the model's normal size: a taller picture shows
@@ -31,6 +34,15 @@ float PixelScaleForSize(DisplayKind kind, QSize size);
 // context's. The scene's pixel scale is restored afterwards. Throws std::runtime_error when the
 // picture cannot be read.
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
+
+// The mark of the part that picture draws at a pixel (device pixels, top row 0), or
+// PartMarks::Unmarked; drawn the same way, into the target.
+int PickPicturePart(PictureTarget &target, ModelScene &scene, const PictureRequest &request, QPoint pixel);
+
+// The frame's own drawing with the highlight: an id pass of the whole frame, the frame, then
+// the highlighted parts tinted and outlined over it. The projection must be set up.
+void DrawHighlightedFrame(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                          const std::vector<int> &highlighted);
 
 
 // A scene made ready in the current context as a model window's creation does (base state, then

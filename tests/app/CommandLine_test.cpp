@@ -52,6 +52,12 @@ TEST(CommandLine, AnswersWithoutADisplay)
          2,
          "",
          "veloran: --set is used only with --render.\nTry 'veloran --help' for the options.\n"},
+        {{"--render", "plasma", "--output", "x.png", "--highlight", "anode"},
+         2,
+         "",
+         "veloran: --highlight takes the ids of parts this model draws (front-plate-glass, display-electrode, "
+         "dielectric-front, mgo-coating, barrier-ribs, phosphor-red, phosphor-green, phosphor-blue, address-electrode, "
+         "dielectric-rear, rear-plate-glass, distant-cells), not \"anode\"\nTry 'veloran --help' for the options.\n"},
         {{"--lang", "de", "--version"}, 0, "Veloran " VELORAN_VERSION "\n", ""},
         {{"--lang"}, 2, "", "veloran: Missing value after '--lang'.\nTry 'veloran --help' for the options.\n"},
         {{"--lang", "fr"},

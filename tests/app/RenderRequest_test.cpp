@@ -85,3 +85,37 @@ TEST(RenderRequest, FramesSweepTheBeamAsTheAutomaticDeflectionDoes)
         EXPECT_EQ(tube.vertical, c.vertical) << c.arguments.join(' ').toStdString();
     }
 }
+
+TEST(RenderRequest, HighlightNamesPartsByTheirIdsInTheTubeDrawn)
+{
+    const RenderRequest braun =
+        Parse({"--render", "tube", "--output", "x.png", "--highlight", "cathode,electron-beam"}).request;
+    EXPECT_EQ(braun.highlighted.size(), 2u);
+    EXPECT_NE(braun.highlighted[0], braun.highlighted[1]);
+    const RenderRequest colour =
+        Parse({"--render", "tube", "--output", "x.png", "--set", "TVBtn=1", "--highlight", "shadow-mask"}).request;
+    EXPECT_EQ(colour.highlighted.size(), 1u);
+    EXPECT_TRUE(Parse({"--render", "plasma", "--output", "x.png"}).request.highlighted.empty());
+
+    struct Refused {
+        QStringList arguments;
+        const char *named;  // in the message
+    };
+    const Refused refused[] = {
+        // The Braun tube has no shadow mask; the message lists what it has.
+        {{"--render", "tube", "--highlight", "shadow-mask"}, "cathode, anode, deflection-plates"},
+        {{"--render", "lcd", "--highlight", "polarizer-rear,bogus"}, "\"bogus\""},
+        {{"--render", "plasma", "--highlight", "address-electrode", "--seconds", "2", "--output", "x.mp4"},
+         "for pictures"},
+    };
+    for (const Refused &r : refused) {
+        QCommandLineParser parser;
+        AddRenderOptions(parser);
+        QStringList arguments = QStringList{"veloran"} + r.arguments;
+        if (!arguments.contains("--output"))
+            arguments << "--output" << "x.png";
+        ASSERT_TRUE(parser.parse(arguments));
+        const QString error = ParseRenderRequest(parser).error;
+        EXPECT_TRUE(error.contains(r.named)) << error.toStdString();
+    }
+}

@@ -1,0 +1,203 @@
+// Runs at the scale of QT_SCALE_FACTOR too (ctest runs it at 1 and 2).
+#include "PanelFixture.h"
+
+#include "BraunForm.h"
+#include "DisplaySurface.h"
+#include "PartInfoStrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The tests share one display: other tests' windows coming and going would send this one the
+// real pointer's crossings and motion, where the test's own pointer is not.
+struct OnlyTheTestsPointer : QObject {
+    bool testMoving = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Leave || event->type() == QEvent::Enter ||
+               (event->type() == QEvent::MouseMove && !testMoving);
+    }
+};
+
+
+class PointingAtParts : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        Click(form->SpeedButton1);
+        Settle(200);
+        ASSERT_TRUE(form->BraunForm);
+        surface = form->BraunForm->Surface();
+        surface->installEventFilter(&pointer);
+        // The cathode cube (centre x = -7, 1.8 across, scaled by 0.9) in the side view the tube
+        // window opens with, through its orthogonal projection 16 units high; and an empty corner.
+        const double w = surface->width(), h = surface->height();
+        cathodeSide = 1.8 * 0.9 / 16 * h;
+        Cathode = QPoint(static_cast<int>((1 - 7 * 0.9 / (8 * w / h)) / 2 * w), static_cast<int>(h / 2));
+        Nothing = QPoint(static_cast<int>(w) - 10, 10);
+    }
+
+    QImage Frame()
+    {
+        Settle(150);
+        return surface->grabFramebuffer();
+    }
+
+    // A busy machine may take a few frames: the first frame that passes the check, or the last.
+    QImage FrameWhere(const std::function<bool(const QImage &)> &check)
+    {
+        QImage frame = Frame();
+        for (int tries = 0; tries < 20 && !check(frame); ++tries)
+            frame = Frame();
+        return frame;
+    }
+
+    QStringList StripTextsOnceThey(const std::function<bool(const QStringList &)> &check)
+    {
+        QStringList texts = StripTexts();
+        for (int tries = 0; tries < 20 && !check(texts); ++tries) {
+            Settle(100);
+            texts = StripTexts();
+        }
+        return texts;
+    }
+
+    static bool Shown(const QStringList &texts) { return !texts.isEmpty(); }
+    static bool Gone(const QStringList &texts) { return texts.isEmpty(); }
+
+    // Pixels of the highlight's magenta: red and blue high, green low.
+    static int MagentaPixels(const QImage &picture)
+    {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += qRed(p) > 150 && qBlue(p) > 140 && qGreen(p) < 90;
+            }
+        return count;
+    }
+
+    QStringList StripTexts() const
+    {
+        QStringList texts;
+        const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+        if (strip && strip->isVisible())
+            for (const QLabel *label : strip->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    }
+
+    // Sent straight to the surface: QTest's move warps the display's pointer, whose motion goes
+    // to whichever test's window is on top there.
+    void PointAt(QPoint position, Qt::MouseButtons held = Qt::NoButton)
+    {
+        pointer.testMoving = true;
+        QMouseEvent move(QEvent::MouseMove, QPointF(position), QPointF(surface->mapToGlobal(position)), Qt::NoButton,
+                         held, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        pointer.testMoving = false;
+    }
+
+    void ClickAt(QPoint position)
+    {
+        PointAt(position);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, position);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, position);
+    }
+
+    DisplaySurface *surface = nullptr;
+    OnlyTheTestsPointer pointer;
+    QPoint Cathode, Nothing;
+    double cathodeSide = 0;
+};
+
+TEST_F(PointingAtParts, HighlightsThePartUnderThePointerInBothColourSchemesAndOnlyThere)
+{
+    for (const bool projector : {false, true}) {
+        SCOPED_TRACE(projector ? "projector colours" : "normal colours");
+        form->ProjectorColoursCheck->setChecked(projector);
+        PointAt(Nothing);
+        const QImage untouched = Frame();
+        PointAt(Cathode);
+        const QImage pointed = FrameWhere([&](const QImage &frame) { return frame != untouched; });
+        EXPECT_EQ(MagentaPixels(untouched), 0);
+        const double ratio = surface->devicePixelRatioF();
+        const double side = 0.8 * cathodeSide * ratio;
+        int changed = 0;
+        for (int y = 0; y < pointed.height(); ++y)
+            for (int x = 0; x < pointed.width(); ++x)
+                changed += pointed.pixel(x, y) != untouched.pixel(x, y);
+        EXPECT_GT(changed, side * side) << "the cathode is tinted";
+        EXPECT_GT(MagentaPixels(pointed), 4 * side) << "and outlined";
+        const QPoint device = Cathode * ratio;
+        EXPECT_NE(pointed.pixel(device), untouched.pixel(device));
+        // Far from the cube nothing changes.
+        EXPECT_EQ(pointed.copy(0, 0, pointed.width() / 2, pointed.height() / 4),
+                  untouched.copy(0, 0, untouched.width() / 2, untouched.height() / 4));
+        PointAt(Nothing);
+        EXPECT_EQ(FrameWhere([&](const QImage &frame) { return frame == untouched; }), untouched)
+            << "nothing pointed at leaves the picture as it was";
+    }
+}
+
+TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
+{
+    ClickAt(Cathode);
+    const QStringList shown = StripTextsOnceThey(Shown);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "Incandescent Cathode");
+    EXPECT_TRUE(shown[1].contains("thermionic emission")) << shown[1].toStdString();
+    const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+    EXPECT_EQ(strip->geometry().bottom(), surface->geometry().bottom()) << "along the window's lower edge";
+    EXPECT_EQ(strip->width(), surface->width());
+    // What the window shows there is the strip, over the model's picture.
+    const QImage window = form->BraunForm->grab().toImage();
+    const QPoint besideText = QPoint(strip->x() + 4, strip->geometry().center().y()) * window.devicePixelRatio();
+    EXPECT_EQ(QColor(window.pixel(besideText)), strip->palette().color(QPalette::Window));
+
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_Escape);
+    EXPECT_TRUE(StripTextsOnceThey(Gone).isEmpty()) << "Esc clears the choice";
+
+    ClickAt(Cathode);
+    ASSERT_FALSE(StripTextsOnceThey(Shown).isEmpty());
+    ClickAt(Nothing);
+    EXPECT_TRUE(StripTextsOnceThey(Gone).isEmpty()) << "a click on empty space clears it";
+}
+
+TEST_F(PointingAtParts, ADragTurnsTheModelAndChoosesNothing)
+{
+    const float turnedBefore = form->BraunForm->Pose().RotationY;
+    PointAt(Cathode);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, Cathode);
+    PointAt(Cathode + QPoint(60, 0), Qt::LeftButton);
+    Settle(200);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, Cathode + QPoint(60, 0));
+    Settle(400);  // time enough for a click's pick and strip
+    EXPECT_GT(form->BraunForm->Pose().RotationY, turnedBefore) << "the drag turns the model";
+    EXPECT_TRUE(StripTexts().isEmpty()) << "a drag is no click";
+}
+
+TEST_F(PointingAtParts, TheStripSpeaksThePanelsLanguage)
+{
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("de")));
+    Settle(100);
+    ClickAt(Cathode);
+    const QStringList shown = StripTextsOnceThey(Shown);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Glühkathode"));
+    form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("en")));
+    Settle(100);
+    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "and follows it when it changes";
+    RemoveTranslations();
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "TubeParts.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+constexpr PartText DeflectionPlates{
+    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Electrodes"),
+    QT_TRANSLATE_NOOP("TubeParts",
+                      "Two pairs of metal plates: a voltage across the upper and lower plate bends the beam up or "
+                      "down, one across the side plates bends it sideways, because the electric field pulls the "
+                      "negative electrons towards the positive plate. The plate the beam bends towards turns blue, "
+                      "its partner yellow. The model bends the beam at one point in the middle, where a real beam "
+                      "curves along a parabola between the plates.")};
+
+// A real colour tube deflects with coils alone; the model offers both.
+constexpr PartText ColourTubeDeflectionPlates{
+    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Electrodes"),
+    QT_TRANSLATE_NOOP("TubeParts",
+                      "Two pairs of metal plates whose electric field bends the negative electrons towards the "
+                      "positive plate: the upper and lower pair up or down, the side pair sideways. A real colour "
+                      "tube deflects with coils only, which bend the beam far enough for a wide screen; the model "
+                      "deflects its beams with whichever it draws.")};
+
+constexpr PartText DeflectionCoils{
+    MarkOf(TubePart::DeflectionCoils), "deflection-coils", QT_TRANSLATE_NOOP("TubeParts", "Coils"),
+    QT_TRANSLATE_NOOP("TubeParts",
+                      "Two pairs of coils around the neck. Their current makes a magnetic field across the beam, and "
+                      "the Lorentz force pushes the moving electrons at right angles to the field and to their path: "
+                      "so the coils above and below bend the beam sideways, the side coils bend it up and down. Red "
+                      "and green show which way the current flows.")};
+
+constexpr PartText GlassBulb{
+    MarkOf(TubePart::GlassBulb), "glass-bulb", QT_TRANSLATE_NOOP("TubeParts", "Glass Bulb"),
+    QT_TRANSLATE_NOOP("TubeParts",
+                      "The glass tube, pumped empty of air, so that the electrons fly to the screen without hitting "
+                      "gas molecules. The model draws only its outline: the narrow neck and the funnel that widens "
+                      "to the screen.")};
+
+constexpr std::array BraunParts{
+    PartText{MarkOf(TubePart::Cathode), "cathode", QT_TRANSLATE_NOOP("TubeParts", "Incandescent Cathode"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "A metal cathode heated until it glows. The heat gives some of its electrons enough "
+                               "energy to leave the metal (thermionic emission), and they gather as a cloud in front "
+                               "of it in the vacuum.")},
+    PartText{MarkOf(TubePart::Anode), "anode", QT_TRANSLATE_NOOP("TubeParts", "Anode"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "A plate at a high positive voltage against the cathode, a few thousand volts, whose "
+                               "electric field pulls the electrons away from the cathode and accelerates them. A real "
+                               "anode has a small hole in its middle that lets a narrow beam through; the model draws "
+                               "the plate without it.")},
+    DeflectionPlates,
+    DeflectionCoils,
+    GlassBulb,
+    PartText{MarkOf(TubePart::Screen), "screen", QT_TRANSLATE_NOOP("TubeParts", "Fluorescent Screen"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "The inside of the front glass is coated with a phosphor that glows where fast "
+                               "electrons strike it: their kinetic energy becomes light. The model draws the screen "
+                               "faintly green and no bright spot where the beam lands.")},
+    PartText{MarkOf(TubePart::ElectronCloud), "electron-cloud", QT_TRANSLATE_NOOP("TubeParts", "Electron Cloud"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "The free electrons between the hot cathode and the anode, before the anode's field "
+                               "draws them out into a beam.")},
+    PartText{MarkOf(TubePart::ElectronBeam), "electron-beam", QT_TRANSLATE_NOOP("TubeParts", "Electron Beam"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "A narrow stream of electrons flying from the anode to the screen at a good fraction of "
+                               "the speed of light. Electrons cannot be seen; the model draws their path as a white "
+                               "line.")},
+};
+
+constexpr std::array ColourParts{
+    PartText{MarkOf(TubePart::Cathodes), "cathodes", QT_TRANSLATE_NOOP("TubeParts", "Incandescent Cathodes"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "Three heated cathodes, one electron gun for each phosphor colour: red, green and blue. "
+                               "All three give off the same electrons; a gun is the red one only because the shadow "
+                               "mask lets its beam reach red phosphor dots alone.")},
+    PartText{MarkOf(TubePart::AnodeCone), "anode", QT_TRANSLATE_NOOP("TubeParts", "Anode"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "A high positive voltage, about 25,000 volts in a colour television, accelerates the "
+                               "electrons towards the screen. In a real tube it lies on a conducting coating inside the "
+                               "funnel, which the model draws as a blue cone; the focusing electrodes of the guns are "
+                               "left out.")},
+    PartText{MarkOf(TubePart::ConvergenceCoil), "convergence-coil", QT_TRANSLATE_NOOP("TubeParts", "Convergence Coil"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "Magnets around the neck that steer the three beams so that they meet in one hole of the "
+                               "shadow mask wherever they are deflected to. The model turns the beams straight onto "
+                               "the middle of the deflection unit.")},
+    ColourTubeDeflectionPlates,
+    DeflectionCoils,
+    GlassBulb,
+    PartText{MarkOf(TubePart::PhosphorScreen), "screen", QT_TRANSLATE_NOOP("TubeParts", "Fluorescent Screen"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "The screen is covered with a raster of tiny phosphor dots in groups of three, one "
+                               "glowing red, one green and one blue where electrons strike it. From a distance the eye "
+                               "cannot tell the dots of a group apart and sees the mixture of their colours. With Black "
+                               "Screen the model draws the screen plain dark grey.")},
+    PartText{MarkOf(TubePart::ShadowMask), "shadow-mask", QT_TRANSLATE_NOOP("TubeParts", "Shadow Mask"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "A thin metal sheet just behind the screen with one hole for each group of three dots. "
+                               "The three beams come from slightly different directions and cross in the hole, so each "
+                               "can reach only the dots of its own colour; the sheet stops the rest of the electrons.")},
+    PartText{MarkOf(TubePart::ElectronBeams), "electron-beams", QT_TRANSLATE_NOOP("TubeParts", "Electron Beams"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "One beam from each gun. The electrons of all three are alike; the model can draw each "
+                               "beam in the colour of the phosphor it is meant for, as a help to the eye, and bends "
+                               "the beams at one point in the deflection unit.")},
+    PartText{MarkOf(TubePart::PhosphorDots), "phosphor-dots", QT_TRANSLATE_NOOP("TubeParts", "Phosphor Dots"),
+             QT_TRANSLATE_NOOP("TubeParts",
+                               "The three dots the beams strike now, each glowing in its colour as brightly as its "
+                               "gun's beam current allows (the colour sliders). A real beam sweeps over the whole "
+                               "screen many times a second and the dots glow on briefly behind it, so the eye sees a "
+                               "whole picture; the model lights one group.")},
+};
+
+} // namespace
+
+PartTable TubeParts(bool braunTube)
+{
+    if (braunTube)
+        return {"TubeParts", BraunParts};
+    return {"TubeParts", ColourParts};
+}

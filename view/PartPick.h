@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "ViewPose.h"
+
+#include <QRect>
+#include <vector>
+
+class ModelScene;
+
+// The parts drawn in a rectangle of the current framebuffer (device pixels, x from the left,
+// y from the bottom), one mark per pixel, bottom row first; PartMarks::Unmarked where no part is.
+// Draws the scene's id pass with the projection as it is and the model-view set up as the frame
+// does, scissored to the rectangle, and leaves every GL state and the picture outside the
+// rectangle as they were. The frame's own clear comes after it.
+std::vector<int> DrawPartIds(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QRect rectangle);
+
+// The part drawn at one pixel of the current framebuffer.
+int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, int y);
+
+// Which pixels of an id picture are highlighted, and how: the outline is the highlighted
+// pixels within `outlineWidth` pixels of one that is not, the rest is tinted. Only the box
+// around them is kept, row by row from its bottom.
+enum class HighlightPixel : unsigned char { None, Tint, Outline };
+struct Highlight {
+    QRect box;  // in the id picture; empty when nothing is highlighted
+    std::vector<HighlightPixel> pixels;
+};
+Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, const std::vector<int> &highlighted,
+                          int outlineWidth);
+
+// Draws the highlight over the framebuffer of that size, as the last thing of a frame; leaves
+// every GL state as it was.
+void DrawHighlight(const Highlight &highlight, int width, int height);
