@@ -15,9 +15,10 @@ VELORAN_PACKAGES=(
   ccache clang libclang-rt-14-dev
 )
 
-# What the Windows build and its test under Wine need besides (packaging/windows/).
+# What the Windows build and its test under Wine need besides (packaging/windows/); xz-utils
+# unpacks the prebuilt Qt (ci.sh) and packs it (pack-qt.sh).
 VELORAN_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl xz-utils
   icoutils nsis zip unzip
   wine wine64 fonts-wine xdotool x11-utils imagemagick locales xvfb
 )

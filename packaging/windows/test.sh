@@ -3,7 +3,8 @@
 # the portable folder, unpacked into a fresh Wine prefix, starts; the panel has the Linux panel's
 # layout; each model window draws the Linux picture of the same state; the command line answers
 # alike and --render draws the same pictures, in English and German; the installer installs
-# silently, for all users and for one, and its uninstaller removes every file and key.
+# silently, for all users and for one, and its uninstaller removes every file and key; clicked
+# through for all users, its finish page has the shell start Veloran, not the installer itself.
 #
 #   packaging/windows/test.sh          (after packaging/windows/build.sh)
 #
@@ -49,7 +50,9 @@ shots="$windows_build/test-shots"  # kept, to look at when a comparison fails
 rm -rf "$shots"
 mkdir -p "$shots"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
+# No offer to install Mono or Gecko; and no menu entries, icons and file types of the prefix's
+# programs in this machine's own desktop menu (Wine's menu builder copies the Start menu there).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # A display number no one else holds.
 display=97
@@ -413,6 +416,93 @@ installer_case() {
 }
 installer_case AllUsers HKLM
 installer_case CurrentUser HKCU
+
+# Who started what, from such a trace: "CHILD PARENT COMMAND LINE", the process ids in hex.
+started_processes() {
+  awk '
+    function unescaped(text) {
+      gsub(/\\\\/, "\001", text); gsub(/\\"/, "\"", text); gsub(/\001/, "\\", text)
+      return text
+    }
+    { sub(/\r$/, ""); split($1, ids, ":"); thread = ids[1] ":" ids[2] }
+    /:trace:process:CreateProcessInternalW app .* cmdline L"/ {
+      line = $0; sub(/.* cmdline L"/, "", line); sub(/"$/, "", line)
+      command[thread] = unescaped(line)
+    }
+    /:trace:process:CreateProcessInternalW started process pid / { print $(NF - 2), ids[1], command[thread] }
+  ' "$1"
+}
+
+# The finish page, clicked through as a user would: for all users (the choice an administrator's
+# installer offers first), into the folder offered, "Run Veloran" left ticked, Finish. Wine's
+# process trace (each line led by the process's id) tells who started whom: Veloran must be
+# started by explorer.exe, given the program's path, and not by the installer. Under Wine every
+# installer runs as an administrator, so this is what an elevated installer does on Windows;
+# that Windows' Explorer then starts the program unelevated cannot be seen under Wine.
+finish_page_case() {
+  local trace="$work/finish-page.trace" uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veloran"
+  WINEDEBUG=+pid,trace+process wine "$setup" >/dev/null 2>"$trace" &
+  local setup_pid=$! setup_window location="" program_window
+  setup_window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Veloran Setup' 2>/dev/null | head -n 1)"
+  if [ -z "$setup_window" ]; then
+    fail "installer's finish page: the installer's window did not appear"
+    kill "$setup_pid" 2>/dev/null
+    return
+  fi
+  press() { sleep 1; xdotool windowfocus --sync "$setup_window" 2>/dev/null; xdotool key "$1"; }
+  press Return  # who to install for: for all users, as offered
+  press Return  # where: the folder offered; Install
+  # The uninstaller's key is the installation's last step; the finish page follows at once.
+  for _ in $(seq 120); do
+    location="$(registry_value "$uninstall_key" InstallLocation)"
+    [ -n "$location" ] && break
+    sleep 1
+  done
+  sleep 2
+  grab_finish() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$setup_window" 2>/dev/null)" &&
+      import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/installer-finish.png"
+  }
+  grab_finish
+  press Return  # Finish, with "Run Veloran" ticked
+  for _ in $(seq 60); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 1; done
+  if kill -0 "$setup_pid" 2>/dev/null; then
+    fail "installer's finish page: the installer was still open a minute after Finish"
+    kill "$setup_pid" 2>/dev/null
+  fi
+  wait "$setup_pid" 2>/dev/null
+  program_window="$(timeout 120 xdotool search --sync --onlyvisible --name 'Veloran - ' 2>/dev/null | head -n 1)"
+  sleep 1
+  started_processes "$trace" >"$work/started"
+  local program="\"$location\\veloran.exe\"" program_pid starter starter_command
+  program_pid="$(PROGRAM="$program" awk 'index($0, ENVIRON["PROGRAM"]) == length($1) + length($2) + 3 { print $1; exit }' "$work/started")"
+  starter="$(awk -v pid="$program_pid" '$1 == pid { print $2; exit }' "$work/started")"
+  starter_command="$(awk -v pid="$starter" '$1 == pid { sub(/^[^ ]* [^ ]* /, ""); print; exit }' "$work/started")"
+  if [ -z "$location" ]; then
+    fail "installer's finish page: nothing installed"
+  elif [ -z "$program_pid" ]; then
+    fail "installer's finish page: Finish started no $program"
+  elif [[ "$starter_command" == *'explorer.exe" '"$program" ]]; then
+    pass "installer's finish page: Veloran is started by the shell ($starter_command), not by the installer"
+  else
+    fail "installer's finish page: $program was started by process $starter (${starter_command:-the installer itself}), not by explorer.exe"
+  fi
+  [ -n "$program_window" ] && pass "installer's finish page: Veloran's window appeared" ||
+    fail "installer's finish page: no window of Veloran appeared"
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  while xdotool search --onlyvisible --name 'Veloran - ' >/dev/null 2>&1; do sleep 0.2; done
+  local folder
+  folder="$(winepath -u "$location" 2>/dev/null)"
+  if [ -n "$location" ]; then
+    wine "$folder/uninstall.exe" /S /AllUsers
+    wineserver -w
+    [ -z "$(find "$folder" 2>/dev/null | head -1)" ] && pass "uninstaller after the finish page: the program folder is gone" ||
+      fail "uninstaller after the finish page left: $(find "$folder" | head -5)"
+  fi
+}
+finish_page_case
 
 echo
 if [ $failures -eq 0 ]; then

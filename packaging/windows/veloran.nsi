@@ -24,13 +24,22 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\veloran.exe"
+; The finish page offers to start Veloran as the user who is signed in. With
+; MULTIUSER_EXECUTIONLEVEL Highest an administrator's installer runs elevated (in either install
+; mode), and a program it starts itself would run elevated too: with the administrator's rights,
+; and as the administrator whose password was typed, not always the user at the desk. So an
+; elevated installer asks the shell to start it: explorer.exe, given the program's path, hands it
+; to the Explorer already running as the desktop, which starts it unelevated, as its user. An
+; unelevated installer (just for me, no administrator) starts it itself.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartVeloran
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -58,6 +67,18 @@ FunctionEnd
 Function un.onInit
   SetRegView 64
   !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+; The finish page's "Run Veloran" (see MUI_FINISHPAGE_RUN above). $MultiUser.Privileges says
+; whether the installer runs elevated: MultiUser.nsh asks UserInfo, which on Windows Vista and
+; later looks at the token the installer runs with.
+Function StartVeloran
+  ${If} $MultiUser.Privileges == "Admin"
+  ${OrIf} $MultiUser.Privileges == "Power"
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\veloran.exe"'
+  ${Else}
+    Exec '"$INSTDIR\veloran.exe"'
+  ${EndIf}
 FunctionEnd
 
 Section "Veloran"
