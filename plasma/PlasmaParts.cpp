@@ -52,7 +52,7 @@ constexpr std::array Parts{
                                "discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives "
                                "out again as blue light.")},
     PartText{MarkOf(PlasmaPart::AddressElectrodes), "address-electrode",
-             QT_TRANSLATE_NOOP("PlasmaParts", "Address Electrode"),
+             QT_TRANSLATE_NOOP("PlasmaParts", "Adress Electrode"),
              QT_TRANSLATE_NOOP("PlasmaParts",
                                "Electrodes on the rear plate, one under each channel, at right angles to the display "
                                "electrodes. A voltage pulse between an address electrode and a display electrode "

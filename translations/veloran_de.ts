@@ -550,7 +550,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Das blaue Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als blaues Licht wieder abgibt.</translation>
     </message>
     <message>
-        <source>Address Electrode</source>
+        <source>Adress Electrode</source>
         <translation>Adresselektrode</translation>
     </message>
     <message>
