@@ -92,7 +92,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_text->document()->setDefaultFont(m_text->font());
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the bar is short of room the text scrolls down to a line, and the answers stay whole.
-    m_text->setMinimumHeight(QFontMetrics(m_text->font()).lineSpacing());
+    KeepOneLine();
     Questions = new QuestionPanel(this);
     m_measure = new QTextDocument(this);
     m_measure->setDefaultFont(m_text->font());
@@ -293,6 +293,17 @@ void LessonBar::SetTextPoints(qreal points)
     m_text->setFont(Sized(font(), points));
     m_text->document()->setDefaultFont(m_text->font());
     m_measure->setDefaultFont(m_text->font());
+    KeepOneLine();
+}
+
+// One whole line: the document's margins above and below it too, or even a one-line text scrolls.
+void LessonBar::KeepOneLine()
+{
+    QTextDocument line;
+    line.setDefaultFont(m_text->font());
+    line.setDocumentMargin(m_text->document()->documentMargin());
+    line.setPlainText(QStringLiteral("Xg"));
+    m_text->setMinimumHeight(static_cast<int>(std::ceil(line.size().height())));
 }
 
 qreal LessonBar::TextPointSize() const

@@ -69,6 +69,7 @@ protected:
 private:
     void Announce();
     void SetTextPoints(qreal points);
+    void KeepOneLine();
     void KeepTextWithinLimit();
     void Translate();
 

@@ -157,9 +157,10 @@ void TSettingsForm::BuildInformationPage()
         Captioned(Place<QLabel>(TabSheet4, 3, 29 + 26 * i, 203, 26), credits[i])->setWordWrap(true);
     Label4 = Place<QLabel>(TabSheet4, 3, 103, 203, 50);
     KeepTranslated([this] {
-        Label4->setText(tr("Controls:") + QString(50, QChar(' ')) + tr("W,A,S,D;Q,E - Translation") +
-                        QString(25, QChar(' ')) + tr("I,J,K,L;Prior,Next or Mouse - Rotation") +
-                        QString(5, QChar(' ')) + tr("+,- - Scalation"));
+        // One line each, however long the translation's lines are.
+        Label4->setText(QStringList{tr("Controls:"), tr("W,A,S,D;Q,E - Translation"),
+                                    tr("I,J,K,L;Prior,Next or Mouse - Rotation"), tr("+,- - Scalation")}
+                            .join(QLatin1Char('\n')));
     });
     Label4->setWordWrap(true);
     PositionsLbl = Place<QLabel>(TabSheet4, 3, 175, 203, 170);

@@ -110,6 +110,12 @@ TEST_P(LanguagePanel, PanelSpeaksTheLanguage)
     EXPECT_EQ(form->SpeedButton1->text(), texts.screenTypeButton);
     EXPECT_EQ(form->PageControl1->TabOf(form->TabSheet5)->text(), texts.screenTypeTab);
     EXPECT_TRUE(form->Label4->text().startsWith(texts.helpStart)) << form->Label4->text().toStdString();
+    // The help reads as four lines, each whole on its line, whatever the language's lengths.
+    const QStringList helpLines = form->Label4->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(helpLines.size(), 4) << form->Label4->text().toStdString();
+    for (const QString &line : helpLines)
+        EXPECT_LE(form->Label4->fontMetrics().horizontalAdvance(line), form->Label4->contentsRect().width()) << line.toStdString();
+    EXPECT_GE(form->Label4->height(), form->Label4->heightForWidth(form->Label4->width()));
     EXPECT_EQ(form->PositionsLbl->text(), texts.readoutHeading);
 
     Click(form->SpeedButton1);

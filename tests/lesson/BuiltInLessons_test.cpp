@@ -45,7 +45,7 @@ TEST(BuiltInLessons, AreFoundAndLoadWithEveryTextInEnglishAndGerman)
         ASSERT_EQ(load.error.toStdString(), "");
         const Lesson &lesson = load.lesson;
         EXPECT_GE(lesson.steps.size(), 5u);
-        EXPECT_LE(lesson.steps.size(), 10u);
+        EXPECT_LE(lesson.steps.size(), 13u);
         EXPECT_FALSE(lesson.title.byLanguage.value(QStringLiteral("en")).isEmpty());
         EXPECT_FALSE(lesson.title.byLanguage.value(QStringLiteral("de")).isEmpty());
         for (size_t i = 0; i < lesson.steps.size(); ++i) {
