@@ -44,6 +44,15 @@ QFont Sized(QFont font, qreal points, bool bold = false)
     return font;
 }
 
+// No wider than its words need: the style's least button width, meant for words, would push the
+// step counter out of a narrow bar.
+void FitToText(QPushButton *button)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth(),
+                                     metrics.height() * 2));
+}
+
 } // namespace
 
 LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
@@ -148,6 +157,7 @@ void LessonBar::Translate()
     BackButton->setText(tr("Back"));
     NextButton->setText(tr("Next"));
     EditButton->setText(tr("Edit"));
+    FitToText(CloseButton);
     CloseButton->setAccessibleName(tr("Close Lesson"));
     CloseButton->setToolTip(tr("Close the lesson (Esc)"));
     BackButton->setToolTip(tr("The step before (Page Up)"));
@@ -174,6 +184,8 @@ void LessonBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         Translate();
+        if (isHidden())
+            adjustSize();  // the new words' sizes, until the main window places the bar again
         emit LanguageChanged();
     }
     QFrame::changeEvent(event);
@@ -309,4 +321,9 @@ void LessonBar::KeepOneLine()
 qreal LessonBar::TextPointSize() const
 {
     return m_text->font().pointSizeF();
+}
+
+bool LessonBar::ShowsQuestion() const
+{
+    return !Questions->isHidden();
 }

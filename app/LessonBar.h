@@ -34,6 +34,7 @@ public:
     // shrinks towards 14 pt to fit, and scrolls only below that.
     int FitWithin(int width, int mostHeight);
     qreal TextPointSize() const;
+    bool ShowsQuestion() const;
 
     QString CounterText() const;
     QString TitleText() const;

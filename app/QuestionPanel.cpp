@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr qreal QuestionPoints = 15;
 constexpr qreal AnswerPoints = 14;
+constexpr int Spacing = 4;
 
 QFont Sized(QFont font, qreal points, bool bold = false)
 {
@@ -30,9 +32,9 @@ QuestionPanel::QuestionPanel(QWidget *parent) : QWidget(parent)
     m_feedback->setWordWrap(true);
     m_feedback->setFont(Sized(font(), AnswerPoints));
 
-    auto *answers = new QGridLayout;
-    answers->setContentsMargins(0, 0, 0, 0);
-    answers->setSpacing(4);
+    m_grid = new QGridLayout;
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(Spacing);
     for (int i = 0; i < MostShown; ++i) {
         auto *button = new QPushButton(this);
         button->setFont(Sized(font(), AnswerPoints));
@@ -40,21 +42,53 @@ QuestionPanel::QuestionPanel(QWidget *parent) : QWidget(parent)
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
-        answers->addWidget(button, i / 2, i % 2);
         m_answers[i] = button;
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(Spacing);
     layout->addWidget(m_text);
-    layout->addLayout(answers);
+    layout->addLayout(m_grid);
     layout->addWidget(m_feedback);
     // Always its whole height: the step's text gives way, never the answers.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    PlaceAnswers(2);
     hide();
+}
+
+// Two answers a row where every answer's words fit half the width, else one a row.
+int QuestionPanel::ColumnsFor(int width) const
+{
+    if (!m_question)
+        return 2;
+    const int half = (width - Spacing) / 2;
+    for (int i = 0; i < static_cast<int>(m_question->answers.size()) && i < MostShown; ++i) {
+        const QPushButton *button = m_answers[i];
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4 * button->fontMetrics().averageCharWidth();
+        if (needed > half)
+            return 1;
+    }
+    return 2;
+}
+
+void QuestionPanel::PlaceAnswers(int columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (int i = 0; i < MostShown; ++i)
+        m_grid->removeWidget(m_answers[i]);
+    for (int i = 0; i < MostShown; ++i)
+        m_grid->addWidget(m_answers[i], i / columns, i % columns);
+}
+
+void QuestionPanel::resizeEvent(QResizeEvent *event)
+{
+    PlaceAnswers(ColumnsFor(width()));
+    QWidget::resizeEvent(event);
 }
 
 void QuestionPanel::ShowQuestion(const Question *question, const QString &language)
@@ -74,6 +108,7 @@ void QuestionPanel::ShowQuestion(const Question *question, const QString &langua
     }
     m_feedback->clear();
     m_feedback->hide();
+    PlaceAnswers(ColumnsFor(width()));
     updateGeometry();
 }
 
@@ -120,5 +155,13 @@ QString QuestionPanel::FeedbackText() const
 
 int QuestionPanel::heightForWidth(int width) const
 {
-    return layout()->totalHeightForWidth(width);
+    const int shown = m_question ? std::min(static_cast<int>(m_question->answers.size()), MostShown) : 0;
+    const int columns = ColumnsFor(width);
+    const int rows = (shown + columns - 1) / columns;
+    const QMargins margins = layout()->contentsMargins();
+    int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing +
+                 rows * m_answers[0]->sizeHint().height() + std::max(0, rows - 1) * Spacing;
+    if (!m_feedback->isHidden())
+        height += Spacing + m_feedback->heightForWidth(width);
+    return height;
 }

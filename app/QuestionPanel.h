@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -28,13 +29,20 @@ public:
     QPushButton *AnswerButton(int index) const { return m_answers[index]; }
     QString FeedbackText() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void Mark(int index);
+    int ColumnsFor(int width) const;
+    void PlaceAnswers(int columns);
 
     std::optional<Question> m_question;
     QString m_language;
     int m_chosen = -1;
     QLabel *m_text;
+    QGridLayout *m_grid;
+    int m_columns = 0;
     std::array<QPushButton *, MostShown> m_answers;
     QLabel *m_feedback;
 };

@@ -228,7 +228,9 @@ void TSettingsForm::LayOutClient()
     const int areaWidth = std::max(0, width - LeftColumnWidth);
     int barHeight = 0;
     if (m_modelAreaBar && !m_modelAreaBar->isHidden()) {
-        barHeight = m_modelAreaBar->FitWithin(areaWidth, height / 2);
+        // Half the height for the words; while the class answers a question, two thirds.
+        const int most = m_modelAreaBar->ShowsQuestion() ? height * 2 / 3 : height / 2;
+        barHeight = m_modelAreaBar->FitWithin(areaWidth, most);
         m_modelAreaBar->setGeometry(LeftColumnWidth, height - barHeight, areaWidth, barHeight);
     }
     m_mdiArea->setGeometry(LeftColumnWidth, 0, areaWidth, height - barHeight);

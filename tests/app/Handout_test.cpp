@@ -13,10 +13,11 @@
 
 namespace {
 
-// pdftotext sets "fi" as one ligature glyph and breaks lines anew: compare words alone.
+// pdftotext sets "fi" as one ligature glyph, breaks lines anew and takes a hyphen at a line's
+// end for a word divided there ("UV-Licht" becomes "UVLicht"): compare words without hyphens.
 QString Words(const QString &text)
 {
-    return text.normalized(QString::NormalizationForm_KC).simplified();
+    return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char('-')).simplified();
 }
 
 QString PdfText(const QString &pdf, int page = 0)

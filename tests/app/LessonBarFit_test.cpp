@@ -4,8 +4,10 @@
 
 #include "LessonFile.h"
 #include "LessonPlayer.h"
+#include "QuestionPanel.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -24,6 +26,18 @@ TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
                 EXPECT_GE(bar().TextPointSize(), 14) << where.toStdString();
                 if (!text->isHidden() && text->verticalScrollBar()->maximum() > 0)
                     scrolled << where + QStringLiteral(" (%1 pt, %2 px more)").arg(bar().TextPointSize()).arg(text->verticalScrollBar()->maximum());
+                // A question's words and answers whole, inside the bar.
+                const QuestionPanel &panel = *bar().Questions;
+                if (panel.isVisible()) {
+                    bool whole = panel.height() >= panel.heightForWidth(panel.width()) &&
+                                 bar().rect().contains(panel.geometry());
+                    for (int i = 0; i < QuestionPanel::MostShown; ++i)
+                        whole = whole && (!panel.AnswerButton(i)->isVisible() ||
+                                          panel.AnswerButton(i)->height() >= panel.AnswerButton(i)->sizeHint().height());
+                    if (!whole)
+                        scrolled << where + QStringLiteral(": the question is cut short (%1 of %2 px)")
+                                                .arg(panel.height()).arg(panel.heightForWidth(panel.width()));
+                }
                 lessons().Next();
             }
             ASSERT_TRUE(lessons().CloseLesson());
