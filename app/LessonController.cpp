@@ -12,6 +12,7 @@
 #include "LessonFile.h"
 #include "LessonKeys.h"
 #include "LessonsPage.h"
+#include "ModelParts.h"
 #include "PageControl.h"
 #include "PanelControls.h"
 #include "PlainMessage.h"
@@ -261,6 +262,7 @@ void LessonController::ApplyStep(const LessonStep &step)
         SetPanelControl(PanelControl(m_form, state.model, control.name), control.read(state.controls));
 
     if (window) {
+        window->ChooseParts(state.highlighted);
         const CameraMove move(window->Pose(), state.pose, step.seconds);
         window->Fly(PoseFlight([move](double elapsed) { return move.PoseAt(elapsed); }, move.Seconds()));
     }
@@ -292,6 +294,10 @@ std::optional<LessonStep> LessonController::CaptureStep(QString &problem) const
         step.set.emplace_back(QString::fromLatin1(control.name), control.read(state));
     step.pose = window->Pose();
     step.perspective = !m_form.viewOrtho->isChecked();
+    const PartTable parts = ModelParts(step.model, state);
+    for (int mark : window->ChosenParts())
+        if (const PartText *part = parts.ByMark(mark))
+            step.highlight << QString::fromLatin1(part->id);
     return step;
 }
 

@@ -126,8 +126,9 @@ int RunRenderCommand(const RenderRequest &asked)
     SetColourScheme(request, request.colours.value_or(ColourScheme::Normal));
     if (request.video)
         return RunRecording(request);
-    const StatePicture drawn = DrawStatePicture(StepState{request.kind, request, request.pose, request.orthographic},
-                                                request.size, ProgramDataFolder(), request.highlighted);
+    const StatePicture drawn = DrawStatePicture(
+        StepState{request.kind, request, request.pose, request.orthographic, request.highlighted}, request.size,
+        ProgramDataFolder());
     if (!drawn.error.isEmpty())
         return Failed(drawn.error);
     if (const QString failure = WritePictureFile(drawn.picture, request.output); !failure.isEmpty())

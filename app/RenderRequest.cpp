@@ -180,6 +180,7 @@ RenderRequest RequestForState(const StepState &state)
     request.size = QSize(traits.clientWidth, traits.clientHeight);
     request.pose = state.pose;
     request.orthographic = state.orthographic;
+    request.highlighted = state.highlighted;
     static_cast<ControlState &>(request) = state.controls;
     return request;
 }

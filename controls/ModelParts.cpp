@@ -16,20 +16,33 @@ PartTable ModelParts(DisplayKind kind, const ControlState &state)
     return PlasmaParts();
 }
 
-QString PartMarksNamed(DisplayKind kind, const ControlState &state, const QString &ids, std::vector<int> &marks)
+PartLookup FindParts(DisplayKind kind, const ControlState &state, const QStringList &ids)
 {
     const PartTable table = ModelParts(kind, state);
-    marks.clear();
-    for (const QString &id : ids.split(QLatin1Char(','))) {
-        if (const PartText *part = table.ById(id.trimmed().toStdString())) {
-            marks.push_back(part->mark);
+    PartLookup lookup;
+    for (const QString &id : ids) {
+        if (const PartText *part = table.ById(id.toStdString())) {
+            lookup.marks.push_back(part->mark);
             continue;
         }
-        QStringList known;
+        lookup.marks.clear();
+        lookup.unknown = id;
         for (const PartText &part : table.parts)
-            known << QString::fromLatin1(part.id);
-        return QStringLiteral("--highlight takes the ids of parts this model draws (%1), not \"%2\"")
-            .arg(known.join(QStringLiteral(", ")), id);
+            lookup.known << QString::fromLatin1(part.id);
+        break;
     }
+    return lookup;
+}
+
+QString PartMarksNamed(DisplayKind kind, const ControlState &state, const QString &ids, std::vector<int> &marks)
+{
+    QStringList named;
+    for (const QString &id : ids.split(QLatin1Char(',')))
+        named << id.trimmed();
+    const PartLookup lookup = FindParts(kind, state, named);
+    marks = lookup.marks;
+    if (lookup.unknown)
+        return QStringLiteral("--highlight takes the ids of parts this model draws (%1), not \"%2\"")
+            .arg(lookup.known.join(QStringLiteral(", ")), *lookup.unknown);
     return {};
 }

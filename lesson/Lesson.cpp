@@ -1,6 +1,8 @@
 #include "Lesson.h"
 
 #include "LessonLimits.h"
+#include "ModelParts.h"
+#include "PictureFile.h"
 #include "ViewPresets.h"
 
 #include <algorithm>
@@ -59,7 +61,7 @@ QString QuestionProblem(const Question &question)
 int Lesson::FormatVersion() const
 {
     for (const LessonStep &step : steps)
-        if (step.question)
+        if (step.question || !step.highlight.isEmpty())
             return 2;
     return 1;
 }
@@ -84,6 +86,18 @@ StepResolution ResolveStep(const LessonStep &step)
             TurnToPreset(state.pose, *preset);
         else
             result.error = QStringLiteral("no view \"%1\"").arg(*step.view);
+    }
+    if (result.error.isEmpty() && !step.highlight.isEmpty()) {
+        const PartLookup lookup = FindParts(step.model, state.controls, step.highlight);
+        state.highlighted = lookup.marks;
+        if (lookup.unknown) {
+            result.error = QStringLiteral("\"highlight\" takes the ids of parts the %1 draws here (%2), not \"%3\"")
+                               .arg(QLatin1String(ModelName(step.model)), lookup.known.join(QStringLiteral(", ")),
+                                    *lookup.unknown);
+            for (DisplayKind other : AllDisplayKinds)
+                if (other != step.model && !FindParts(other, ControlState{}, {*lookup.unknown}).unknown)
+                    result.error += QStringLiteral(" (%1 is a part of the %2)").arg(*lookup.unknown, QLatin1String(ModelName(other)));
+        }
     }
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ struct LessonStep {
     std::optional<ViewPose> pose;              // a whole pose; neither: the model's starting view
     bool perspective = false;
     double seconds = 1.5;                      // the camera move to the step's pose; 0 jumps
+    QStringList highlight;                     // ids of the parts the step points at
     std::optional<Question> question;
 
     bool operator==(const LessonStep &) const = default;
@@ -77,6 +79,7 @@ struct StepState {
     ControlState controls;  // finished (FinishControls)
     ViewPose pose;
     bool orthographic = true;
+    std::vector<int> highlighted;  // the marks of the parts drawn highlighted
 };
 
 // The step's state from start-up values; perspective ticks "3D Model" as the projection button

@@ -40,7 +40,7 @@ QStringList KeysOf(std::initializer_list<const char *> keys)
 const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
 const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
 // Keys that came with a later version of the format, by the version.
-const QMap<QString, int> LaterStepKeys{{QStringLiteral("question"), 2}};
+const QMap<QString, int> LaterStepKeys{{QStringLiteral("question"), 2}, {QStringLiteral("highlight"), 2}};
 const QStringList QuestionKeys = KeysOf({"text", "answers"});
 const QStringList AnswerKeys = KeysOf({"text", "right", "feedback"});
 
@@ -220,6 +220,22 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
     return {};
 }
 
+// Part ids; whether the model draws them is the resolved step's question.
+QString ReadHighlight(const QJsonValue &value, QStringList &ids)
+{
+    const QString usage = QStringLiteral("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
+    if (!value.isArray())
+        return usage + QStringLiteral(", not ") + Shown(value);
+    for (const QJsonValue &id : value.toArray()) {
+        if (!id.isString())
+            return usage + QStringLiteral(", not %1 in it").arg(Shown(id));
+        if (ids.contains(id.toString()))
+            return QStringLiteral("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
+        ids << Clipped(id.toString());
+    }
+    return {};
+}
+
 QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 {
     const QString which = QStringLiteral("answer %1 of \"question\"").arg(number);
@@ -315,6 +331,8 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     }
     if (has("seconds") && error.isEmpty())
         error = ReadSeconds(at("seconds"), step.seconds);
+    if (has("highlight") && error.isEmpty())
+        error = ReadHighlight(at("highlight"), step.highlight);
     if (has("question") && error.isEmpty())
         error = ReadQuestion(at("question"), step.question);
     // What only the whole state shows: the tube kind's buttons and its deflection ranges.

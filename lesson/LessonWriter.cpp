@@ -98,6 +98,12 @@ QString Step(const LessonStep &step)
     }
     members << QStringLiteral("\"perspective\": ") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
     members << QStringLiteral("\"seconds\": ") + FormatDouble(step.seconds);
+    if (!step.highlight.isEmpty()) {
+        QStringList ids;
+        for (const QString &id : step.highlight)
+            ids << Quoted(id);
+        members << QStringLiteral("\"highlight\": [") + ids.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
     if (step.question)
         members << QStringLiteral("\"question\": ") + WrittenQuestion(*step.question, indent);
     return Members(members, QStringLiteral("    "));

@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder,
-                              const std::vector<int> &highlighted)
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder)
 {
     StatePicture result;
     try {
@@ -17,7 +16,7 @@ StatePicture DrawStatePicture(const StepState &state, QSize size, const std::str
         }
         result.picture = renderer.Draw(
             Shot{state.model, state.controls, state.pose, state.orthographic, PixelScaleForSize(state.model, size),
-                 highlighted});
+                 state.highlighted});
     } catch (const std::runtime_error &error) {
         result.error = QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what());
     }

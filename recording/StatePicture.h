@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <string>
-#include <vector>
 
 struct StatePicture {
     QImage picture;
@@ -14,7 +13,6 @@ struct StatePicture {
 };
 
 // The frame a model window of that size shows of the state, drawn offscreen, its lines widened
-// with the size: the one drawing of --render's pictures, a lesson's and a handout's. Highlighted
-// are the marks of the parts drawn highlighted.
-StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder,
-                              const std::vector<int> &highlighted = {});
+// with the size, its highlighted parts tinted: the one drawing of --render's pictures, a lesson's
+// and a handout's.
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder);

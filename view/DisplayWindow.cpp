@@ -246,6 +246,13 @@ QPoint DisplayWindow::DevicePixel(QPoint position) const
     return {static_cast<int>(position.x() * ratio), static_cast<int>(position.y() * ratio)};
 }
 
+void DisplayWindow::ChooseParts(const std::vector<int> &parts)
+{
+    m_pointing.Choose(parts);
+    ShowSelection();
+    DrawOnce();
+}
+
 void DisplayWindow::ShowSelection()
 {
     const PartTable parts = m_scene->Parts();

@@ -74,6 +74,10 @@ public:
     // The part a click chose, by its mark, or PartMarks::Unmarked; and the part under the pointer.
     int SelectedPart() const { return m_pointing.Selected(); }
     int HoveredPart() const { return m_pointing.Hovered(); }
+    // Parts chosen for the user, by their marks, highlighted with the first one's explanation
+    // shown; and those chosen now, the selected one first.
+    void ChooseParts(const std::vector<int> &parts);
+    std::vector<int> ChosenParts() const { return m_pointing.Chosen(); }
     // Null until a part is first chosen.
     PartInfoStrip *InfoStrip() const { return m_strip; }
 

@@ -1,5 +1,7 @@
 #include "PartPointing.h"
 
+#include <algorithm>
+
 void PartPointing::PointerMoved(QPoint pixel)
 {
     m_pointer = pixel;
@@ -21,6 +23,25 @@ void PartPointing::ClearSelection()
 {
     m_click.reset();
     m_selected = PartMarks::Unmarked;
+    m_alsoChosen.clear();
+}
+
+void PartPointing::Choose(const std::vector<int> &parts)
+{
+    ClearSelection();
+    if (parts.empty())
+        return;
+    m_selected = parts.front();
+    m_alsoChosen.assign(parts.begin() + 1, parts.end());
+}
+
+std::vector<int> PartPointing::Chosen() const
+{
+    std::vector<int> parts;
+    if (m_selected != PartMarks::Unmarked)
+        parts.push_back(m_selected);
+    parts.insert(parts.end(), m_alsoChosen.begin(), m_alsoChosen.end());
+    return parts;
 }
 
 std::optional<QPoint> PartPointing::PickDue(std::uint32_t now, bool dragging, bool viewChanged) const
@@ -39,8 +60,9 @@ bool PartPointing::Picked(int part, std::uint32_t now)
     m_lastPick = now;
     if (m_click) {
         m_click.reset();
-        const bool changed = part != m_selected;
+        const bool changed = part != m_selected || !m_alsoChosen.empty();
         m_selected = part;
+        m_alsoChosen.clear();  // a click chooses one part
         if (m_pointer)
             m_hovered = part;
         return changed;
@@ -52,10 +74,8 @@ bool PartPointing::Picked(int part, std::uint32_t now)
 
 std::vector<int> PartPointing::Highlighted() const
 {
-    std::vector<int> parts;
-    if (m_selected != PartMarks::Unmarked)
-        parts.push_back(m_selected);
-    if (m_hovered != PartMarks::Unmarked && m_hovered != m_selected)
+    std::vector<int> parts = Chosen();
+    if (m_hovered != PartMarks::Unmarked && std::find(parts.begin(), parts.end(), m_hovered) == parts.end())
         parts.push_back(m_hovered);
     return parts;
 }

@@ -21,6 +21,8 @@ public:
     // A click without a drag: the part under it is chosen at the next frame.
     void Clicked(QPoint pixel);
     void ClearSelection();
+    // Parts chosen for the user, a lesson step's: the first is the selected one.
+    void Choose(const std::vector<int> &parts);
 
     // Where the frame should pick, if anywhere: a click first, then the hovered pixel when due.
     // No hover is looked up while a drag turns the model.
@@ -30,6 +32,8 @@ public:
 
     int Hovered() const { return m_hovered; }
     int Selected() const { return m_selected; }
+    // The selected part and any chosen with it.
+    std::vector<int> Chosen() const;
     // What the frame draws highlighted; empty leaves the picture untouched.
     std::vector<int> Highlighted() const;
 
@@ -40,4 +44,5 @@ private:
     std::uint32_t m_lastPick = 0;
     int m_hovered = PartMarks::Unmarked;
     int m_selected = PartMarks::Unmarked;
+    std::vector<int> m_alsoChosen;
 };

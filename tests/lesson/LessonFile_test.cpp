@@ -341,6 +341,47 @@ TEST(LessonFile, MalformedQuestionsAreRefused)
     }
 }
 
+TEST(LessonFile, HighlightsNameTheStepsPartsAndMakeTheFileVersionTwo)
+{
+    const auto lesson = [](const QByteArray &step, int version = 2) {
+        return R"({"format": "veloran-lesson", "version": )" + QByteArray::number(version) +
+               R"(, "title": "T", "steps": [)" + step + "]}";
+    };
+    const LessonLoad load = ParseLesson(
+        lesson(R"({"model": "tube", "set": {"TVBtn": 1}, "highlight": ["shadow-mask", "anode"]})"), "h.veloran");
+    ASSERT_EQ(load.error.toStdString(), "");
+    EXPECT_EQ(load.lesson.steps[0].highlight, QStringList({"shadow-mask", "anode"}));
+    const StepResolution resolved = ResolveStep(load.lesson.steps[0]);
+    EXPECT_EQ(resolved.state.highlighted.size(), 2u);
+    const QByteArray saved = LessonJson(load.lesson);
+    EXPECT_TRUE(saved.contains(R"("highlight": ["shadow-mask", "anode"])")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\"version\": 2,"));
+    EXPECT_EQ(ParseLesson(saved, "h.veloran").lesson, load.lesson);
+
+    const struct {
+        QByteArray file;
+        const char *error;
+    } refused[] = {
+        {lesson(R"({"model": "tube", "highlight": ["shadow-mask"]})"),
+         "h.veloran, step 1: \"highlight\" takes the ids of parts the tube draws here (cathode, anode, "
+         "deflection-plates, deflection-coils, glass-bulb, screen, electron-cloud, electron-beam), not \"shadow-mask\""},
+        {lesson(R"({"model": "tube", "highlight": ["polarizer-rear"]})"),
+         "h.veloran, step 1: \"highlight\" takes the ids of parts the tube draws here (cathode, anode, "
+         "deflection-plates, deflection-coils, glass-bulb, screen, electron-cloud, electron-beam), not \"polarizer-rear\" "
+         "(polarizer-rear is a part of the lcd)"},
+        {lesson(R"({"model": "lcd", "highlight": "liquid-crystal"})"),
+         "h.veloran, step 1: \"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"], not \"liquid-crystal\""},
+        {lesson(R"({"model": "lcd", "highlight": ["liquid-crystal", 3]})"),
+         "h.veloran, step 1: \"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"], not 3 in it"},
+        {lesson(R"({"model": "lcd", "highlight": ["liquid-crystal", "liquid-crystal"]})"),
+         "h.veloran, step 1: \"highlight\" names \"liquid-crystal\" twice"},
+        {lesson(R"({"model": "lcd", "highlight": ["liquid-crystal"]})", 1),
+         "h.veloran, step 1: \"highlight\" is a key of version 2 of the lesson format, and the file says version 1"},
+    };
+    for (const auto &c : refused)
+        EXPECT_EQ(ParseLesson(c.file, "h.veloran").error.toStdString(), c.error);
+}
+
 TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
 {
     const auto text = [](int characters) { return QByteArray(characters, 'w'); };

@@ -1,0 +1,94 @@
+// A lesson step points at the parts it talks about: highlighted in the model window, the first
+// one explained in the strip, taken by the editor, and drawn in the lesson's pictures.
+#include "LessonFixture.h"
+
+#include "BraunForm.h"
+#include "DisplaySurface.h"
+#include "LessonPlayer.h"
+#include "ModelParts.h"
+#include "PartInfoStrip.h"
+#include "ProgramRun.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray PointingLesson = R"({"format": "veloran-lesson", "version": 2, "title": "Parts",
+ "steps": [
+  {"title": "The gun", "model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0,
+   "highlight": ["anode", "cathode"]},
+  {"title": "Nothing pointed at", "model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0}]})";
+
+// The highlight's magenta: red and blue high, green low; no model draws it otherwise.
+int MagentaPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            count += qRed(p) > 150 && qBlue(p) > 140 && qGreen(p) < 90;
+        }
+    return count;
+}
+
+int PartMark(const char *id)
+{
+    return ModelParts(DisplayKind::Tube, ControlState{}).ById(id)->mark;
+}
+
+} // namespace
+
+TEST_F(LessonTest, AStepHighlightsItsPartsAndExplainsTheFirst)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(PointingLesson))) << refusals.join('\n').toStdString();
+    const auto frameWhere = [this](const std::function<bool(int)> &magenta) {
+        QImage frame;
+        for (int tries = 0; tries < 30; ++tries) {
+            Settle(50);
+            frame = form->BraunForm->Surface()->grabFramebuffer();
+            if (magenta(MagentaPixels(frame)))
+                break;
+        }
+        return MagentaPixels(frame);
+    };
+    EXPECT_GT(frameWhere([](int pixels) { return pixels > 100; }), 100);
+    const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    QStringList shown;
+    for (const QLabel *label : strip->findChildren<QLabel *>())
+        shown << label->text();
+    EXPECT_EQ(shown.value(0), "Anode");
+
+    lessons().Next();
+    EXPECT_EQ(frameWhere([](int pixels) { return pixels == 0; }), 0);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(LessonTest, UpdateStepTakesThePartsChosenInTheModel)
+{
+    lessons().NewLesson();
+    Click(form->SpeedButton1);
+    bar().AddStepButton->click();
+    Settle();
+    form->BraunForm->ChooseParts({PartMark("deflection-plates"), PartMark("screen")});
+    bar().UpdateStepButton->click();
+    EXPECT_EQ(lessons().Player()->CurrentStep()->highlight, QStringList({"deflection-plates", "screen"}));
+    chosenFile = folder.filePath("pointing.veloran");
+    ASSERT_TRUE(lessons().SaveAs()) << refusals.join('\n').toStdString();
+    QFile saved(chosenFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains(R"("highlight": ["deflection-plates", "screen"])")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"version\": 2,"));
+}
+
+TEST_F(LessonTest, TheLessonsPicturesDrawItsHighlights)
+{
+    const QString path = WriteLesson(PointingLesson);
+    const CommandRun run = Veloran({"--render-lesson", path, "--output-folder", folder.filePath("pictures")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_GT(MagentaPixels(QImage(folder.filePath("pictures/step-01.png"))), 100);
+    EXPECT_EQ(MagentaPixels(QImage(folder.filePath("pictures/step-02.png"))), 0);
+}
