@@ -135,8 +135,8 @@ QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteA
 
 } // namespace
 
-// The frames at each step's rest are the lesson's pictures of the steps; the frames of a move lie
-// between them.
+// Without words, the frames at each step's rest are the lesson's pictures of the steps; the
+// frames of a move lie between them.
 TEST(RecordCommand, ALessonsVideoShowsItsStepsAndTheMovesBetween)
 {
     QTemporaryDir folder;
@@ -153,7 +153,8 @@ TEST(RecordCommand, ALessonsVideoShowsItsStepsAndTheMovesBetween)
     for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::Gif}) {
         const std::string what = std::string("lesson .") + VideoSuffix(format);
         const QString video = folder.filePath(QStringLiteral("lesson.") + QLatin1String(VideoSuffix(format)));
-        const CommandRun run = Record(common + QStringList{"--fps", "10", "--hold", "0.3", "--output", video});
+        const CommandRun run =
+            Record(common + QStringList{"--no-words", "--fps", "10", "--hold", "0.3", "--output", video});
         ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
         const DecodedVideo decoded = DecodeVideo(video, {2, 4, 6, 9});
         EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
