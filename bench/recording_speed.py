@@ -8,6 +8,7 @@ case, so that a shared machine's load falls on both alike.
 
     python3 bench/recording_speed.py --veloran build/veloran
     python3 bench/recording_speed.py --veloran /tmp/old/veloran --veloran build/veloran --runs 3 plasma
+    python3 bench/recording_speed.py --veloran build/veloran --cpus 0,1   # as on a two-core machine
 """
 
 import argparse
@@ -51,9 +52,10 @@ def cases(extra):
     return found
 
 
-def record(program, arguments, output):
+def record(program, arguments, output, cpus):
+    pinned = ["taskset", "-c", cpus] if cpus else []
     started = time.monotonic()
-    done = subprocess.run([program] + arguments + ["--output", output, "--size", "640x480"],
+    done = subprocess.run(pinned + [program] + arguments + ["--output", output, "--size", "640x480"],
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     took = time.monotonic() - started
     if done.returncode != 0:
@@ -66,6 +68,7 @@ def main():
     parser.add_argument("--veloran", action="append", required=True, help="a veloran program; repeat to compare")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--extra", default="", help="more arguments for the lessons, e.g. --no-words")
+    parser.add_argument("--cpus", default="", help="run on these processors only (taskset -c), e.g. 0,1 for two cores")
     parser.add_argument("only", nargs="?", default="", help="only the cases whose name holds this")
     options = parser.parse_args()
     chosen = [case for case in cases(options.extra.split()) if options.only in case[0]]
@@ -76,7 +79,7 @@ def main():
             times = {program: [] for program in options.veloran}
             for _ in range(options.runs):
                 for program in options.veloran:
-                    times[program].append(record(program, arguments, output))
+                    times[program].append(record(program, arguments, output, options.cpus))
             for program in options.veloran:
                 median = statistics.median(times[program])
                 print(f"{name:<22}{seconds:>9.1f}{median:>10.1f}{median / seconds:>8.2f}  {program}", flush=True)
