@@ -72,8 +72,11 @@ int FirstPositionBelow(const QTextDocument &document, qreal room)
     return document.characterCount() - 1;
 }
 
-// Cuts after the last line that fits, and then character by character until the ellipsis fits
-// too: a line's worth at most.
+// The longest word taken back whole to make room for the ellipsis; a longer one loses characters.
+constexpr int LongestWholeWord = 20;
+
+// Cuts after the last line that fits, and then word by word until the ellipsis fits too: a line's
+// worth at most.
 void CutToFit(QTextDocument &document, qreal room)
 {
     QTextCursor cursor(&document);
@@ -90,7 +93,10 @@ void CutToFit(QTextDocument &document, qreal room)
         if (Fits(document, room) || cursor.position() <= ellipsis.size())
             return;
         cursor.deletePreviousChar();
-        cursor.deletePreviousChar();
+        for (int taken = 0; taken < LongestWholeWord && cursor.position() > 0 &&
+                            !document.characterAt(cursor.position() - 1).isSpace();
+             ++taken)
+            cursor.deletePreviousChar();
     }
 }
 
