@@ -3,6 +3,7 @@
 #include "LessonLimits.h"
 #include "QuestionPanel.h"
 #include "StepText.h"
+#include "StepTextStyle.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -25,9 +26,6 @@ namespace {
 
 // Sizes in points at scale 1; Qt scales them with the screen.
 constexpr qreal CounterPoints = 14;
-constexpr qreal TitlePoints = 18;
-constexpr qreal TextPoints = 16;
-constexpr qreal SmallestTextPoints = 14;  // still readable from the back of a classroom
 
 // A group of the lesson's parts to a screen reader; as a QFrame it would report a window frame.
 QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
@@ -67,7 +65,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_counter = new QLabel(this);
     m_counter->setFont(Sized(font(), CounterPoints));
     m_title = new QLabel(this);
-    m_title->setFont(Sized(font(), TitlePoints, true));
+    m_title->setFont(Sized(font(), StepTitlePoints, true));
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -97,7 +95,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->viewport()->setAutoFillBackground(false);
-    m_text->setFont(Sized(font(), TextPoints));
+    m_text->setFont(Sized(font(), StepTextPoints));
     m_text->document()->setDefaultFont(m_text->font());
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the bar is short of room the text scrolls down to a line, and the answers stay whole.
@@ -287,14 +285,14 @@ int LessonBar::heightForWidth(int width) const
 
 int LessonBar::FitWithin(int width, int mostHeight)
 {
-    // Half points from the largest size down: the first that shows the whole text.
-    qreal points = TextPoints;
+    // From the largest size down: the first that shows the whole text.
+    qreal points = StepTextPoints;
     const auto heightAt = [this, width](qreal size) {
         SetTextPoints(size);
         return heightForWidth(width);
     };
-    while (points > SmallestTextPoints && heightAt(points) > mostHeight)
-        points -= 0.5;
+    while (points > SmallestStepTextPoints && heightAt(points) > mostHeight)
+        points -= StepTextShrinkPoints;
     return std::min(heightAt(points), mostHeight);
 }
 

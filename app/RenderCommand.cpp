@@ -152,6 +152,7 @@ int RenderCommandMain(int argc, char **argv, const PictureCommand &command, cons
         LessonVideoRequest video = *command.lessonVideo;
         video.colours = video.colours.value_or(remembered.colours);
         video.replaceExisting = true;
+        video.language = spoken;
         return Record(video.output, [&video](const RecordingProgress &progress) {
             return RecordLesson(video, ProgramDataFolder(), progress);
         });

@@ -35,6 +35,7 @@ const QString TurnOption = QStringLiteral("turn");
 const QString HoldOption = QStringLiteral("hold");
 const QString PaperOption = QStringLiteral("paper");
 const QString HighlightOption = QStringLiteral("highlight");
+const QString NoWordsOption = QStringLiteral("no-words");
 
 // Given only with --render, or only with --render-lesson; --size goes with either.
 const QString OnlyWithRender[] = {OutputOption,  SetOption,     ViewOption,    PerspectiveOption,
@@ -148,8 +149,10 @@ PictureCommand ParseLessonHandout(const QCommandLineParser &parser)
         return fail(QStringLiteral("--output-folder is for the steps' pictures and --output for a handout; give one of them"));
     if (parser.isSet(SizeOption))
         return fail(QStringLiteral("--size is not used for a handout: its pictures are drawn at 300 dpi at their printed size"));
-    if (parser.isSet(HoldOption))
-        return fail(QStringLiteral("--hold is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif"));
+    for (const QString &name : {HoldOption, NoWordsOption})
+        if (parser.isSet(name))
+            return fail(QStringLiteral("--%1 is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif")
+                            .arg(name));
     HandoutRequest handout;
     handout.output = parser.value(OutputOption);
     std::optional<ColourScheme> colours;
@@ -229,6 +232,7 @@ void AddRenderOptions(QCommandLineParser &parser)
          QStringLiteral("S")},
         {PaperOption, QStringLiteral("A lesson's handout's paper: a4 or letter (default: the system's, by its country)."),
          QStringLiteral("SIZE")},
+        {NoWordsOption, QStringLiteral("In a lesson's video, leave out the steps' titles and texts below the model.")},
     });
 }
 
@@ -263,6 +267,8 @@ QString StrayRenderOption(const QCommandLineParser &parser)
         return QStringLiteral("--hold is used only with --render-lesson.");
     if (parser.isSet(PaperOption))
         return QStringLiteral("--paper is used only with --render-lesson.");
+    if (parser.isSet(NoWordsOption))
+        return QStringLiteral("--no-words is used only with --render-lesson.");
     for (const QString &name : OnlyWithRender) {
         if (parser.isSet(name))
             return QStringLiteral("--%1 is used only with --render.").arg(name);
@@ -301,6 +307,8 @@ RenderParse ParseRenderRequest(const QCommandLineParser &parser)
         return fail(QStringLiteral("--hold is used only with --render-lesson; a --render video runs for --seconds"));
     if (parser.isSet(PaperOption))
         return fail(QStringLiteral("--paper is used only for a lesson's handout: --render-lesson FILE --output FILE.pdf"));
+    if (parser.isSet(NoWordsOption))
+        return fail(QStringLiteral("--no-words is used only for a lesson's video: --render-lesson FILE --output FILE.mp4"));
 
     if (parser.isSet(ViewOption) && parser.isSet(PoseOption))
         return fail(QStringLiteral("--view and --pose both set the rotations; give one of them"));
@@ -381,8 +389,10 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
     if (video && parser.isSet(FolderOption))
         return fail(QStringLiteral("--output-folder is for the steps' pictures and --output for a video of the lesson; "
                                    "give one of them"));
-    if (!video && parser.isSet(HoldOption))
-        return fail(QStringLiteral("--hold is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif"));
+    for (const QString &name : {HoldOption, NoWordsOption})
+        if (!video && parser.isSet(name))
+            return fail(QStringLiteral("--%1 is used only for a lesson's video, written to --output FILE.mp4, .webm or .gif")
+                            .arg(name));
     std::optional<QSize> size;
     if (QSize given; parser.isSet(SizeOption)) {
         if (const QString error = ParseSize(parser, given); !error.isEmpty())
@@ -431,8 +441,13 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
         if (const QString problem = VideoSizeProblem(lessonVideo.format, lessonVideo.size); !problem.isEmpty())
             return fail(QStringLiteral("--size: ") + problem);
         lessonVideo.steps = states;
-        for (const LessonStep &step : load.lesson.steps)
+        for (const LessonStep &step : load.lesson.steps) {
             lessonVideo.moveSeconds.push_back(step.seconds);
+            if (!parser.isSet(NoWordsOption)) {
+                lessonVideo.titles.push_back(step.title);
+                lessonVideo.texts.push_back(step.text);
+            }
+        }
         lessonVideo.colours = colours;
         if (const double seconds = LessonTimeline(lessonVideo).Seconds(); seconds > MostSeconds)
             return fail(QStringLiteral("the lesson's video would run %1 s, and a video runs at most %2 s; a shorter "

@@ -2,9 +2,17 @@
 
 #include "CameraMove.h"
 #include "PictureRender.h"
+#include "WordsBand.h"
 
 #include <algorithm>
 #include <cmath>
+
+QSize LessonPictureSize(const LessonVideoRequest &request)
+{
+    if (request.titles.empty())
+        return request.size;
+    return request.size - QSize(0, WordsBandHeight(request.size));
+}
 
 LessonTimeline::LessonTimeline(const LessonVideoRequest &request) : m_request(request)
 {
@@ -28,6 +36,13 @@ LessonTimeline::LessonTimeline(const LessonVideoRequest &request) : m_request(re
 double LessonTimeline::Seconds() const
 {
     return static_cast<double>(m_frames) / m_request.fps;
+}
+
+int LessonTimeline::StepAt(int frame) const
+{
+    int index = 0;
+    SegmentOf(std::clamp(frame, 0, m_frames - 1), index);
+    return index;
 }
 
 const LessonTimeline::Segment &LessonTimeline::SegmentOf(int frame, int &index) const
@@ -61,7 +76,7 @@ Shot LessonTimeline::At(int frame)
         shot.pose = move.PoseAt(move.Seconds() * (local + 1) / segment.moveFrames);
     }
     shot.orthographic = step.orthographic;
-    shot.pixelScale = PixelScaleForSize(step.model, m_request.size);
+    shot.pixelScale = PixelScaleForSize(step.model, LessonPictureSize(m_request));
     return shot;
 }
 
@@ -83,5 +98,15 @@ VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &
     recording.output = request.output;
     recording.replaceExisting = request.replaceExisting;
     recording.format = request.format;
+    // Each step's band is drawn once, before the first frame.
+    std::vector<QImage> bands;
+    for (std::size_t i = 0; i < request.titles.size(); ++i) {
+        const StepWords words{request.titles[i].in(request.language), request.texts[i].in(request.language)};
+        bands.push_back(DrawWordsBand(words, request.size, ColourSchemeOf(coloured.steps[i].controls)));
+    }
+    if (!bands.empty()) {
+        recording.bandHeight = WordsBandHeight(request.size);
+        recording.bandAt = [&timeline, &bands](int frame) { return bands[std::size_t(timeline.StepAt(frame))]; };
+    }
     return RecordShots(recording, dataFolder, progress);
 }

@@ -19,7 +19,15 @@ struct LessonVideoRequest {
     QString output;
     bool replaceExisting = false;  // as VideoJob's
     VideoFormat format = VideoFormat::Mp4;
+    // Each step's title and text for the band below the model, in that language; none: no band,
+    // and the model's picture fills the frame.
+    std::vector<LocalText> titles;
+    std::vector<LocalText> texts;
+    QString language = QStringLiteral("en");
 };
+
+// The model's part of each frame: the whole frame, or what the band of words leaves above it.
+QSize LessonPictureSize(const LessonVideoRequest &request);
 
 // The video opens on the first step's picture. A step of the same model moves there from the
 // step before; a step that changes model moves there from that model's starting view, as a newly
@@ -31,6 +39,8 @@ public:
     int Frames() const { return m_frames; }
     double Seconds() const;
     Shot At(int frame);
+    // The step whose words the frame shows: the one it moves to or rests at.
+    int StepAt(int frame) const;
 
 private:
     struct Segment {

@@ -2,6 +2,7 @@
 
 #include "ShotRenderer.h"
 
+#include <QPainter>
 #include <memory>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ VideoOutcome RecordShots(const ShotRecording &recording, const std::string &data
     VideoOutcome outcome;
     std::unique_ptr<ShotRenderer> renderer;
     try {
-        renderer = std::make_unique<ShotRenderer>(recording.size, dataFolder);
+        renderer = std::make_unique<ShotRenderer>(recording.size - QSize(0, recording.bandHeight), dataFolder);
         for (DisplayKind kind : recording.models) {
             if (const QString problem = renderer->Prepare(kind); !problem.isEmpty()) {
                 outcome.reason = problem;
@@ -29,7 +30,18 @@ VideoOutcome RecordShots(const ShotRecording &recording, const std::string &data
     job.fps = recording.fps;
     job.frames = recording.frames;
     job.replaceExisting = recording.replaceExisting;
-    return WriteVideo(job, [&](int frame) { return renderer->Draw(recording.shotAt(frame)); }, progress);
+    if (!recording.bandAt)
+        return WriteVideo(job, [&](int frame) { return renderer->Draw(recording.shotAt(frame)); }, progress);
+    return WriteVideo(
+        job,
+        [&](int frame) {
+            QImage picture(recording.size, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.drawImage(0, 0, renderer->Draw(recording.shotAt(frame)));
+            painter.drawImage(0, recording.size.height() - recording.bandHeight, recording.bandAt(frame));
+            return picture;
+        },
+        progress);
 }
 
 VideoOutcome RecordVideo(const RecordingRequest &request, const std::string &dataFolder,

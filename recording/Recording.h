@@ -44,6 +44,10 @@ struct ShotRecording {
     QString output;
     bool replaceExisting = false;  // as VideoJob's
     VideoFormat format = VideoFormat::Mp4;
+    // A band of words below the models' pictures, which then take the frame's height less the
+    // band's; frame by frame, each of the band's height. None: the pictures fill the frame.
+    int bandHeight = 0;
+    std::function<QImage(int frame)> bandAt;
 };
 VideoOutcome RecordShots(const ShotRecording &recording, const std::string &dataFolder,
                          const RecordingProgress &progress);

@@ -1,5 +1,7 @@
 #include "VideoFile.h"
 
+#include "FramePipeline.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/avfilter.h>
@@ -279,8 +281,8 @@ void EncodeYuv(const VideoJob &job, const FrameSource &source, Encoder &encoder,
     if (sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) < 0)
         throw std::runtime_error("no colour conversion to BT.709");
     Frame yuv = NewFrame(encoded.width(), encoded.height(), AV_PIX_FMT_YUV420P);
-    for (int number = 0; number < job.frames; ++number) {
-        const Frame rgb = PaddedFrame(FrameOf(source, job, number), encoded, number);
+    FramePipeline pipeline([&](const QImage &picture, int number) {
+        const Frame rgb = PaddedFrame(picture, encoded, number);
         Check(av_frame_make_writable(yuv.get()), "frame buffer");
         // It answers the rows it wrote, or a negative error.
         const int rows =
@@ -291,8 +293,12 @@ void EncodeYuv(const VideoJob &job, const FrameSource &source, Encoder &encoder,
             throw std::runtime_error("cannot convert frame " + std::to_string(number) + " to YUV 4:2:0");
         yuv->pts = number;
         encoder.Encode(yuv.get());
+    });
+    for (int number = 0; number < job.frames; ++number) {
+        pipeline.Push(FrameOf(source, job, number), number);
         steps.Done();
     }
+    pipeline.Finish();
 }
 
 // First pass: one palette of the colours of all frames.
@@ -308,11 +314,15 @@ Frame MakePalette(const VideoJob &job, const FrameSource &source, Steps &steps)
     Check(avfilter_link(in, 0, palettegen, 0), "palette graph");
     Check(avfilter_link(palettegen, 0, out, 0), "palette graph");
     Check(avfilter_graph_config(graph.get(), nullptr), "palette graph");
-    for (int number = 0; number < job.frames; ++number) {
-        Frame frame = PaddedFrame(FrameOf(source, job, number), job.size, number);
+    FramePipeline pipeline([&](const QImage &picture, int number) {
+        Frame frame = PaddedFrame(picture, job.size, number);
         Check(av_buffersrc_add_frame(in, frame.get()), "palette");
+    });
+    for (int number = 0; number < job.frames; ++number) {
+        pipeline.Push(FrameOf(source, job, number), number);
         steps.Done();
     }
+    pipeline.Finish();
     Check(av_buffersrc_add_frame(in, nullptr), "palette");
     Frame palette;
     Drain(out, [&palette](Frame frame) { palette = std::move(frame); });
@@ -345,12 +355,16 @@ void EncodeGif(const VideoJob &job, const FrameSource &source, Encoder &encoder,
     Check(av_buffersrc_add_frame_flags(colours, palette.get(), AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
     Check(av_buffersrc_add_frame(colours, nullptr), "palette");
     const auto encode = [&encoder](Frame frame) { encoder.Encode(frame.get()); };
-    for (int number = 0; number < job.frames; ++number) {
-        Frame frame = PaddedFrame(FrameOf(source, job, number), job.size, number);
+    FramePipeline pipeline([&](const QImage &picture, int number) {
+        Frame frame = PaddedFrame(picture, job.size, number);
         Check(av_buffersrc_add_frame(in, frame.get()), "palette");
         Drain(out, encode);
+    });
+    for (int number = 0; number < job.frames; ++number) {
+        pipeline.Push(FrameOf(source, job, number), number);
         steps.Done();
     }
+    pipeline.Finish();
     Check(av_buffersrc_add_frame(in, nullptr), "palette");
     Drain(out, encode);
 }

@@ -135,8 +135,8 @@ QString WriteFile(const QTemporaryDir &folder, const QString &name, const QByteA
 
 } // namespace
 
-// The frames at each step's rest are the lesson's pictures of the steps; the frames of a move lie
-// between them.
+// Without words, the frames at each step's rest are the lesson's pictures of the steps; the
+// frames of a move lie between them.
 TEST(RecordCommand, ALessonsVideoShowsItsStepsAndTheMovesBetween)
 {
     QTemporaryDir folder;
@@ -153,7 +153,8 @@ TEST(RecordCommand, ALessonsVideoShowsItsStepsAndTheMovesBetween)
     for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::Gif}) {
         const std::string what = std::string("lesson .") + VideoSuffix(format);
         const QString video = folder.filePath(QStringLiteral("lesson.") + QLatin1String(VideoSuffix(format)));
-        const CommandRun run = Record(common + QStringList{"--fps", "10", "--hold", "0.3", "--output", video});
+        const CommandRun run =
+            Record(common + QStringList{"--no-words", "--fps", "10", "--hold", "0.3", "--output", video});
         ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
         const DecodedVideo decoded = DecodeVideo(video, {2, 4, 6, 9});
         EXPECT_TRUE(decoded.error.isEmpty()) << what << decoded.error.toStdString();
@@ -223,6 +224,12 @@ TEST(RecordCommand, BadInputIsRefusedWithAReasonAndNoFile)
         {lesson + QStringList{"--output", mp4, "--seconds", "3"}, 2, "--seconds is used only with --render"},
         {lesson + QStringList{"--output", mp4, "--output-folder", folder.filePath("steps")}, 2, "give one of them"},
         {lesson + QStringList{"--output-folder", folder.filePath("steps"), "--hold", "2"}, 2, "--hold is used only for a lesson's video"},
+        {lesson + QStringList{"--output-folder", folder.filePath("steps"), "--no-words"}, 2,
+         "--no-words is used only for a lesson's video"},
+        {lesson + QStringList{"--output", folder.filePath("x.pdf"), "--no-words"}, 2,
+         "--no-words is used only for a lesson's video"},
+        {tube + QStringList{"--seconds", "1", "--no-words", "--output", mp4}, 2, "--no-words is used only for a lesson's video"},
+        {{"--no-words"}, 2, "--no-words is used only with --render-lesson"},
         {lesson + QStringList{"--output", mp4, "--size", "5000x300"}, 2, "up to 4096 pixels a side"},
         {longLesson + QStringList{"--output", mp4, "--hold", "600"}, 2, "the lesson's video would run 4200 s"},
         {lesson + QStringList{"--output", folder.filePath("missing/x.mp4")}, 1, "cannot write in"},

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -106,7 +107,10 @@ TEST(VideoFile, EachFormatDecodesBackToItsFramesAndPictures)
         EXPECT_EQ(lastDone, lastTotal);
         EXPECT_EQ(lastTotal, RecordingSteps(job));
 
-        const DecodedVideo video = DecodeVideo(job.fileName);
+        std::set<int> every;
+        for (int n = 0; n < frames; ++n)
+            every.insert(n);
+        const DecodedVideo video = DecodeVideo(job.fileName, every);
         const std::string name = c.codec;
         EXPECT_TRUE(video.error.isEmpty()) << name << ": " << video.error.toStdString();
         EXPECT_EQ(video.codec, QLatin1String(c.codec));
@@ -114,10 +118,19 @@ TEST(VideoFile, EachFormatDecodesBackToItsFramesAndPictures)
             EXPECT_EQ(video.pixelFormat, QLatin1String(c.pixelFormat)) << name;
         EXPECT_EQ(video.size, EncodedSize(c.format, size)) << name;
         EXPECT_EQ(video.frames, frames) << name;
-        for (const auto &[decoded, number] : {std::pair{video.first, 0}, std::pair{video.last, frames - 1}}) {
-            const PictureDifference difference = ComparePictures(Cropped(decoded, size), TestFrame(size, number));
+        // Every frame is the source's picture of its number, in order: none dropped, doubled or
+        // swapped on the way to the encoder.
+        ASSERT_EQ(video.kept.size(), std::size_t(frames)) << name;
+        for (const auto &[number, decoded] : video.kept) {
+            const QImage picture = Cropped(decoded, size);
+            const PictureDifference difference = ComparePictures(picture, TestFrame(size, number));
             EXPECT_LE(difference.meanChannel, c.tolerance.meanChannel) << name << " frame " << number;
             EXPECT_LE(difference.farShare, c.tolerance.farShare) << name << " frame " << number;
+            for (int neighbour : {number - 1, number + 1})
+                if (neighbour >= 0 && neighbour < frames)
+                    EXPECT_LT(difference.meanChannel,
+                              ComparePictures(picture, TestFrame(size, neighbour)).meanChannel)
+                        << name << " frame " << number << " looks like frame " << neighbour;
         }
         // The padding repeats the picture's edge instead of adding a black or green seam.
         if (video.size != size) {
