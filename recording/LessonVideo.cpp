@@ -77,6 +77,7 @@ Shot LessonTimeline::At(int frame)
     }
     shot.orthographic = step.orthographic;
     shot.pixelScale = PixelScaleForSize(step.model, LessonPictureSize(m_request));
+    shot.highlighted = step.highlighted;
     return shot;
 }
 

@@ -4,6 +4,7 @@
 
 #include "BraunForm.h"
 #include "DisplaySurface.h"
+#include "HighlightPixels.h"
 #include "LessonPlayer.h"
 #include "ModelParts.h"
 #include "PartInfoStrip.h"
@@ -19,18 +20,6 @@ const QByteArray PointingLesson = R"({"format": "veloran-lesson", "version": 2, 
   {"title": "The gun", "model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0,
    "highlight": ["anode", "cathode"]},
   {"title": "Nothing pointed at", "model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0}]})";
-
-// The highlight's magenta: red and blue high, green low; no model draws it otherwise.
-int MagentaPixels(const QImage &picture)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            count += qRed(p) > 150 && qBlue(p) > 140 && qGreen(p) < 90;
-        }
-    return count;
-}
 
 int PartMark(const char *id)
 {

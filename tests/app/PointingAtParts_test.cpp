@@ -3,6 +3,7 @@
 
 #include "BraunForm.h"
 #include "DisplaySurface.h"
+#include "HighlightPixels.h"
 #include "PartInfoStrip.h"
 
 #include <QCheckBox>
@@ -73,17 +74,6 @@ protected:
     static bool Shown(const QStringList &texts) { return !texts.isEmpty(); }
     static bool Gone(const QStringList &texts) { return texts.isEmpty(); }
 
-    // Pixels of the highlight's magenta: red and blue high, green low.
-    static int MagentaPixels(const QImage &picture)
-    {
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb p = picture.pixel(x, y);
-                count += qRed(p) > 150 && qBlue(p) > 140 && qGreen(p) < 90;
-            }
-        return count;
-    }
 
     QStringList StripTexts() const
     {

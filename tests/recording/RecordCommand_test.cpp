@@ -1,5 +1,6 @@
 #include "../app/ProgramRun.h"
 #include "DecodedVideo.h"
+#include "HighlightPixels.h"
 #include "Motion.h"
 #include "VideoFormat.h"
 
@@ -285,4 +286,23 @@ TEST(RecordCommand, ShowsItsProgressOnlyOnATerminal)
     EXPECT_TRUE(run.out.contains(QLatin1String("recording  10%"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("recording 100%"))) << run.out.toStdString();
     EXPECT_EQ(DecodeVideo(video).frames, 10);
+}
+
+TEST(RecordCommand, ALessonsVideoDrawsItsStepsHighlights)
+{
+    QTemporaryDir folder;
+    const QString lesson = folder.filePath("parts.veloran");
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "veloran-lesson", "version": 2, "title": "Parts", "steps": [
+        {"model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0, "highlight": ["anode"]},
+        {"model": "tube", "set": {"EinschaltenBtn": 1}, "view": "front", "seconds": 0}]})");
+    file.close();
+    const QString video = folder.filePath("parts.mp4");
+    const CommandRun run = Record({"--render-lesson", lesson, "--output", video, "--hold", "1", "--no-words", "--fps", "10"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const DecodedVideo decoded = DecodeVideo(video, {5, 15});
+    ASSERT_EQ(decoded.frames, 20);
+    EXPECT_GT(MagentaPixels(decoded.kept.at(5)), 50);
+    EXPECT_EQ(MagentaPixels(decoded.kept.at(15)), 0);
 }
