@@ -26,6 +26,8 @@ QStringList RenderArguments(const LessonStep &step)
         arguments << QStringLiteral("--view") << *step.view;
     if (step.pose)
         arguments << PoseArguments(*step.pose);
+    if (!step.highlight.isEmpty())
+        arguments << QStringLiteral("--highlight") << step.highlight.join(QLatin1Char(','));
     return arguments;
 }
 
