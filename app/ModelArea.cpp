@@ -1,6 +1,7 @@
 #include "ModelArea.h"
 
 #include "PngFile.h"
+#include "QtThreadFuture.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -12,7 +13,7 @@ std::future<QImage> ModelArea::ReadPicture()
     const QString file = QStringLiteral(":/veloran/") +
                          tr("Image1.png", "the picture behind the model windows, lettered in this language");
     // The file holds greys; smooth scaling is quick only from 32-bit colour.
-    return std::async(std::launch::async, [file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
+    return OnQtThread<QImage>([file] { return ReadPng(file).convertToFormat(QImage::Format_RGB32); });
 }
 
 ModelArea::ModelArea(std::future<QImage> picture, QWidget *parent) : QMdiArea(parent), m_reading(std::move(picture))

@@ -4,6 +4,7 @@
 #include "LessonController.h"
 #include "Preferences.h"
 #include "ProgramIcon.h"
+#include "QtThreadFuture.h"
 #include "RenderCommand.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
     PreferFusionStyle();
     VeloranApplication application(argc, argv);
     // The icon's pictures are read meanwhile; the window needs them only when it shows.
-    std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, ProgramIconImages);
+    std::future<std::vector<QImage>> iconImages = OnQtThread<std::vector<QImage>>(ProgramIconImages);
     QSettings settings;
     const Preferences remembered = ReadPreferences(settings);
     // --lang and --colours speak for this run only: the page shows them, the file keeps the
