@@ -23,6 +23,12 @@ void PartPointing::ClearSelection()
     m_selected = PartMarks::Unmarked;
 }
 
+void PartPointing::Select(int part)
+{
+    m_click.reset();
+    m_selected = part;
+}
+
 std::optional<QPoint> PartPointing::PickDue(std::uint32_t now, bool dragging, bool viewChanged) const
 {
     if (m_click)

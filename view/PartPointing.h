@@ -21,6 +21,8 @@ public:
     // A click without a drag: the part under it is chosen at the next frame.
     void Clicked(QPoint pixel);
     void ClearSelection();
+    // Chosen by other means than a click, e.g. from a list of the parts.
+    void Select(int part);
 
     // Where the frame should pick, if anywhere: a click first, then the hovered pixel when due.
     // No hover is looked up while a drag turns the model.

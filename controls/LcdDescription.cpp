@@ -1,0 +1,80 @@
+#include "ModelDescription.h"
+
+#include "SubpixelValues.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString Tr(const char *source)
+{
+    return QCoreApplication::translate("ModelDescription", source);
+}
+
+struct Subpixel {
+    SubpixelKind kind;
+    bool LcdOptions::*shown;
+    const char *name;
+};
+
+constexpr Subpixel Subpixels[] = {
+    {SubpixelKind::Red, &LcdOptions::showPixelR, QT_TRANSLATE_NOOP("ModelDescription", "red")},
+    {SubpixelKind::Green, &LcdOptions::showPixelG, QT_TRANSLATE_NOOP("ModelDescription", "green")},
+    {SubpixelKind::Blue, &LcdOptions::showPixelB, QT_TRANSLATE_NOOP("ModelDescription", "blue")},
+};
+
+QString WhichSubpixels(const LcdOptions &options)
+{
+    QStringList shown;
+    for (const Subpixel &subpixel : Subpixels)
+        if (options.*subpixel.shown)
+            shown << Tr(subpixel.name);
+    if (shown.isEmpty())
+        return Tr("One pixel of a liquid crystal display; none of its three subpixels is shown.");
+    return Tr("One pixel of a liquid crystal display, its layers taken apart; subpixels shown: %1.")
+        .arg(shown.join(Tr(", ")));
+}
+
+QString HowFarTheLightGets(const LcdOptions &options)
+{
+    if (!options.turnedOn)
+        return Tr("The backlight is off: no light passes.");
+    switch (options.lightProgress) {
+    case 0: return Tr("The backlight is on; the light's way is not shown yet.");
+    case 1: return Tr("The backlight gives off unpolarized light.");
+    case 2: return Tr("The light has passed the rear polarizer and is polarized.");
+    case 3: return Tr("The polarized light has passed the liquid crystal, which turns its polarization.");
+    case 4: return Tr("The turned light has passed the colour filter and is coloured.");
+    default: break;
+    }
+    return Tr("The coloured light leaves through the front polarizer.");
+}
+
+// The front polarizer passes what the crystal turned onto its axis: the model draws the light
+// leaving as high as the value's share.
+QString WhatTheValuesLetThrough(const LcdOptions &options)
+{
+    QStringList values;
+    for (const Subpixel &subpixel : Subpixels) {
+        if (!(options.*subpixel.shown))
+            continue;
+        const int value = ValueOf(options, subpixel.kind);
+        values << Tr("the %1 subpixel's value %2 % turns the light by %3° and lets %2 % of it through")
+                      .arg(Tr(subpixel.name))
+                      .arg(value)
+                      .arg(static_cast<double>(TwistAngle(value)), 0, 'g', 3);
+    }
+    if (values.isEmpty())
+        return {};
+    QString sentence = values.join(Tr("; ")) + QLatin1Char('.');
+    sentence[0] = sentence[0].toUpper();
+    return QLatin1Char(' ') + sentence;
+}
+
+} // namespace
+
+QString LcdDescription(const LcdOptions &options)
+{
+    return WhichSubpixels(options) + QLatin1Char(' ') + HowFarTheLightGets(options) + WhatTheValuesLetThrough(options);
+}
