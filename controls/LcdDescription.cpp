@@ -51,8 +51,8 @@ QString HowFarTheLightGets(const LcdOptions &options)
     return Tr("The coloured light leaves through the front polarizer.");
 }
 
-// The front polarizer passes what the crystal turned onto its axis: the model draws the light
-// leaving as high as the value's share.
+// The model draws the light leaving as high as the value's share, not by Malus's law: the text
+// says what is drawn.
 QString WhatTheValuesLetThrough(const LcdOptions &options)
 {
     QStringList values;
@@ -60,7 +60,8 @@ QString WhatTheValuesLetThrough(const LcdOptions &options)
         if (!(options.*subpixel.shown))
             continue;
         const int value = ValueOf(options, subpixel.kind);
-        values << Tr("the %1 subpixel's value %2 % turns the light by %3° and lets %2 % of it through")
+        values << Tr("the %1 subpixel at %2 %: the crystal turns the light by %3°, and the light leaving is drawn %2 % "
+                     "as high as at full value")
                       .arg(Tr(subpixel.name))
                       .arg(value)
                       .arg(static_cast<double>(TwistAngle(value)), 0, 'g', 3);
