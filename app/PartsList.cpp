@@ -23,13 +23,21 @@ PartsList::PartsList(QWidget *parent) : QListWidget(parent)
 void PartsList::Show(const PartTable &table, int selectedMark)
 {
     const QSignalBlocker quiet(this);
-    clear();
-    for (const PartText &part : table.parts) {
-        auto *item = new QListWidgetItem(QCoreApplication::translate(table.context, part.name), this);
+    // The same parts in another language keep their items, and a screen reader its place.
+    bool same = count() == static_cast<int>(table.parts.size());
+    for (int row = 0; same && row < count(); ++row)
+        same = item(row)->data(MarkRole).toInt() == table.parts[row].mark;
+    if (!same) {
+        clear();
+        for (const PartText &part : table.parts)
+            (new QListWidgetItem(this))->setData(MarkRole, part.mark);
+    }
+    for (int row = 0; row < count(); ++row) {
+        const PartText &part = table.parts[row];
         const QString explanation = QCoreApplication::translate(table.context, part.explanation);
-        item->setData(Qt::AccessibleDescriptionRole, explanation);
-        item->setToolTip(explanation);
-        item->setData(MarkRole, part.mark);
+        item(row)->setText(QCoreApplication::translate(table.context, part.name));
+        item(row)->setData(Qt::AccessibleDescriptionRole, explanation);
+        item(row)->setToolTip(explanation);
     }
     ShowSelected(selectedMark);
 }
