@@ -8,11 +8,6 @@
 
 namespace {
 
-QString Tr(const char *source)
-{
-    return QCoreApplication::translate("ModelDescription", source);
-}
-
 // Angles differ by whole turns only.
 bool SameAngle(float a, float b)
 {
@@ -47,8 +42,8 @@ const char *PresetView(const ViewPose &pose)
 
 QString ViewDescription(const ViewPose &pose, bool orthographic)
 {
-    return Tr("%1, %2.").arg(Tr(PresetView(pose)),
-                             orthographic ? Tr("without perspective") : Tr("in perspective"));
+    return QCoreApplication::translate("ModelDescription", "%1, %2.").arg(QCoreApplication::translate("ModelDescription", PresetView(pose)),
+                             orthographic ? QCoreApplication::translate("ModelDescription", "without perspective") : QCoreApplication::translate("ModelDescription", "in perspective"));
 }
 
 QString ModelDescription(DisplayKind kind, const ControlState &state, const ViewPose &pose, bool orthographic,
@@ -64,6 +59,6 @@ QString ModelDescription(DisplayKind kind, const ControlState &state, const View
     const PartTable parts = ModelParts(kind, state);
     if (const PartText *selected = parts.ByMark(selectedPart))
         text += QLatin1Char(' ') +
-                Tr("Selected part: %1.").arg(QCoreApplication::translate(parts.context, selected->name));
+                QCoreApplication::translate("ModelDescription", "Selected part: %1.").arg(QCoreApplication::translate(parts.context, selected->name));
     return text;
 }

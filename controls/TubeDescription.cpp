@@ -5,34 +5,29 @@
 
 namespace {
 
-QString Tr(const char *source)
-{
-    return QCoreApplication::translate("ModelDescription", source);
-}
-
 QString WhatTube(const TubeOptions &options)
 {
     const bool plates = options.deflectionKind == 0;
     if (options.braunTube)
-        return plates ? Tr("A Braun tube: one electron beam, bent by the electric field between deflection plates.")
-                      : Tr("A Braun tube: one electron beam, bent by the magnetic field of deflection coils.");
-    return plates ? Tr("A colour television tube: three electron beams, for red, green and blue, bent by the "
+        return plates ? QCoreApplication::translate("ModelDescription", "A Braun tube: one electron beam, bent by the electric field between deflection plates.")
+                      : QCoreApplication::translate("ModelDescription", "A Braun tube: one electron beam, bent by the magnetic field of deflection coils.");
+    return plates ? QCoreApplication::translate("ModelDescription", "A colour television tube: three electron beams, for red, green and blue, bent by the "
                        "electric field between deflection plates.")
-                  : Tr("A colour television tube: three electron beams, for red, green and blue, bent by the "
+                  : QCoreApplication::translate("ModelDescription", "A colour television tube: three electron beams, for red, green and blue, bent by the "
                        "magnetic field of deflection coils.");
 }
 
 QString HowFarTheElectronsGet(const TubeOptions &options)
 {
     if (!options.powerOn)
-        return Tr("The power is off: the cathode gives off no electrons.");
+        return QCoreApplication::translate("ModelDescription", "The power is off: the cathode gives off no electrons.");
     switch (options.beamProgress) {
-    case 0: return Tr("The power is on; the electrons' way is not shown yet.");
-    case 1: return Tr("The power is on: the hot cathode gives off electrons.");
-    case 2: return Tr("The power is on: the electrons have come as far as the deflection unit.");
+    case 0: return QCoreApplication::translate("ModelDescription", "The power is on; the electrons' way is not shown yet.");
+    case 1: return QCoreApplication::translate("ModelDescription", "The power is on: the hot cathode gives off electrons.");
+    case 2: return QCoreApplication::translate("ModelDescription", "The power is on: the electrons have come as far as the deflection unit.");
     default: break;
     }
-    return Tr("The power is on: the electrons fly all the way to the screen.");
+    return QCoreApplication::translate("ModelDescription", "The power is on: the electrons fly all the way to the screen.");
 }
 
 // As seen from the front, from the middle of the screen towards its edge: a track at its
@@ -46,8 +41,8 @@ QString Sideways(const TubeOptions &options)
 {
     const int share = ShareOfTheWay(options.horizontal, options.horizontalMax);
     if (share == 0)
-        return Tr("in the middle from left to right");
-    return (options.horizontal > 0 ? Tr("%1 % of the way to the right edge") : Tr("%1 % of the way to the left edge"))
+        return QCoreApplication::translate("ModelDescription", "in the middle from left to right");
+    return (options.horizontal > 0 ? QCoreApplication::translate("ModelDescription", "%1 % of the way to the right edge") : QCoreApplication::translate("ModelDescription", "%1 % of the way to the left edge"))
         .arg(share);
 }
 
@@ -55,8 +50,8 @@ QString UpOrDown(const TubeOptions &options)
 {
     const int share = ShareOfTheWay(options.vertical, options.verticalMax);
     if (share == 0)
-        return Tr("in the middle from top to bottom");
-    return (options.vertical > 0 ? Tr("%1 % of the way to the top edge") : Tr("%1 % of the way to the bottom edge"))
+        return QCoreApplication::translate("ModelDescription", "in the middle from top to bottom");
+    return (options.vertical > 0 ? QCoreApplication::translate("ModelDescription", "%1 % of the way to the top edge") : QCoreApplication::translate("ModelDescription", "%1 % of the way to the bottom edge"))
         .arg(share);
 }
 
@@ -64,10 +59,10 @@ QString WhereTheBeamLands(const TubeOptions &options)
 {
     const bool reachesScreen = options.powerOn && options.beamProgress >= 3;
     if (options.horizontal == 0 && options.vertical == 0)
-        return reachesScreen ? Tr("The beam is not deflected and lands in the middle of the screen.")
-                             : Tr("The deflection is off: a beam would land in the middle of the screen.");
-    return (reachesScreen ? Tr("Seen from the front, the beam lands %1 and %2.")
-                          : Tr("Seen from the front, a beam would land %1 and %2."))
+        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is not deflected and lands in the middle of the screen.")
+                             : QCoreApplication::translate("ModelDescription", "The deflection is off: a beam would land in the middle of the screen.");
+    return (reachesScreen ? QCoreApplication::translate("ModelDescription", "Seen from the front, the beam lands %1 and %2.")
+                          : QCoreApplication::translate("ModelDescription", "Seen from the front, a beam would land %1 and %2."))
         .arg(Sideways(options), UpOrDown(options));
 }
 
