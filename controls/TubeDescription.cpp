@@ -61,8 +61,8 @@ QString WhereTheBeamLands(const TubeOptions &options)
     if (options.horizontal == 0 && options.vertical == 0)
         return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is not deflected and lands in the middle of the screen.")
                              : QCoreApplication::translate("ModelDescription", "The deflection is off: a beam would land in the middle of the screen.");
-    return (reachesScreen ? QCoreApplication::translate("ModelDescription", "Seen from the front, the beam lands %1 and %2.")
-                          : QCoreApplication::translate("ModelDescription", "Seen from the front, a beam would land %1 and %2."))
+    return (reachesScreen ? QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, the beam lands %1 and %2.")
+                          : QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, a beam would land %1 and %2."))
         .arg(Sideways(options), UpOrDown(options));
 }
 

@@ -562,16 +562,16 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Ablenkung ist aus: Ein Strahl träfe den Schirm in der Mitte.</translation>
     </message>
     <message>
-        <source>Seen from the front, the beam lands %1 and %2.</source>
-        <translation>Von vorne gesehen trifft der Strahl %1 und %2 auf.</translation>
-    </message>
-    <message>
-        <source>Seen from the front, a beam would land %1 and %2.</source>
-        <translation>Von vorne gesehen träfe ein Strahl %1 und %2 auf.</translation>
-    </message>
-    <message>
         <source>the %1 subpixel at %2 %: the crystal turns the light by %L3°, and the light leaving is drawn %2 % as high as at full value</source>
         <translation>das %1e Subpixel bei %2 %: Der Kristall dreht das Licht um %L3°, und das austretende Licht ist %2 % so hoch gezeichnet wie bei vollem Wert</translation>
+    </message>
+    <message>
+        <source>Looking at the screen from in front, the beam lands %1 and %2.</source>
+        <translation>Mit Blick von vorn auf den Schirm trifft der Strahl %1 und %2 auf.</translation>
+    </message>
+    <message>
+        <source>Looking at the screen from in front, a beam would land %1 and %2.</source>
+        <translation>Mit Blick von vorn auf den Schirm träfe ein Strahl %1 und %2 auf.</translation>
     </message>
 </context>
 <context>

@@ -168,5 +168,5 @@ TEST_F(PartsListTest, TheDescriptionFollowsADraggedTrackWithinHalfASecond)
     EXPECT_TRUE(after.contains("a beam would land 60 % of the way to the right edge and in the middle from top to "
                                "bottom")) << after.toStdString();
     form->Button3->click();
-    EXPECT_TRUE(DescriptionOnceIt([](const QString &d) { return d.contains("front"); }).contains("Seen from the front"));
+    EXPECT_TRUE(DescriptionOnceIt([](const QString &d) { return d.contains("Seen from the front"); }).contains("Seen from the front"));
 }

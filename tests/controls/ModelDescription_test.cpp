@@ -40,7 +40,7 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.tube.vertical = -20;
          },
          "A Braun tube: one electron beam, bent by the magnetic field of deflection coils. The power is on: the "
-         "electrons fly all the way to the screen. Seen from the front, the beam lands 40 % of the way to the right "
+         "electrons fly all the way to the screen. Looking at the screen from in front, the beam lands 40 % of the way to the right "
          "edge and 20 % of the way to the bottom edge."},
         {"the colour tube at its left limit, the beam half way", DisplayKind::Tube,
          [](ControlState &s) {
@@ -53,8 +53,8 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.tube.beamProgress = 2;
          },
          "A colour television tube: three electron beams, for red, green and blue, bent by the electric field "
-         "between deflection plates. The power is on: the electrons have come as far as the deflection unit. Seen "
-         "from the front, a beam would land 100 % of the way to the left edge and 50 % of the way to the top edge."},
+         "between deflection plates. The power is on: the electrons have come as far as the deflection unit. Looking at the screen "
+         "from in front, a beam would land 100 % of the way to the left edge and 50 % of the way to the top edge."},
         {"the tube on, the beam not drawn, deflected upwards only", DisplayKind::Tube,
          [](ControlState &s) {
              s.tube.powerOn = true;
@@ -62,7 +62,7 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.tube.vertical = 100;
          },
          "A Braun tube: one electron beam, bent by the electric field between deflection plates. The power is on; "
-         "the electrons' way is not shown yet. Seen from the front, a beam would land in the middle from left to "
+         "the electrons' way is not shown yet. Looking at the screen from in front, a beam would land in the middle from left to "
          "right and 100 % of the way to the top edge."},
         {"the LCD as the panel starts", DisplayKind::Lcd, [](ControlState &) {},
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The backlight is "
