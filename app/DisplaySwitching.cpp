@@ -39,6 +39,7 @@ void TSettingsForm::AddModelWindow(DisplayWindow *window)
     QString problem = OpenGlProblem();
     if (problem.isEmpty()) {
         connect(window, &DisplayWindow::Closed, this, &TSettingsForm::ModelWindowClosed);
+        connect(window, &DisplayWindow::PartSelected, this, [this, window](int mark) { FollowSelection(window, mark); });
         m_mdiArea->addSubWindow(window);
         window->adjustSize();  // the client size it has when not maximised
         window->showMaximized();
@@ -50,6 +51,8 @@ void TSettingsForm::AddModelWindow(DisplayWindow *window)
         return;
     }
     ShowPagesOf(window->Kind(), true);
+    FollowParts();
+    DescribeModelWindows();
 }
 
 // The window goes, its reference empties and its button rises; the panel goes on.
@@ -144,6 +147,7 @@ void TSettingsForm::ModelWindowClosed(DisplayWindow *window)
     case DisplayKind::Plasma: PlasmaForm = nullptr; break;
     }
     ShowPagesOf(kind, false);
+    FollowParts();
     if (!m_closingFromPanel)
         ControlsOf(kind).button->setChecked(false);
 }

@@ -177,6 +177,7 @@ void TSettingsForm::BuildInformationPage()
         }
     });
     BuildPreferenceControls();
+    BuildPartsList();
 }
 
 void TSettingsForm::KeepTranslated(std::function<void()> translate)
@@ -215,6 +216,8 @@ bool TSettingsForm::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_client && (type == QEvent::Resize || type == QEvent::LayoutRequest)) ||
         (watched == m_modelAreaBar && (type == QEvent::Show || type == QEvent::Hide)))
         LayOutClient();
+    if (watched == TabSheet4 && type == QEvent::Resize)
+        LayOutPartsList();
     return QMainWindow::eventFilter(watched, event);
 }
 

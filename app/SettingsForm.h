@@ -14,6 +14,7 @@
 #include <optional>
 
 struct AnimationOffer;
+struct PartText;
 class MovedControls;
 
 class ColorTrackBar;
@@ -23,6 +24,7 @@ class LessonBar;
 class LessonController;
 class ModelArea;
 class PageControl;
+class PartsList;
 class RadioGroup;
 class SpinEdit;
 class TBraunForm;
@@ -129,6 +131,8 @@ public:
     QCheckBox *ProjectorColoursCheck = nullptr;
     QLabel *LanguageLbl = nullptr;
     QComboBox *LanguageBox = nullptr;  // the system's, then one item per language, its code as data
+    QLabel *PartsLbl = nullptr;
+    PartsList *PartsBox = nullptr;  // the parts of the model window PartsWindow names
 
     // "Beam Options".
     QScrollArea *ScrollBox1 = nullptr;
@@ -182,6 +186,10 @@ public:
 
     QTimer *PositionsTmr = nullptr;
     QTimer *AutoAblenkungTmr = nullptr;
+    // Tells assistive technology what each model window shows, at most this often while a
+    // control moves.
+    static constexpr int DescriptionIntervalMs = 500;
+    QTimer *DescriptionTmr = nullptr;
 
     // Handlers, named after their control and event.
     void SpeedButton1Click();
@@ -221,6 +229,9 @@ public:
     // The readout's text as built, lines separated by line feed + carriage return.
     const QString &PositionsCaption() const { return m_positionsCaption; }
 
+    // The window whose parts the list shows: the rendering one, else the last open one.
+    DisplayWindow *PartsWindow() const;
+
     // The swatch's fill, red in the lowest byte; white until a bar first moves.
     int SwatchColor() const { return m_swatchColor; }
 
@@ -243,6 +254,11 @@ private:
     void BuildSelectScreenPage();
     void BuildInformationPage();
     void BuildPreferenceControls();
+    void BuildPartsList();
+    void LayOutPartsList();
+    void FollowParts();
+    void FollowSelection(DisplayWindow *window, int mark);
+    void DescribeModelWindows();
     void BuildBeamOptionsPage();
     void BuildOptionsTubePage();
     void BuildLcdPages();
@@ -292,6 +308,8 @@ private:
     std::vector<std::function<void()>> m_translations;
     MovedControls *m_moved = nullptr;
     QString m_videoFolder;  // where the last video went
+    QPointer<DisplayWindow> m_partsWindow;  // whose parts the list shows
+    const PartText *m_partsShown = nullptr;  // and from which table
 };
 
 template <typename Control>

@@ -40,6 +40,7 @@ void TSettingsForm::viewPerspectiveClick()
 
 void TSettingsForm::PositionsTmrTimer()
 {
+    FollowParts();
     // The last open kind in the order tube, LCD, plasma wins.
     const DisplayWindow *shown = nullptr;
     for (DisplayKind kind : AllDisplayKinds)

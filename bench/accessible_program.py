@@ -43,19 +43,29 @@ def application(timeout=30):
 
 
 @contextlib.contextmanager
-def running_program(executable):
-    """The program's accessible application, started in English with the settings of a fresh
-    user (whatever this machine remembers), on an Xvfb display whose number Xvfb picks."""
+def own_display():
+    """An Xvfb display whose number Xvfb picks, for as long as the context lasts."""
     reader, writer = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                             pass_fds=(writer,))
     os.close(writer)
     with os.fdopen(reader) as numbers:
         display = ":" + numbers.readline().strip()
+    try:
+        yield display
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+@contextlib.contextmanager
+def program_on(executable, display, language="en", environment=None):
+    """The program's accessible application on that display, started in the language with the
+    settings of a fresh user (whatever this machine remembers)."""
     with tempfile.TemporaryDirectory() as config:
         env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
-        program = subprocess.Popen([executable, "--lang", "en"], env=env, stdout=subprocess.DEVNULL,
+                   QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config, **(environment or {}))
+        program = subprocess.Popen([executable, "--lang", language], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
             app = application()
@@ -64,5 +74,10 @@ def running_program(executable):
         finally:
             program.terminate()
             program.wait(timeout=20)
-            xvfb.terminate()
-            xvfb.wait()
+
+
+@contextlib.contextmanager
+def running_program(executable):
+    """The program in English on a display of its own."""
+    with own_display() as display, program_on(executable, display) as app:
+        yield app

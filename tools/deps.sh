@@ -10,6 +10,7 @@ VELORAN_PACKAGES=(
   libgtest-dev
   libavcodec-dev libavformat-dev libswscale-dev libavfilter-dev libavutil-dev
   xvfb xauth poppler-utils
+  dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-wine
   dpkg-dev file desktop-file-utils appstream lintian shared-mime-info libxml2-utils
   ccache clang libclang-rt-14-dev

@@ -364,6 +364,217 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ModelDescription</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>Seen from above</source>
+        <translation>Von oben gesehen</translation>
+    </message>
+    <message>
+        <source>Seen from below</source>
+        <translation>Von unten gesehen</translation>
+    </message>
+    <message>
+        <source>Seen from the front</source>
+        <translation>Von vorne gesehen</translation>
+    </message>
+    <message>
+        <source>Seen from behind</source>
+        <translation>Von hinten gesehen</translation>
+    </message>
+    <message>
+        <source>Seen from the right</source>
+        <translation>Von rechts gesehen</translation>
+    </message>
+    <message>
+        <source>Seen from above, diagonally from the front left</source>
+        <translation>Von oben gesehen, schräg von vorne links</translation>
+    </message>
+    <message>
+        <source>Seen from the left</source>
+        <translation>Von links gesehen</translation>
+    </message>
+    <message>
+        <source>Turned to a view of your own</source>
+        <translation>In eine eigene Ansicht gedreht</translation>
+    </message>
+    <message>
+        <source>One pixel of a liquid crystal display; none of its three subpixels is shown.</source>
+        <translation>Ein Pixel eines Flüssigkristallbildschirms; keines seiner drei Subpixel wird gezeigt.</translation>
+    </message>
+    <message>
+        <source>One pixel of a liquid crystal display, its layers taken apart; subpixels shown: %1.</source>
+        <translation>Ein Pixel eines Flüssigkristallbildschirms, in seine Schichten zerlegt; gezeigte Subpixel: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>The backlight is off: no light passes.</source>
+        <translation>Die Hintergrundbeleuchtung ist aus: Es geht kein Licht hindurch.</translation>
+    </message>
+    <message>
+        <source>The backlight is on; the light&apos;s way is not shown yet.</source>
+        <translation>Die Hintergrundbeleuchtung ist an; der Weg des Lichts wird noch nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>The backlight gives off unpolarized light.</source>
+        <translation>Die Hintergrundbeleuchtung strahlt unpolarisiertes Licht aus.</translation>
+    </message>
+    <message>
+        <source>The light has passed the rear polarizer and is polarized.</source>
+        <translation>Das Licht hat den hinteren Polarisationsfilter durchquert und ist polarisiert.</translation>
+    </message>
+    <message>
+        <source>The polarized light has passed the liquid crystal, which turns its polarization.</source>
+        <translation>Das polarisierte Licht hat den Flüssigkristall durchquert, der seine Polarisation dreht.</translation>
+    </message>
+    <message>
+        <source>The turned light has passed the colour filter and is coloured.</source>
+        <translation>Das gedrehte Licht hat den Farbfilter durchquert und ist farbig.</translation>
+    </message>
+    <message>
+        <source>The coloured light leaves through the front polarizer.</source>
+        <translation>Das farbige Licht tritt durch den vorderen Polarisationsfilter aus.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>without perspective</source>
+        <translation>ohne Perspektive</translation>
+    </message>
+    <message>
+        <source>in perspective</source>
+        <translation>perspektivisch</translation>
+    </message>
+    <message>
+        <source>Selected part: %1.</source>
+        <translation>Gewähltes Teil: %1.</translation>
+    </message>
+    <message>
+        <source>One plasma pixel, cut open: three gas-filled channels with red, green and blue phosphor between barrier ribs, display electrodes on the front glass and an address electrode under each channel on the rear glass.</source>
+        <translation>Ein Plasmapixel, aufgeschnitten: drei gasgefüllte Kanäle mit rotem, grünem und blauem Leuchtstoff zwischen Trennrippen, Displayelektroden auf dem vorderen Glas und eine Adresselektrode unter jedem Kanal auf dem hinteren Glas.</translation>
+    </message>
+    <message>
+        <source>A grid of %1 by %2 plasma pixels, cut open, each with a red, a green and a blue channel.</source>
+        <translation>Ein Raster aus %1 mal %2 Plasmapixeln, aufgeschnitten, jedes mit einem roten, einem grünen und einem blauen Kanal.</translation>
+    </message>
+    <message>
+        <source>The layers lie together as in a panel.</source>
+        <translation>Die Schichten liegen aufeinander wie in einem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>The layers are taken apart: the front plate is lifted and the rear plate lowered, each by %1 % of a cell&apos;s width.</source>
+        <translation>Die Schichten sind auseinandergezogen: Die vordere Platte ist angehoben und die hintere gesenkt, jede um %1 % der Breite einer Zelle.</translation>
+    </message>
+    <message>
+        <source>The ribs that close the ends of the channels are hidden, so the channels lie open along their length.</source>
+        <translation>Die Rippen, die die Enden der Kanäle schließen, sind ausgeblendet; die Kanäle liegen der Länge nach offen.</translation>
+    </message>
+    <message>
+        <source>All barrier ribs are shown.</source>
+        <translation>Alle Trennrippen werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>A Braun tube: one electron beam, bent by the electric field between deflection plates.</source>
+        <translation>Eine Braunsche Röhre: ein Elektronenstrahl, abgelenkt durch das elektrische Feld zwischen Ablenkplatten.</translation>
+    </message>
+    <message>
+        <source>A Braun tube: one electron beam, bent by the magnetic field of deflection coils.</source>
+        <translation>Eine Braunsche Röhre: ein Elektronenstrahl, abgelenkt durch das Magnetfeld von Ablenkspulen.</translation>
+    </message>
+    <message>
+        <source>A colour television tube: three electron beams, for red, green and blue, bent by the electric field between deflection plates.</source>
+        <translation>Eine Farbfernsehröhre: drei Elektronenstrahlen, für Rot, Grün und Blau, abgelenkt durch das elektrische Feld zwischen Ablenkplatten.</translation>
+    </message>
+    <message>
+        <source>A colour television tube: three electron beams, for red, green and blue, bent by the magnetic field of deflection coils.</source>
+        <translation>Eine Farbfernsehröhre: drei Elektronenstrahlen, für Rot, Grün und Blau, abgelenkt durch das Magnetfeld von Ablenkspulen.</translation>
+    </message>
+    <message>
+        <source>The power is off: the cathode gives off no electrons.</source>
+        <translation>Der Strom ist aus: Die Kathode gibt keine Elektronen ab.</translation>
+    </message>
+    <message>
+        <source>The power is on; the electrons&apos; way is not shown yet.</source>
+        <translation>Der Strom ist an; der Weg der Elektronen wird noch nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>The power is on: the hot cathode gives off electrons.</source>
+        <translation>Der Strom ist an: Die heiße Kathode gibt Elektronen ab.</translation>
+    </message>
+    <message>
+        <source>The power is on: the electrons have come as far as the deflection unit.</source>
+        <translation>Der Strom ist an: Die Elektronen sind bis zur Ablenkeinheit gekommen.</translation>
+    </message>
+    <message>
+        <source>The power is on: the electrons fly all the way to the screen.</source>
+        <translation>Der Strom ist an: Die Elektronen fliegen bis zum Schirm.</translation>
+    </message>
+    <message>
+        <source>in the middle from left to right</source>
+        <translation>zwischen links und rechts in der Mitte</translation>
+    </message>
+    <message>
+        <source>%1 % of the way to the right edge</source>
+        <translation>%1 % des Wegs zum rechten Rand</translation>
+    </message>
+    <message>
+        <source>%1 % of the way to the left edge</source>
+        <translation>%1 % des Wegs zum linken Rand</translation>
+    </message>
+    <message>
+        <source>in the middle from top to bottom</source>
+        <translation>zwischen oben und unten in der Mitte</translation>
+    </message>
+    <message>
+        <source>%1 % of the way to the top edge</source>
+        <translation>%1 % des Wegs zum oberen Rand</translation>
+    </message>
+    <message>
+        <source>%1 % of the way to the bottom edge</source>
+        <translation>%1 % des Wegs zum unteren Rand</translation>
+    </message>
+    <message>
+        <source>The beam is not deflected and lands in the middle of the screen.</source>
+        <translation>Der Strahl wird nicht abgelenkt und trifft den Schirm in der Mitte.</translation>
+    </message>
+    <message>
+        <source>The deflection is off: a beam would land in the middle of the screen.</source>
+        <translation>Die Ablenkung ist aus: Ein Strahl träfe den Schirm in der Mitte.</translation>
+    </message>
+    <message>
+        <source>the %1 subpixel at %2 %: the crystal turns the light by %L3°, and the light leaving is drawn %2 % as high as at full value</source>
+        <translation>das %1e Subpixel bei %2 %: Der Kristall dreht das Licht um %L3°, und das austretende Licht ist %2 % so hoch gezeichnet wie bei vollem Wert</translation>
+    </message>
+    <message>
+        <source>Looking at the screen from in front, the beam lands %1 and %2.</source>
+        <translation>Mit Blick von vorn auf den Schirm trifft der Strahl %1 und %2 auf.</translation>
+    </message>
+    <message>
+        <source>Looking at the screen from in front, a beam would land %1 and %2.</source>
+        <translation>Mit Blick von vorn auf den Schirm träfe ein Strahl %1 und %2 auf.</translation>
+    </message>
+</context>
+<context>
     <name>OpenGlCheck</name>
     <message>
         <source>No OpenGL context could be created on this display.</source>
@@ -1047,6 +1258,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Lessons</source>
         <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Parts of the model:</source>
+        <translation>Teile des Modells:</translation>
+    </message>
+    <message>
+        <source>Parts of the model</source>
+        <translation>Teile des Modells</translation>
     </message>
 </context>
 <context>

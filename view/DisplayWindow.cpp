@@ -5,6 +5,7 @@
 #include "FrameSetup.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
+#include "ModelWindowAccessible.h"
 #include "ModelScene.h"
 #include "PartInfoStrip.h"
 #include "PartPick.h"
@@ -12,6 +13,7 @@
 #include "PictureRender.h"
 #include "PictureTarget.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
       m_surface(nullptr), m_pose(InitialPose(kind)), m_lastFrameTick(m_environment.tick()),
       m_fps(m_environment.tick())
 {
+    InstallModelWindowAccessibility();
     const DisplayKindTraits &traits = TraitsOf(kind);
     setAttribute(Qt::WA_DeleteOnClose);
     m_surface = new DisplaySurface(*this, QSize(traits.clientWidth, traits.clientHeight));
@@ -168,9 +171,7 @@ void DisplayWindow::ShowTitle()
         setWindowTitle(QString::fromStdString(FrameRateTitle(m_titlePrefix.constData(), m_fps.MeasuredFps())));
         return;
     }
-    QString title = QString::fromUtf8(m_titlePrefix);
-    title.chop(3);  // "Plasma" until the first frame rate is known
-    setWindowTitle(title);
+    setWindowTitle(AccessibleTitle());  // "Plasma" until the first frame rate is known
 }
 
 void DisplayWindow::changeEvent(QEvent *event)
@@ -262,7 +263,35 @@ void DisplayWindow::ShowSelection()
         m_strip = new PartInfoStrip(this, m_surface);
     if (m_strip)
         m_strip->Show(parts, selected);
+    if (const int mark = m_pointing.Selected(); mark != m_announcedPart) {
+        m_announcedPart = mark;
+        emit PartSelected(mark);
+    }
+}
 
+void DisplayWindow::SelectPart(int mark)
+{
+    if (mark == m_pointing.Selected())
+        return;
+    m_pointing.Select(mark);
+    ShowSelection();
+    DrawOnce();
+}
+
+QString DisplayWindow::AccessibleTitle() const
+{
+    QString title = QString::fromUtf8(m_titlePrefix);
+    title.chop(3);
+    return title;
+}
+
+void DisplayWindow::SetDescription(const QString &description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void DisplayWindow::DrawOnce()

@@ -80,9 +80,19 @@ public:
     std::vector<int> ChosenParts() const { return m_pointing.Chosen(); }
     // Null until a part is first chosen.
     PartInfoStrip *InfoStrip() const { return m_strip; }
+    // Chooses a part as a click on it would, or none with PartMarks::Unmarked.
+    void SelectPart(int mark);
+
+    // The title without the frame rate, in the user's language.
+    QString AccessibleTitle() const;
+    // What the model shows now, for assistive technology, which is told when it changes.
+    const QString &Description() const { return m_description; }
+    void SetDescription(const QString &description);
 
 signals:
     void Closed(DisplayWindow *window);
+    // Whichever way the part was chosen: a click, Esc, SelectPart.
+    void PartSelected(int mark);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -130,4 +140,6 @@ private:
     PartPointing m_pointing;
     ViewPose m_pickedPose;  // at the last pick
     PartInfoStrip *m_strip = nullptr;
+    int m_announcedPart = PartMarks::Unmarked;  // the selection PartSelected last told
+    QString m_description;
 };

@@ -44,6 +44,11 @@ std::vector<int> PartPointing::Chosen() const
     return parts;
 }
 
+void PartPointing::Select(int part)
+{
+    Choose(part == PartMarks::Unmarked ? std::vector<int>() : std::vector<int>{part});
+}
+
 std::optional<QPoint> PartPointing::PickDue(std::uint32_t now, bool dragging, bool viewChanged) const
 {
     if (m_click)

@@ -23,6 +23,8 @@ public:
     void ClearSelection();
     // Parts chosen for the user, a lesson step's: the first is the selected one.
     void Choose(const std::vector<int> &parts);
+    // Chosen by other means than a click, e.g. from a list of the parts.
+    void Select(int part);
 
     // Where the frame should pick, if anywhere: a click first, then the hovered pixel when due.
     // No hover is looked up while a drag turns the model.

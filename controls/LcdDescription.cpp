@@ -1,0 +1,76 @@
+#include "ModelDescription.h"
+
+#include "SubpixelValues.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+struct Subpixel {
+    SubpixelKind kind;
+    bool LcdOptions::*shown;
+    const char *name;
+};
+
+constexpr Subpixel Subpixels[] = {
+    {SubpixelKind::Red, &LcdOptions::showPixelR, QT_TRANSLATE_NOOP("ModelDescription", "red")},
+    {SubpixelKind::Green, &LcdOptions::showPixelG, QT_TRANSLATE_NOOP("ModelDescription", "green")},
+    {SubpixelKind::Blue, &LcdOptions::showPixelB, QT_TRANSLATE_NOOP("ModelDescription", "blue")},
+};
+
+QString WhichSubpixels(const LcdOptions &options)
+{
+    QStringList shown;
+    for (const Subpixel &subpixel : Subpixels)
+        if (options.*subpixel.shown)
+            shown << QCoreApplication::translate("ModelDescription", subpixel.name);
+    if (shown.isEmpty())
+        return QCoreApplication::translate("ModelDescription", "One pixel of a liquid crystal display; none of its three subpixels is shown.");
+    return QCoreApplication::translate("ModelDescription", "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: %1.")
+        .arg(shown.join(QCoreApplication::translate("ModelDescription", ", ")));
+}
+
+QString HowFarTheLightGets(const LcdOptions &options)
+{
+    if (!options.turnedOn)
+        return QCoreApplication::translate("ModelDescription", "The backlight is off: no light passes.");
+    switch (options.lightProgress) {
+    case 0: return QCoreApplication::translate("ModelDescription", "The backlight is on; the light's way is not shown yet.");
+    case 1: return QCoreApplication::translate("ModelDescription", "The backlight gives off unpolarized light.");
+    case 2: return QCoreApplication::translate("ModelDescription", "The light has passed the rear polarizer and is polarized.");
+    case 3: return QCoreApplication::translate("ModelDescription", "The polarized light has passed the liquid crystal, which turns its polarization.");
+    case 4: return QCoreApplication::translate("ModelDescription", "The turned light has passed the colour filter and is coloured.");
+    default: break;
+    }
+    return QCoreApplication::translate("ModelDescription", "The coloured light leaves through the front polarizer.");
+}
+
+// The model draws the light leaving as high as the value's share, not by Malus's law: the text
+// says what is drawn.
+QString WhatTheValuesLetThrough(const LcdOptions &options)
+{
+    QStringList values;
+    for (const Subpixel &subpixel : Subpixels) {
+        if (!(options.*subpixel.shown))
+            continue;
+        const int value = ValueOf(options, subpixel.kind);
+        values << QCoreApplication::translate("ModelDescription", "the %1 subpixel at %2 %: the crystal turns the light by %L3°, and the light leaving is drawn %2 % "
+                     "as high as at full value")
+                      .arg(QCoreApplication::translate("ModelDescription", subpixel.name))
+                      .arg(value)
+                      .arg(static_cast<double>(TwistAngle(value)), 0, 'g', 3);
+    }
+    if (values.isEmpty())
+        return {};
+    QString sentence = values.join(QCoreApplication::translate("ModelDescription", "; ")) + QLatin1Char('.');
+    sentence[0] = sentence[0].toUpper();
+    return QLatin1Char(' ') + sentence;
+}
+
+} // namespace
+
+QString LcdDescription(const LcdOptions &options)
+{
+    return WhichSubpixels(options) + QLatin1Char(' ') + HowFarTheLightGets(options) + WhatTheValuesLetThrough(options);
+}
