@@ -19,6 +19,7 @@
 #include "BenchTextures.h"
 #include "FrameSetup.h"
 #include "LcdScene.h"
+#include "Median.h"
 #include "OffscreenGl.h"
 #include "PlasmaScene.h"
 #include "SurfaceFormat.h"
@@ -116,11 +117,6 @@ double TimeRunMs(State &state)
     return std::chrono::duration<double, std::milli>(end - start).count() / FramesPerRun;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "BenchTextures.h"
 #include "FrameSetup.h"
 #include "LcdScene.h"
+#include "Median.h"
 #include "OffscreenGl.h"
 #include "PartPick.h"
 #include "PictureRender.h"
@@ -154,11 +155,6 @@ void TimeRun(State &state)
     }));
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "DrawnFrame.h"
 #include "FramePlan.h"
 #include "FrameSetup.h"
+#include "Median.h"
 #include "OffscreenGl.h"
 #include "PictureDifference.h"
 #include "PlasmaScene.h"
@@ -56,13 +57,6 @@ double ProcessorMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Median milliseconds per frame after two warm-up frames (the first makes any stand-in pictures).
