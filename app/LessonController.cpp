@@ -225,27 +225,17 @@ void LessonController::ShowCurrentStep(bool applyState)
 // An open window of the kind that already is both stays, with its pose.
 DisplayWindow *LessonController::OpenModelWindow(DisplayKind kind)
 {
-    const auto windowOf = [this](DisplayKind each) -> DisplayWindow * {
-        switch (each) {
-        case DisplayKind::Tube: return m_form.BraunForm;
-        case DisplayKind::Lcd: return m_form.LCDForm;
-        case DisplayKind::Plasma: return m_form.PlasmaForm;
-        }
-        return nullptr;
-    };
-    QPushButton *button = kind == DisplayKind::Tube  ? m_form.SpeedButton1
-                          : kind == DisplayKind::Lcd ? m_form.SpeedButton2
-                                                     : m_form.SpeedButton3;
+    QPushButton *button = m_form.ScreenTypeButton(kind);
     bool alone = true;
     for (DisplayKind other : AllDisplayKinds)
-        alone = alone && (other == kind || !windowOf(other));
-    DisplayWindow *window = windowOf(kind);
+        alone = alone && (other == kind || !m_form.WindowOf(other));
+    DisplayWindow *window = m_form.WindowOf(kind);
     if (window && alone && m_form.RenderSlot().Holds(window))
         return window;
     if (window)
         button->click();  // closes it
     button->click();
-    return windowOf(kind);
+    return m_form.WindowOf(kind);
 }
 
 void LessonController::ApplyStep(const LessonStep &step)

@@ -87,6 +87,9 @@ public:
     QPointer<TPlasmaForm> PlasmaForm;
 
     const IdleSlot &RenderSlot() const { return m_idleSlot; }
+    // The open model window of a kind, or none; and the screen-type button that opens it.
+    DisplayWindow *WindowOf(DisplayKind kind) const;
+    QPushButton *ScreenTypeButton(DisplayKind kind) const { return ControlsOf(kind).button; }
     ModelArea *MdiArea() const { return m_mdiArea; }
     KeyTracker *Keys() const { return m_keys; }
     LessonController &Lessons() const { return *m_lessons; }
@@ -270,7 +273,6 @@ private:
         QPushButton *button = nullptr;  // its screen-type button
         std::vector<QWidget *> pages;   // its option pages
     };
-    DisplayWindow *WindowOf(DisplayKind kind) const;
     KindControls ControlsOf(DisplayKind kind) const;
     void ShowPagesOf(DisplayKind kind, bool visible);
     void Open(DisplayKind kind);
