@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -20,24 +21,34 @@ QString ApplySetting(DisplayKind kind, const QString &setting, ControlState &sta
     return SetControl(kind, state, setting.left(equals), setting.mid(equals + 1));
 }
 
+int ReadPoseNumbers(const std::array<double, 7> &numbers, ViewPose &pose)
+{
+    for (int i = 0; i < 7; ++i)
+        if (!(std::abs(numbers[i]) <= std::numeric_limits<float>::max()))
+            return i;
+    float *fields[] = {&pose.RotationX, &pose.RotationY, &pose.RotationZ, &pose.TranslationX,
+                       &pose.TranslationY, &pose.TranslationZ, &pose.Scale};
+    for (int i = 0; i < 7; ++i)
+        *fields[i] = static_cast<float>(numbers[i]);
+    return -1;
+}
+
 QString ParsePose(const QString &text, ViewPose &pose)
 {
     const QStringList parts = text.split(QLatin1Char(','));
-    float *fields[] = {&pose.RotationX, &pose.RotationY, &pose.RotationZ, &pose.TranslationX,
-                       &pose.TranslationY, &pose.TranslationZ, &pose.Scale};
     const QString usage = QStringLiteral(
         "--pose takes seven numbers separated by commas: rotation X, Y, Z, translation X, Y, Z, scale "
         "(as the Information page shows them), not \"%1\"").arg(text);
     if (parts.size() != 7)
         return usage;
+    std::array<double, 7> numbers;
     for (int i = 0; i < 7; ++i) {
         bool ok = false;
-        const float value = parts[i].trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(value))
-            return usage;
-        *fields[i] = value;
+        numbers[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok)
+            numbers[i] = std::nan("");
     }
-    return {};
+    return ReadPoseNumbers(numbers, pose) < 0 ? QString() : usage;
 }
 
 QString ParsePictureSize(const QString &text, QSize &size)

@@ -1,5 +1,6 @@
 #include "LessonFile.h"
 
+#include "CommandLineValues.h"
 #include "DataFolder.h"
 #include "LessonLimits.h"
 #include "LessonWriter.h"
@@ -17,7 +18,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <array>
 
 namespace {
 
@@ -196,16 +197,13 @@ QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
         "shows them, e.g. [0, -90, 0, 0, 0, -12, 1]");
     if (!value.isArray() || value.toArray().size() != 7)
         return usage;
+    const QJsonArray given = value.toArray();
+    std::array<double, 7> numbers;
+    for (int i = 0; i < 7; ++i)
+        numbers[i] = given[i].isDouble() ? given[i].toDouble() : std::nan("");
     ViewPose read;
-    float *fields[] = {&read.RotationX, &read.RotationY, &read.RotationZ, &read.TranslationX,
-                       &read.TranslationY, &read.TranslationZ, &read.Scale};
-    const QJsonArray numbers = value.toArray();
-    for (int i = 0; i < 7; ++i) {
-        const double number = numbers[i].toDouble(std::nan(""));
-        if (!numbers[i].isDouble() || !(std::abs(number) <= std::numeric_limits<float>::max()))
-            return usage + QStringLiteral("; number %1 is %2").arg(i + 1).arg(Shown(numbers[i]));
-        *fields[i] = static_cast<float>(number);
-    }
+    if (const int bad = ReadPoseNumbers(numbers, read); bad >= 0)
+        return usage + QStringLiteral("; number %1 is %2").arg(bad + 1).arg(Shown(given[bad]));
     pose = read;
     return {};
 }
