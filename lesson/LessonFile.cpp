@@ -17,8 +17,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace {
 
