@@ -6,6 +6,7 @@
 #include "LCDForm.h"
 #include "LcdScene.h"
 #include "MovedControls.h"
+#include "PanelControls.h"
 #include "RadioGroup.h"
 #include "RecordVideoDialog.h"
 #include "SpinEdit.h"
@@ -29,30 +30,14 @@ ControlState TSettingsForm::CurrentControlState() const
     return state;
 }
 
-// The controls whose steps show in the picture; the sweep's own interval and step are left out,
-// since a recording sweeps at the values it starts with.
+// The controls a recording may step through their values, as the controls' table marks them.
 void TSettingsForm::WatchMovedControls()
 {
     m_moved = new MovedControls(this);
-    const std::pair<const char *, QWidget *> tube[] = {
-        {"EinschaltenBtn", EinschaltenBtn}, {"horizontalTrack", horizontalTrack}, {"verticalTrack", verticalTrack},
-        {"AblenkungRBs", AblenkungRBs}, {"ColorElectronsCheck", ColorElectronsCheck},
-        {"ColorTrackR", ColorTrackR}, {"ColorTrackG", ColorTrackG}, {"ColorTrackB", ColorTrackB},
-        {"TubeLightProgress", TubeLightProgress}, {"LochmaskeCheck", LochmaskeCheck}, {"BlackScreen", BlackScreen},
-        {"showCaptionsRoehre", showCaptionsRoehre}};
-    const std::pair<const char *, QWidget *> lcd[] = {
-        {"LCDTurnedOn", LCDTurnedOn}, {"LCDColorR", LCDColorR},     {"LCDColorG", LCDColorG},
-        {"LCDColorB", LCDColorB},     {"LCDLightProgress", LCDLightProgress}, {"showCaptionsLCD", showCaptionsLCD},
-        {"ShowPixelR", ShowPixelR},   {"ShowPixelG", ShowPixelG},   {"ShowPixelB", ShowPixelB}};
-    const std::pair<const char *, QWidget *> plasma[] = {
-        {"PlasmaPixelsX", PlasmaPixelsX}, {"PlasmaPixelsY", PlasmaPixelsY}, {"HideRibs", HideRibs},
-        {"showCaptionsPlasma", showCaptionsPlasma}, {"PlasmaTranslateLayers", PlasmaTranslateLayers}};
-    for (const auto &[name, control] : tube)
-        m_moved->Watch(DisplayKind::Tube, name, control);
-    for (const auto &[name, control] : lcd)
-        m_moved->Watch(DisplayKind::Lcd, name, control);
-    for (const auto &[name, control] : plasma)
-        m_moved->Watch(DisplayKind::Plasma, name, control);
+    for (DisplayKind kind : AllDisplayKinds)
+        for (const NamedControl &control : ::ControlsOf(kind))
+            if (control.steppedInRecordings)
+                m_moved->Watch(kind, control.name, PanelControl(*this, kind, control.name));
 }
 
 std::optional<AnimationOffer> TSettingsForm::LastMovedAnimation(DisplayKind kind, const ControlState &state) const

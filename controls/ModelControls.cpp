@@ -28,34 +28,42 @@ NamedControl Value(const char *name, TrackRange range)
             [](const ControlState &s) { return int(Field<Path...>(s)); }};
 }
 
+// Not stepped by a recording: the tube kind and the projection change the whole picture, the
+// sweep runs at the values it starts with, and single captions come with showCaptionsRoehre.
+NamedControl Unstepped(NamedControl control)
+{
+    control.steppedInRecordings = false;
+    return control;
+}
+
 const std::vector<NamedControl> TubeControls{
     Check<&ControlState::tube, &TubeOptions::powerOn>("EinschaltenBtn"),
-    {"BraunBtn", {0, 1}, [](ControlState &s, int v) { s.braunBtn = v != 0; },
-     [](const ControlState &s) { return int(s.tube.braunTube); }},
-    {"TVBtn", {0, 1}, [](ControlState &s, int v) { s.tvBtn = v != 0; },
-     [](const ControlState &s) { return int(!s.tube.braunTube); }},
+    Unstepped({"BraunBtn", {0, 1}, [](ControlState &s, int v) { s.braunBtn = v != 0; },
+               [](const ControlState &s) { return int(s.tube.braunTube); }}),
+    Unstepped({"TVBtn", {0, 1}, [](ControlState &s, int v) { s.tvBtn = v != 0; },
+               [](const ControlState &s) { return int(!s.tube.braunTube); }}),
     // The television tube narrows both tracks; checked once the tube kind is known.
     Value<&ControlState::tube, &TubeOptions::horizontal>(
         "horizontalTrack", DeflectionTrackRange(DeflectionAxis::Horizontal, true)),
     Value<&ControlState::tube, &TubeOptions::vertical>(
         "verticalTrack", DeflectionTrackRange(DeflectionAxis::Vertical, true)),
     Value<&ControlState::tube, &TubeOptions::deflectionKind>("AblenkungRBs", {0, 1}),
-    Check<&ControlState::autoDeflection>("AutoAblenkung"),
-    Value<&ControlState::autoInterval>("AblenkungSpeedTrack", AutoIntervalRange),
-    Value<&ControlState::autoStep>("AutoAblenkungStep", AutoStepRange),
+    Unstepped(Check<&ControlState::autoDeflection>("AutoAblenkung")),
+    Unstepped(Value<&ControlState::autoInterval>("AblenkungSpeedTrack", AutoIntervalRange)),
+    Unstepped(Value<&ControlState::autoStep>("AutoAblenkungStep", AutoStepRange)),
     Check<&ControlState::tube, &TubeOptions::colorElectrons>("ColorElectronsCheck"),
     Value<&ControlState::tube, &TubeOptions::colorR>("ColorTrackR", ColourRange),
     Value<&ControlState::tube, &TubeOptions::colorG>("ColorTrackG", ColourRange),
     Value<&ControlState::tube, &TubeOptions::colorB>("ColorTrackB", ColourRange),
     Value<&ControlState::tube, &TubeOptions::beamProgress>("TubeLightProgress", BeamProgressRange),
-    Check<&ControlState::tube, &TubeOptions::model3D>("Model3DCheck"),
+    Unstepped(Check<&ControlState::tube, &TubeOptions::model3D>("Model3DCheck")),
     Check<&ControlState::tube, &TubeOptions::shadowMask>("LochmaskeCheck"),
     Check<&ControlState::tube, &TubeOptions::blackScreen>("BlackScreen"),
     Check<&ControlState::tube, &TubeOptions::showCaptions>("showCaptionsRoehre"),
-    Check<&ControlState::tube, &TubeOptions::cathodeCaption>("KathodeCaption"),
-    Check<&ControlState::tube, &TubeOptions::anodeCaption>("AnodeCaption"),
-    Check<&ControlState::tube, &TubeOptions::deflectionCaption>("AblenkungCaption"),
-    Check<&ControlState::tube, &TubeOptions::screenCaption>("LeuchtschirmCaption"),
+    Unstepped(Check<&ControlState::tube, &TubeOptions::cathodeCaption>("KathodeCaption")),
+    Unstepped(Check<&ControlState::tube, &TubeOptions::anodeCaption>("AnodeCaption")),
+    Unstepped(Check<&ControlState::tube, &TubeOptions::deflectionCaption>("AblenkungCaption")),
+    Unstepped(Check<&ControlState::tube, &TubeOptions::screenCaption>("LeuchtschirmCaption")),
 };
 
 const std::vector<NamedControl> LcdControls{
@@ -68,7 +76,7 @@ const std::vector<NamedControl> LcdControls{
     Check<&ControlState::lcd, &LcdOptions::showPixelR>("ShowPixelR"),
     Check<&ControlState::lcd, &LcdOptions::showPixelG>("ShowPixelG"),
     Check<&ControlState::lcd, &LcdOptions::showPixelB>("ShowPixelB"),
-    Check<&ControlState::lcdFullSize>("fullSizedPixels"),
+    Unstepped(Check<&ControlState::lcdFullSize>("fullSizedPixels")),
 };
 
 const std::vector<NamedControl> PlasmaControls{

@@ -30,6 +30,8 @@ struct NamedControl {
     TrackRange range;
     void (*apply)(ControlState &, int);
     int (*read)(const ControlState &);  // of a finished state
+    // Whether a recording offers to step it through its values when it was the last one moved.
+    bool steppedInRecordings = true;
 };
 
 // The model's named controls, in the order of its option pages.
