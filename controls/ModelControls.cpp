@@ -1,6 +1,6 @@
 #include "ModelControls.h"
 
-#include "PictureFile.h"
+#include "DisplayKind.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "Lesson.h"
 
+#include "DisplayKind.h"
 #include "LessonLimits.h"
 #include "ModelParts.h"
-#include "PictureFile.h"
 #include "ViewPresets.h"
 
 #include <algorithm>

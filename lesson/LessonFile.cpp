@@ -2,9 +2,9 @@
 
 #include "CommandLineValues.h"
 #include "DataFolder.h"
+#include "DisplayKind.h"
 #include "LessonLimits.h"
 #include "LessonWriter.h"
-#include "PictureFile.h"
 #include "SavedFile.h"
 #include "ViewPresets.h"
 

@@ -1,6 +1,6 @@
 #include "LessonWriter.h"
 
-#include "PictureFile.h"
+#include "DisplayKind.h"
 
 #include <QStringList>
 #include <charconv>

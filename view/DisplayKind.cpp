@@ -14,3 +14,13 @@ const DisplayKindTraits &TraitsOf(DisplayKind kind)
     }
     return tube;
 }
+
+const char *ModelName(DisplayKind kind)
+{
+    switch (kind) {
+    case DisplayKind::Tube: return "tube";
+    case DisplayKind::Lcd: return "lcd";
+    case DisplayKind::Plasma: return "plasma";
+    }
+    return "";
+}

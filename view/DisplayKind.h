@@ -22,3 +22,6 @@ struct DisplayKindTraits {
 };
 
 const DisplayKindTraits &TraitsOf(DisplayKind kind);
+
+// The model's name in file names, on the command line and in lessons: tube, lcd, plasma.
+const char *ModelName(DisplayKind kind);

@@ -30,16 +30,6 @@ QString WritePictureFile(const QImage &picture, const QString &fileName)
     return SaveFileAtomically(encoded, fileName);
 }
 
-const char *ModelName(DisplayKind kind)
-{
-    switch (kind) {
-    case DisplayKind::Tube: return "tube";
-    case DisplayKind::Lcd: return "lcd";
-    case DisplayKind::Plasma: return "plasma";
-    }
-    return "";
-}
-
 QString ProposedPictureName(DisplayKind kind, const QDateTime &when, int magnification)
 {
     QString name = QStringLiteral("veloran-%1-%2").arg(QLatin1String(ModelName(kind)),

@@ -16,5 +16,3 @@ QString WritePictureFile(const QImage &picture, const QString &fileName);
 // veloran-<model>-<date>-<time>.png, with -2x or -4x before the suffix when magnified.
 QString ProposedPictureName(DisplayKind kind, const QDateTime &when, int magnification);
 
-// The model's name in file names and on the command line: tube, lcd, plasma.
-const char *ModelName(DisplayKind kind);
