@@ -46,6 +46,12 @@ QString DraggedLessonFile(const QMimeData *data)
     return QFileInfo(path).suffix().compare(FileSuffix, Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
+// A name proposed from the lesson's title: a name in the current folder, never a path.
+QString NameInFolder(QString suggestion)
+{
+    return suggestion.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+}
+
 } // namespace
 
 LessonDialogs DefaultLessonDialogs(QWidget *parent)
@@ -63,16 +69,11 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
         return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
     };
     dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
-        // The suggestion comes from the lesson's title: a name in the current folder, never a path.
-        QString name = suggestion;
-        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, name});
+        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, NameInFolder(suggestion)});
     };
     dialogs.chooseHandoutFile = [parent](const QString &suggestion) {
-        QString name = suggestion;
-        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
         return ChooseFileToWrite(parent, {LessonController::tr("Export Handout"),
-                                          {LessonController::tr("PDF documents (*.pdf)")}, name});
+                                          {LessonController::tr("PDF documents (*.pdf)")}, NameInFolder(suggestion)});
     };
     return dialogs;
 }
