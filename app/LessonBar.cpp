@@ -291,9 +291,12 @@ int LessonBar::FitWithin(int width, int mostHeight)
         SetTextPoints(size);
         return heightForWidth(width);
     };
-    while (points > SmallestStepTextPoints && heightAt(points) > mostHeight)
+    int height = heightAt(points);
+    while (points > SmallestStepTextPoints && height > mostHeight) {
         points -= StepTextShrinkPoints;
-    return std::min(heightAt(points), mostHeight);
+        height = heightAt(points);
+    }
+    return std::min(height, mostHeight);
 }
 
 void LessonBar::SetTextPoints(qreal points)
