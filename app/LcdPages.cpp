@@ -13,10 +13,10 @@
 
 void TSettingsForm::BuildLcdPages()
 {
-    LCDTurnedOn = Captioned(Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17), QT_TR_NOOP("Turn On"));
-    LCDColorR = Place<ColorTrackBar>(StrahlenLCDTab, -1, 55, 161, 24, QColor(255, 0, 0), 0);
-    LCDColorG = Place<ColorTrackBar>(StrahlenLCDTab, -1, 85, 161, 24, QColor(0, 128, 0), 0);
-    LCDColorB = Place<ColorTrackBar>(StrahlenLCDTab, -1, 115, 161, 24, QColor(0, 0, 255), 0);
+    LCDTurnedOn = Named("LCDTurnedOn", Captioned(Place<QCheckBox>(StrahlenLCDTab, 11, 15, 97, 17), QT_TR_NOOP("Turn On")));
+    LCDColorR = Named("LCDColorR", Place<ColorTrackBar>(StrahlenLCDTab, -1, 55, 161, 24, QColor(255, 0, 0), 0));
+    LCDColorG = Named("LCDColorG", Place<ColorTrackBar>(StrahlenLCDTab, -1, 85, 161, 24, QColor(0, 128, 0), 0));
+    LCDColorB = Named("LCDColorB", Place<ColorTrackBar>(StrahlenLCDTab, -1, 115, 161, 24, QColor(0, 0, 255), 0));
     AccessibleName(LCDColorR, QT_TR_NOOP("Red subpixel"));
     AccessibleName(LCDColorG, QT_TR_NOOP("Green subpixel"));
     AccessibleName(LCDColorB, QT_TR_NOOP("Blue subpixel"));
@@ -28,15 +28,15 @@ void TSettingsForm::BuildLcdPages()
     AccessibleName(ColorShape, QT_TR_NOOP("Mixed colour"));
     UpdateSwatchFill();
     auto *label9 = SizedCaption(PlaceLabel<QLabel>(StrahlenLCDTab, 11, 181, QString()), QT_TR_NOOP("Light Progress"));
-    LCDLightProgress = PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, LightProgressRange.minimum, LightProgressRange.maximum, 0, 1);
+    LCDLightProgress = Named("LCDLightProgress", PlaceTrack(StrahlenLCDTab, 3, 200, 203, 45, LightProgressRange.minimum, LightProgressRange.maximum, 0, 1));
     AccessibleName(LCDLightProgress, QT_TR_NOOP("Light Progress"));
     label9->setBuddy(LCDLightProgress);
 
-    showCaptionsLCD = Captioned(Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17), QT_TR_NOOP("Captions"));
-    ShowPixelR = Captioned(Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17), QT_TR_NOOP("Show Subpixel R"));
-    ShowPixelG = Captioned(Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17), QT_TR_NOOP("Show Subpixel G"));
-    ShowPixelB = Captioned(Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17), QT_TR_NOOP("Show Subpixel B"));
-    fullSizedPixels = Captioned(Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17), QT_TR_NOOP("Full Size"));
+    showCaptionsLCD = Named("showCaptionsLCD", Captioned(Place<QCheckBox>(OptionsLCD, 3, 21, 97, 17), QT_TR_NOOP("Captions")));
+    ShowPixelR = Named("ShowPixelR", Captioned(Place<QCheckBox>(OptionsLCD, 3, 70, 126, 17), QT_TR_NOOP("Show Subpixel R")));
+    ShowPixelG = Named("ShowPixelG", Captioned(Place<QCheckBox>(OptionsLCD, 3, 93, 118, 17), QT_TR_NOOP("Show Subpixel G")));
+    ShowPixelB = Named("ShowPixelB", Captioned(Place<QCheckBox>(OptionsLCD, 3, 116, 118, 17), QT_TR_NOOP("Show Subpixel B")));
+    fullSizedPixels = Named("fullSizedPixels", Captioned(Place<QCheckBox>(OptionsLCD, 11, 139, 110, 17), QT_TR_NOOP("Full Size")));
     ShowPixelG->setChecked(true);
 }
 

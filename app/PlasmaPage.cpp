@@ -46,13 +46,13 @@ protected:
 void TSettingsForm::BuildPlasmaPage()
 {
     auto *label5 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 25, QString()), QT_TR_NOOP("Pixel X"));
-    PlasmaPixelsX = Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
+    PlasmaPixelsX = Named("PlasmaPixelsX", Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
     auto *label6 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 53, QString()), QT_TR_NOOP("Pixel Y"));
-    PlasmaPixelsY = Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1);
-    HideRibs = Captioned(Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26), QT_TR_NOOP("Partly Hide Ribs"));
-    showCaptionsPlasma = Captioned(Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17), QT_TR_NOOP("Captions"));
+    PlasmaPixelsY = Named("PlasmaPixelsY", Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
+    HideRibs = Named("HideRibs", Captioned(Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26), QT_TR_NOOP("Partly Hide Ribs")));
+    showCaptionsPlasma = Named("showCaptionsPlasma", Captioned(Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17), QT_TR_NOOP("Captions")));
     auto *label7 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QString()), QT_TR_NOOP("Adjust Layers"));
-    PlasmaTranslateLayers = PlaceTrack(OptionsPlasma, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10);
+    PlasmaTranslateLayers = Named("PlasmaTranslateLayers", PlaceTrack(OptionsPlasma, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10));
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);

@@ -142,8 +142,8 @@ void TSettingsForm::BuildSelectScreenPage()
         return control;
     };
     SpeedButton1 = speedButton(QT_TR_NOOP("Cathode Ray Tube"), 3, 19, 203, 38);
-    BraunBtn = speedButton(QT_TR_NOOP("Braun Tube"), 18, 56, 167, 22);
-    TVBtn = speedButton(QT_TR_NOOP("Television Tube"), 18, 77, 167, 22);
+    BraunBtn = Named("BraunBtn", speedButton(QT_TR_NOOP("Braun Tube"), 18, 56, 167, 22));
+    TVBtn = Named("TVBtn", speedButton(QT_TR_NOOP("Television Tube"), 18, 77, 167, 22));
     SpeedButton2 = speedButton(QT_TR_NOOP("LCD, TFT"), 3, 110, 203, 39);
     SpeedButton3 = speedButton(QT_TR_NOOP("Plasma"), 3, 155, 203, 38);
     BraunBtn->setChecked(true);

@@ -3,6 +3,7 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdOptions.h"
+#include "LessonHost.h"
 #include "ModelControls.h"
 #include "PlasmaOptions.h"
 #include "Preferences.h"
@@ -42,7 +43,7 @@ class QTimer;
 
 // The main window: the control panel on the left, the multi-document area the model windows
 // open in on the right. The controls are the models' whole option state.
-class TSettingsForm : public QMainWindow {
+class TSettingsForm : public QMainWindow, public LessonHost {
     Q_OBJECT
 public:
     // How the form learns whether Ctrl is down at a click; the platform's state by default.
@@ -86,16 +87,19 @@ public:
     QPointer<TLCDForm> LCDForm;
     QPointer<TPlasmaForm> PlasmaForm;
 
-    const IdleSlot &RenderSlot() const { return m_idleSlot; }
-    // The open model window of a kind, or none; and the screen-type button that opens it.
-    DisplayWindow *WindowOf(DisplayKind kind) const;
-    QPushButton *ScreenTypeButton(DisplayKind kind) const { return ControlsOf(kind).button; }
+    const IdleSlot &RenderSlot() const override { return m_idleSlot; }
+    DisplayWindow *WindowOf(DisplayKind kind) const override;
+    QPushButton *ScreenTypeButton(DisplayKind kind) const override { return ControlsOf(kind).button; }
     ModelArea *MdiArea() const { return m_mdiArea; }
-    KeyTracker *Keys() const { return m_keys; }
+    KeyTracker *Keys() const override { return m_keys; }
     LessonController &Lessons() const { return *m_lessons; }
     // A strip across the bottom of the model area while it is visible, as high as it asks for
     // (heightForWidth), up to half the area.
-    void SetModelAreaBar(LessonBar *bar);
+    void SetModelAreaBar(LessonBar *bar) override;
+    QMainWindow &HostWindow() override { return *this; }
+    QWidget *LessonsPageHolder() const override { return LessonsTab; }
+    QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
+    ControlState ShownControls() const override;
 
     // Left column.
     PageControl *PageControl1 = nullptr;
@@ -320,3 +324,6 @@ Control *TSettingsForm::Captioned(Control *control, const char *source)
     KeepTranslated([control, source] { control->setText(tr(source)); });
     return control;
 }
+
+// What the panel's named controls hold now, finished, for the table's readers.
+ControlState PanelControlState(const TSettingsForm &form);

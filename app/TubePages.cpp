@@ -39,31 +39,31 @@ void TSettingsForm::BuildBeamOptionsPage()
     ScrollBox1->setWidget(box);
     ScrollBox1->setWidgetResizable(true);
 
-    EinschaltenBtn = Place<QPushButton>(box, 10, 12, 167, 29);
+    EinschaltenBtn = Named("EinschaltenBtn", Place<QPushButton>(box, 10, 12, 167, 29));
     EinschaltenBtn->setCheckable(true);
     KeepTranslated([this] { EinschaltenBtnClick(); });
     horizontalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 64, QString()), QT_TR_NOOP("Horizontal Deflection"));
     const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, true);
-    horizontalTrack = PlaceTrack(box, 3, 83, 174, 35, horizontal.minimum, horizontal.maximum, 0, 10);
+    horizontalTrack = Named("horizontalTrack", PlaceTrack(box, 3, 83, 174, 35, horizontal.minimum, horizontal.maximum, 0, 10));
     verticalLbl = SizedCaption(PlaceLabel<QLabel>(box, 3, 118, QString()), QT_TR_NOOP("Vertical Deflection"));
     const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, true);
-    verticalTrack = PlaceTrack(box, 3, 137, 174, 35, vertical.minimum, vertical.maximum, 0, 10);
-    AblenkungRBs = Place<RadioGroup>(box, 3, 172, 184, 77, QString(), QStringList{QString(), QString()}, 0);
+    verticalTrack = Named("verticalTrack", PlaceTrack(box, 3, 137, 174, 35, vertical.minimum, vertical.maximum, 0, 10));
+    AblenkungRBs = Named("AblenkungRBs", Place<RadioGroup>(box, 3, 172, 184, 77, QString(), QStringList{QString(), QString()}, 0));
     KeepTranslated([this] {
         AblenkungRBs->SetCaptions(tr("Deflection..."), {tr("... by Electrodes"), tr("... by Electromagnetic Coils")});
     });
-    AutoAblenkung = Captioned(Place<QPushButton>(box, 5, 255, 182, 22), QT_TR_NOOP("Automatic Deflection"));
+    AutoAblenkung = Named("AutoAblenkung", Captioned(Place<QPushButton>(box, 5, 255, 182, 22), QT_TR_NOOP("Automatic Deflection")));
     AutoAblenkung->setCheckable(true);
     auto *label12 = SizedCaption(PlaceLabel<QLabel>(box, 5, 283, QString()), QT_TR_NOOP("Interval"));
-    AblenkungSpeedTrack = PlaceTrack(box, 51, 283, 128, 32, AutoIntervalRange.minimum, AutoIntervalRange.maximum, 100, 50);
+    AblenkungSpeedTrack = Named("AblenkungSpeedTrack", PlaceTrack(box, 51, 283, 128, 32, AutoIntervalRange.minimum, AutoIntervalRange.maximum, 100, 50));
     auto *label13 = SizedCaption(PlaceLabel<QLabel>(box, 5, 321, QString()), QT_TR_NOOP("Step"));
-    AutoAblenkungStep = Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1);
-    ColorElectronsCheck = Captioned(Place<QCheckBox>(box, 5, 367, 182, 17), QT_TR_NOOP("Change Color of Electron Beams"));
-    ColorTrackR = Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100);
-    ColorTrackG = Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100);
-    ColorTrackB = Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100);
+    AutoAblenkungStep = Named("AutoAblenkungStep", Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1));
+    ColorElectronsCheck = Named("ColorElectronsCheck", Captioned(Place<QCheckBox>(box, 5, 367, 182, 17), QT_TR_NOOP("Change Color of Electron Beams")));
+    ColorTrackR = Named("ColorTrackR", Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100));
+    ColorTrackG = Named("ColorTrackG", Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100));
+    ColorTrackB = Named("ColorTrackB", Place<ColorTrackBar>(box, 16, 446, 161, 24, QColor(0, 0, 255), 100));
     auto *label10 = SizedCaption(PlaceLabel<QLabel>(box, 5, 476, QString()), QT_TR_NOOP("Beam Progress"));
-    TubeLightProgress = PlaceTrack(box, 5, 495, 166, 35, BeamProgressRange.minimum, BeamProgressRange.maximum, 3, 1);
+    TubeLightProgress = Named("TubeLightProgress", PlaceTrack(box, 5, 495, 166, 35, BeamProgressRange.minimum, BeamProgressRange.maximum, 3, 1));
 
     horizontalLbl->setBuddy(horizontalTrack);
     verticalLbl->setBuddy(verticalTrack);
@@ -82,14 +82,14 @@ void TSettingsForm::BuildBeamOptionsPage()
 
 void TSettingsForm::BuildOptionsTubePage()
 {
-    Model3DCheck = Captioned(Place<QCheckBox>(OptionsTube, 3, 16, 97, 17), QT_TR_NOOP("\"3D Model\""));
-    LochmaskeCheck = Captioned(Place<QCheckBox>(OptionsTube, 3, 39, 97, 17), QT_TR_NOOP("Shadow Mask"));
-    BlackScreen = Captioned(Place<QCheckBox>(OptionsTube, 3, 62, 126, 17), QT_TR_NOOP("Black Screen"));
-    showCaptionsRoehre = Captioned(Place<QCheckBox>(OptionsTube, 3, 115, 97, 17), QT_TR_NOOP("Captions"));
-    KathodeCaption = Place<QCheckBox>(OptionsTube, 11, 138, 97, 17, QStringLiteral("1"));
-    AnodeCaption = Place<QCheckBox>(OptionsTube, 11, 154, 97, 17, QStringLiteral("2"));
-    AblenkungCaption = Place<QCheckBox>(OptionsTube, 11, 170, 142, 17, QStringLiteral("3"));
-    LeuchtschirmCaption = Place<QCheckBox>(OptionsTube, 11, 186, 97, 17, QStringLiteral("4"));
+    Model3DCheck = Named("Model3DCheck", Captioned(Place<QCheckBox>(OptionsTube, 3, 16, 97, 17), QT_TR_NOOP("\"3D Model\"")));
+    LochmaskeCheck = Named("LochmaskeCheck", Captioned(Place<QCheckBox>(OptionsTube, 3, 39, 97, 17), QT_TR_NOOP("Shadow Mask")));
+    BlackScreen = Named("BlackScreen", Captioned(Place<QCheckBox>(OptionsTube, 3, 62, 126, 17), QT_TR_NOOP("Black Screen")));
+    showCaptionsRoehre = Named("showCaptionsRoehre", Captioned(Place<QCheckBox>(OptionsTube, 3, 115, 97, 17), QT_TR_NOOP("Captions")));
+    KathodeCaption = Named("KathodeCaption", Place<QCheckBox>(OptionsTube, 11, 138, 97, 17, QStringLiteral("1")));
+    AnodeCaption = Named("AnodeCaption", Place<QCheckBox>(OptionsTube, 11, 154, 97, 17, QStringLiteral("2")));
+    AblenkungCaption = Named("AblenkungCaption", Place<QCheckBox>(OptionsTube, 11, 170, 142, 17, QStringLiteral("3")));
+    LeuchtschirmCaption = Named("LeuchtschirmCaption", Place<QCheckBox>(OptionsTube, 11, 186, 97, 17, QStringLiteral("4")));
     // Texts that depend on the controls' state, after the plain texts of both tube pages.
     KeepTranslated([this] {
         horizontalTrackChange();

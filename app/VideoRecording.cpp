@@ -16,6 +16,24 @@
 #include <QSlider>
 #include <QTimer>
 
+ControlState PanelControlState(const TSettingsForm &form)
+{
+    ControlState state;
+    state.tube = form.CurrentTubeOptions();
+    state.autoDeflection = form.AutoAblenkung->isChecked();
+    state.autoInterval = form.AblenkungSpeedTrack->value();
+    state.autoStep = form.AutoAblenkungStep->TextValue();
+    state.lcd = form.CurrentLcdOptions();
+    state.lcdFullSize = form.fullSizedPixels->isChecked();
+    state.plasma = form.CurrentPlasmaOptions();
+    return state;
+}
+
+ControlState TSettingsForm::ShownControls() const
+{
+    return PanelControlState(*this);
+}
+
 ControlState TSettingsForm::CurrentControlState() const
 {
     ControlState state;

@@ -34,3 +34,12 @@ inline QSlider *PlaceTrack(QWidget *parent, int left, int top, int width, int he
     track->setPageStep(1);
     return track;
 }
+
+// A control the models' table names (controls/ModelControls.h): lessons, videos and the command
+// line find it by that name.
+template <typename Control>
+Control *Named(const char *name, Control *control)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}

@@ -3,23 +3,23 @@
 #include "AfterFirstPaint.h"
 #include "BraunForm.h"
 #include "CameraMove.h"
-#include "Handout.h"
 #include "FileToWrite.h"
+#include "Handout.h"
+#include "IdleSlot.h"
 #include "KeyTracker.h"
 #include "LCDForm.h"
 #include "Language.h"
 #include "LessonBar.h"
 #include "LessonFile.h"
+#include "LessonHost.h"
 #include "LessonKeys.h"
 #include "LessonsPage.h"
 #include "ModelParts.h"
-#include "PageControl.h"
 #include "PanelControls.h"
 #include "PlainMessage.h"
 #include "PlasmaForm.h"
 #include "QuestionDialog.h"
 #include "QuestionPanel.h"
-#include "SettingsForm.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,17 +79,17 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
     return dialogs;
 }
 
-LessonController::LessonController(TSettingsForm &form)
-    : QObject(&form), m_form(form), m_bar(new LessonBar(form.centralWidget())),
-      m_page(new LessonsPage(form.LessonsTab)), m_dialogs(DefaultLessonDialogs(&form)), m_language(ProgramLanguage())
+LessonController::LessonController(LessonHost &host)
+    : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(m_window.centralWidget())),
+      m_page(new LessonsPage(host.LessonsPageHolder())), m_dialogs(DefaultLessonDialogs(&m_window)), m_language(ProgramLanguage())
 {
-    auto *pageLayout = new QVBoxLayout(form.LessonsTab);
+    auto *pageLayout = new QVBoxLayout(host.LessonsPageHolder());
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(m_page);
     m_bar->hide();
-    form.SetModelAreaBar(m_bar);
+    host.SetModelAreaBar(m_bar);
     // Reading the lessons' files would hold up the first picture, which does not show the list.
-    AfterFirstPaint(form, [this] { m_page->ListBuiltInLessons(m_language); });
+    AfterFirstPaint(m_window, [this] { m_page->ListBuiltInLessons(m_language); });
     // The language may change while a lesson is open: its words follow, as the panel's do.
     connect(m_page, &LessonsPage::LanguageChanged, this, [this] { m_page->ListBuiltInLessons(ProgramLanguage()); });
     connect(m_bar, &LessonBar::LanguageChanged, this, [this] {
@@ -135,7 +136,7 @@ LessonController::LessonController(TSettingsForm &form)
     });
 
     // Keys, drops and the main window's close all pass the application's filter.
-    form.setAcceptDrops(true);
+    m_window.setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -173,7 +174,7 @@ void LessonController::Start(LessonPlayer player, const QString &path, bool edit
 {
     m_player.emplace(std::move(player));
     m_path = path;
-    m_form.Keys()->SetPageKeysRoll(false);
+    m_host.Keys()->SetPageKeysRoll(false);
     m_bar->SetEditing(editing);
     m_bar->show();
     ShowCurrentStep(true);
@@ -186,7 +187,7 @@ bool LessonController::CloseLesson()
     m_player.reset();
     m_path.clear();
     m_bar->hide();
-    m_form.Keys()->SetPageKeysRoll(true);
+    m_host.Keys()->SetPageKeysRoll(true);
     return true;
 }
 
@@ -226,17 +227,17 @@ void LessonController::ShowCurrentStep(bool applyState)
 // An open window of the kind that already is both stays, with its pose.
 DisplayWindow *LessonController::OpenModelWindow(DisplayKind kind)
 {
-    QPushButton *button = m_form.ScreenTypeButton(kind);
+    QPushButton *button = m_host.ScreenTypeButton(kind);
     bool alone = true;
     for (DisplayKind other : AllDisplayKinds)
-        alone = alone && (other == kind || !m_form.WindowOf(other));
-    DisplayWindow *window = m_form.WindowOf(kind);
-    if (window && alone && m_form.RenderSlot().Holds(window))
+        alone = alone && (other == kind || !m_host.WindowOf(other));
+    DisplayWindow *window = m_host.WindowOf(kind);
+    if (window && alone && m_host.RenderSlot().Holds(window))
         return window;
     if (window)
         button->click();  // closes it
     button->click();
-    return m_form.WindowOf(kind);
+    return m_host.WindowOf(kind);
 }
 
 void LessonController::ApplyStep(const LessonStep &step)
@@ -246,11 +247,11 @@ void LessonController::ApplyStep(const LessonStep &step)
     const StepState &state = resolved.state;
     DisplayWindow *window = OpenModelWindow(state.model);
 
-    QPushButton *projection = state.orthographic ? m_form.viewOrtho : m_form.viewPerspective;
+    QPushButton *projection = m_host.ProjectionButton(state.orthographic);
     if (!projection->isChecked())
         projection->click();
     for (const NamedControl &control : ControlsOf(state.model))
-        SetPanelControl(PanelControl(m_form, state.model, control.name), control.read(state.controls));
+        SetPanelControl(PanelControl(m_window, state.model, control.name), control.read(state.controls));
 
     if (window) {
         window->ChooseParts(state.highlighted);
@@ -273,18 +274,18 @@ void LessonController::Last() { Go(&LessonPlayer::Last); }
 // The model window that renders, with every control of its model, its pose and the projection.
 std::optional<LessonStep> LessonController::CaptureStep(QString &problem) const
 {
-    const DisplayWindow *window = m_form.RenderSlot().Holder();
+    const DisplayWindow *window = m_host.RenderSlot().Holder();
     if (!window) {
         problem = tr("Open a model first: a step shows the model whose window is drawing.");
         return std::nullopt;
     }
     LessonStep step;
     step.model = window->Kind();
-    const ControlState state = PanelControlState(m_form);
+    const ControlState state = m_host.ShownControls();
     for (const NamedControl &control : ControlsOf(step.model))
         step.set.emplace_back(QString::fromLatin1(control.name), control.read(state));
     step.pose = window->Pose();
-    step.perspective = !m_form.viewOrtho->isChecked();
+    step.perspective = !m_host.ProjectionButton(true)->isChecked();
     const PartTable parts = ModelParts(step.model, state);
     for (int mark : window->ChosenParts())
         if (const PartText *part = parts.ByMark(mark))
@@ -311,7 +312,7 @@ void LessonController::EditQuestion()
     const LessonStep *step = m_player->CurrentStep();
     if (!step)
         return;
-    QuestionDialog dialog(&m_form, step->question, m_language);
+    QuestionDialog dialog(&m_window, step->question, m_language);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_player->SetStepQuestion(dialog.Result());
@@ -384,9 +385,9 @@ bool LessonController::HandleKey(QObject *watched, QKeyEvent *event)
     // Once per key, at the widget it is meant for, and only in the main window: a dialog's keys
     // are its own.
     QWidget *focus = QApplication::focusWidget();
-    if (!watched->isWidgetType() || watched != (focus ? focus : static_cast<QObject *>(&m_form)))
+    if (!watched->isWidgetType() || watched != (focus ? focus : static_cast<QObject *>(&m_window)))
         return false;
-    if (static_cast<QWidget *>(watched)->window() != &m_form)
+    if (static_cast<QWidget *>(watched)->window() != &m_window)
         return false;
     const LessonKey key = LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar));
     switch (key) {
@@ -436,7 +437,7 @@ bool LessonController::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::Close:
-        if (watched == &m_form && m_player && m_player->IsModified() && !ConfirmDiscard()) {
+        if (watched == &m_window && m_player && m_player->IsModified() && !ConfirmDiscard()) {
             event->ignore();
             return true;
         }
@@ -444,7 +445,7 @@ bool LessonController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        if (watched == &m_form)
+        if (watched == &m_window)
             return HandleDrop(event);
         break;
     default: break;

@@ -12,8 +12,9 @@
 class DisplayWindow;
 class LessonBar;
 class LessonsPage;
+class QMainWindow;
 class QKeyEvent;
-class TSettingsForm;
+class LessonHost;
 class QWidget;
 
 // How the lessons ask the user; message boxes and file dialogs by default, replaceable in tests.
@@ -32,8 +33,8 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent);
 class LessonController : public QObject {
     Q_OBJECT
 public:
-    // Builds its page and bar into the form.
-    explicit LessonController(TSettingsForm &form);
+    // Builds its page and bar into the host.
+    explicit LessonController(LessonHost &host);
     ~LessonController() override;
 
     void SetDialogs(LessonDialogs dialogs) { m_dialogs = std::move(dialogs); }
@@ -85,7 +86,8 @@ private:
     bool HandleDrop(QEvent *event);
     void Refuse(const QString &message);
 
-    TSettingsForm &m_form;
+    LessonHost &m_host;
+    QMainWindow &m_window;
     LessonBar *m_bar;
     LessonsPage *m_page;
     LessonDialogs m_dialogs;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "ModelControls.h"
+
+class DisplayWindow;
+class IdleSlot;
+class KeyTracker;
+class LessonBar;
+class QMainWindow;
+class QPushButton;
+class QWidget;
+
+// What the lessons need of the main window: where their page and bar go, and the panel and
+// model windows to drive as a user's clicks would.
+class LessonHost {
+public:
+    virtual QMainWindow &HostWindow() = 0;
+    virtual QWidget *LessonsPageHolder() const = 0;
+    // The bar goes across the bottom of the model area while it is visible.
+    virtual void SetModelAreaBar(LessonBar *bar) = 0;
+    virtual KeyTracker *Keys() const = 0;
+    virtual const IdleSlot &RenderSlot() const = 0;
+    // The open model window of a kind, or none; and the screen-type button that opens it.
+    virtual DisplayWindow *WindowOf(DisplayKind kind) const = 0;
+    virtual QPushButton *ScreenTypeButton(DisplayKind kind) const = 0;
+    virtual QPushButton *ProjectionButton(bool orthographic) const = 0;
+    // What the panel's named controls hold now, finished.
+    virtual ControlState ShownControls() const = 0;
+
+protected:
+    ~LessonHost() = default;
+};
