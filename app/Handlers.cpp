@@ -1,9 +1,13 @@
 #include "SettingsForm.h"
 
+#include "BraunForm.h"
 #include "ColorTrackBar.h"
+#include "LCDForm.h"
+#include "SpinEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -51,4 +55,92 @@ void TSettingsForm::ConnectHandlers()
     connect(LCDColorG, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorGPosChange);
     connect(LCDColorB, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorBPosChange);
     connect(fullSizedPixels, &QCheckBox::clicked, this, &TSettingsForm::fullSizedPixelsClick);
+}
+
+// Applies the tube kind's range, then labels the position. Narrowing the range may move the
+// position, which runs this handler once more, nested, before the outer call writes its label.
+void TSettingsForm::DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal)
+{
+    if (!BraunForm)
+        return;
+    const DeflectionAxis axis = horizontal ? DeflectionAxis::Horizontal : DeflectionAxis::Vertical;
+    const bool braunTube = BraunBtn->isChecked();
+    const TrackRange range = DeflectionTrackRange(axis, braunTube);
+    track->setMaximum(range.maximum);
+    track->setMinimum(range.minimum);
+    label->setText(DeflectionLabelText(axis, track->value(), braunTube));
+    label->adjustSize();
+}
+
+void TSettingsForm::horizontalTrackChange()
+{
+    DeflectionTrackChange(horizontalTrack, horizontalLbl, true);
+}
+
+void TSettingsForm::verticalTrackChange()
+{
+    DeflectionTrackChange(verticalTrack, verticalLbl, false);
+}
+
+void TSettingsForm::BraunBtnClick()
+{
+    horizontalTrack->setValue(0);
+    verticalTrack->setValue(0);
+}
+
+void TSettingsForm::TVBtnClick()
+{
+    BraunBtnClick();
+}
+
+void TSettingsForm::EinschaltenBtnClick()
+{
+    ShowPowerState();
+}
+
+void TSettingsForm::KathodeCaptionClick()
+{
+    RenameCaptionBox(CaptionCheckBox::Kathode);
+}
+
+void TSettingsForm::AnodeCaptionClick()
+{
+    RenameCaptionBox(CaptionCheckBox::Anode);
+}
+
+void TSettingsForm::AblenkungCaptionClick()
+{
+    RenameCaptionBox(CaptionCheckBox::Ablenkung);
+}
+
+void TSettingsForm::LeuchtschirmCaptionClick()
+{
+    RenameCaptionBox(CaptionCheckBox::Leuchtschirm);
+}
+
+void TSettingsForm::AblenkungSpeedTrackChange()
+{
+    AutoAblenkungTmr->setInterval(AblenkungSpeedTrack->value());
+}
+
+void TSettingsForm::AutoAblenkungTmrTimer()
+{
+    if (!AutoAblenkung->isChecked())
+        return;
+    const DeflectionPositions next = NextAutoDeflection(
+        horizontalTrack->value(), horizontalTrack->minimum(), horizontalTrack->maximum(), verticalTrack->value(),
+        verticalTrack->minimum(), verticalTrack->maximum(), AutoAblenkungStep->TextValue());
+    // Each position set is a change of its track and runs that track's handler.
+    horizontalTrack->setValue(next.horizontal);
+    verticalTrack->setValue(next.vertical);
+}
+
+void TSettingsForm::LCDColorRPosChange() { UpdateSwatch(); }
+void TSettingsForm::LCDColorGPosChange() { UpdateSwatch(); }
+void TSettingsForm::LCDColorBPosChange() { UpdateSwatch(); }
+
+void TSettingsForm::fullSizedPixelsClick()
+{
+    if (LCDForm)
+        LCDForm->SetFullSize(fullSizedPixels->isChecked());
 }

@@ -72,10 +72,20 @@ void TSettingsForm::BuildLayout()
 
     BuildSelectScreenPage();
     BuildInformationPage();
-    BuildBeamOptionsPage();
-    BuildOptionsTubePage();
-    BuildLcdPages();
-    BuildPlasmaPage();
+    BuildBeamOptionsPage(StrahlenRoehreTab, *this);
+    BuildOptionsTubePage(OptionsTube, *this);
+    // Texts that depend on the controls' state, after the plain texts of both tube pages.
+    KeepTranslated([this] {
+        horizontalTrackChange();
+        verticalTrackChange();
+        KathodeCaptionClick();
+        AnodeCaptionClick();
+        AblenkungCaptionClick();
+        LeuchtschirmCaptionClick();
+    });
+    BuildLcdLightPage(StrahlenLCDTab, *this);
+    BuildOptionsLcdPage(OptionsLCD, *this);
+    BuildPlasmaPage(OptionsPlasma, *this);
     BuildViewArea(m_client);
 
     m_mdiArea = new ModelArea(std::move(modelAreaPicture), m_client);
@@ -184,20 +194,6 @@ void TSettingsForm::KeepTranslated(std::function<void()> translate)
 {
     translate();
     m_translations.push_back(std::move(translate));
-}
-
-QLabel *TSettingsForm::SizedCaption(QLabel *label, const char *source)
-{
-    KeepTranslated([label, source] {
-        label->setText(tr(source));
-        label->adjustSize();
-    });
-    return label;
-}
-
-void TSettingsForm::AccessibleName(QWidget *control, const char *source)
-{
-    KeepTranslated([control, source] { control->setAccessibleName(tr(source)); });
 }
 
 void TSettingsForm::changeEvent(QEvent *event)

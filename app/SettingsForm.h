@@ -1,13 +1,19 @@
 #pragma once
 
+#include "BeamOptionsPage.h"
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
+#include "LcdLightPage.h"
 #include "LcdOptions.h"
+#include "LcdOptionsPage.h"
 #include "LessonHost.h"
 #include "ModelControls.h"
+#include "PanelTranslations.h"
 #include "PlasmaOptions.h"
+#include "PlasmaOptionsPage.h"
 #include "Preferences.h"
 #include "TubeOptions.h"
+#include "TubeOptionsPage.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +24,6 @@ struct AnimationOffer;
 struct PartText;
 class MovedControls;
 
-class ColorTrackBar;
 class FramePacer;
 class KeyTracker;
 class LessonBar;
@@ -26,24 +31,27 @@ class LessonController;
 class ModelArea;
 class PageControl;
 class PartsList;
-class RadioGroup;
-class SpinEdit;
 class TBraunForm;
 class TLCDForm;
 class TPlasmaForm;
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QSlider;
 class QTimer;
 
 // The main window: the control panel on the left, the multi-document area the model windows
 // open in on the right. The controls are the models' whole option state.
-class TSettingsForm : public QMainWindow, public LessonHost {
+// Each option page is a base: its widgets keep the names the panel has always given them.
+class TSettingsForm : public QMainWindow,
+                      public LessonHost,
+                      public PanelTranslations,
+                      public BeamOptionsPage,
+                      public TubeOptionsPage,
+                      public LcdLightPage,
+                      public LcdOptionsPage,
+                      public PlasmaOptionsPage {
     Q_OBJECT
 public:
     // How the form learns whether Ctrl is down at a click; the platform's state by default.
@@ -141,56 +149,6 @@ public:
     QLabel *PartsLbl = nullptr;
     PartsList *PartsBox = nullptr;  // the parts of the model window PartsWindow names
 
-    // "Beam Options".
-    QScrollArea *ScrollBox1 = nullptr;
-    QPushButton *EinschaltenBtn = nullptr;
-    QLabel *horizontalLbl = nullptr;
-    QSlider *horizontalTrack = nullptr;
-    QLabel *verticalLbl = nullptr;
-    QSlider *verticalTrack = nullptr;
-    RadioGroup *AblenkungRBs = nullptr;
-    QPushButton *AutoAblenkung = nullptr;
-    QSlider *AblenkungSpeedTrack = nullptr;
-    SpinEdit *AutoAblenkungStep = nullptr;
-    QCheckBox *ColorElectronsCheck = nullptr;
-    ColorTrackBar *ColorTrackR = nullptr;
-    ColorTrackBar *ColorTrackG = nullptr;
-    ColorTrackBar *ColorTrackB = nullptr;
-    QSlider *TubeLightProgress = nullptr;
-
-    // "Options Tube".
-    QCheckBox *Model3DCheck = nullptr;
-    QCheckBox *LochmaskeCheck = nullptr;
-    QCheckBox *BlackScreen = nullptr;
-    QCheckBox *showCaptionsRoehre = nullptr;
-    QCheckBox *KathodeCaption = nullptr;
-    QCheckBox *AnodeCaption = nullptr;
-    QCheckBox *AblenkungCaption = nullptr;
-    QCheckBox *LeuchtschirmCaption = nullptr;
-
-    // "Light Options LCD".
-    QCheckBox *LCDTurnedOn = nullptr;
-    ColorTrackBar *LCDColorR = nullptr;
-    ColorTrackBar *LCDColorG = nullptr;
-    ColorTrackBar *LCDColorB = nullptr;
-    QFrame *Panel1 = nullptr;
-    QWidget *ColorShape = nullptr;
-    QSlider *LCDLightProgress = nullptr;
-
-    // "Options LCD".
-    QCheckBox *showCaptionsLCD = nullptr;
-    QCheckBox *ShowPixelR = nullptr;
-    QCheckBox *ShowPixelG = nullptr;
-    QCheckBox *ShowPixelB = nullptr;
-    QCheckBox *fullSizedPixels = nullptr;
-
-    // "Options Plasma".
-    SpinEdit *PlasmaPixelsX = nullptr;
-    SpinEdit *PlasmaPixelsY = nullptr;
-    QCheckBox *HideRibs = nullptr;
-    QCheckBox *showCaptionsPlasma = nullptr;
-    QSlider *PlasmaTranslateLayers = nullptr;
-
     QTimer *PositionsTmr = nullptr;
     QTimer *AutoAblenkungTmr = nullptr;
     // Tells assistive technology what each model window shows, at most this often while a
@@ -239,22 +197,12 @@ public:
     // The window whose parts the list shows: the rendering one, else the last open one.
     DisplayWindow *PartsWindow() const;
 
-    // The swatch's fill, red in the lowest byte; white until a bar first moves.
-    int SwatchColor() const { return m_swatchColor; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    // A text of the panel is set through these, so that it follows a change of language: the
-    // function runs now and again after every change. Sources are marked with QT_TR_NOOP and
-    // translated in this class's context, as tr() does.
-    void KeepTranslated(std::function<void()> translate);
-    template <typename Control>
-    Control *Captioned(Control *control, const char *source);
-    QLabel *SizedCaption(QLabel *label, const char *source);  // sized to its text, as PlaceLabel does
-    void AccessibleName(QWidget *control, const char *source);
+    void KeepTranslated(std::function<void()> translate) override;
 
     void BuildLayout();
     void BuildViewArea(QWidget *client);
@@ -266,10 +214,6 @@ private:
     void FollowParts();
     void FollowSelection(DisplayWindow *window, int mark);
     void DescribeModelWindows();
-    void BuildBeamOptionsPage();
-    void BuildOptionsTubePage();
-    void BuildLcdPages();
-    void BuildPlasmaPage();
     void ConnectHandlers();
     void LayOutClient();
 
@@ -288,8 +232,6 @@ private:
     void ModelWindowClosed(DisplayWindow *window);
     void ScreenTypeClick(QPushButton *pressed);
     void ApplyPreset(const char *name);
-    void UpdateSwatch();
-    void UpdateSwatchFill();
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
     void WatchMovedControls();
     std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
@@ -305,7 +247,6 @@ private:
     ModifierQuery m_isCtrlHeld;
     TextureEnvironment m_textures;
     TickSource m_tick;
-    int m_swatchColor = 0xFFFFFF;
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in
@@ -318,12 +259,6 @@ private:
     const PartText *m_partsShown = nullptr;  // and from which table
 };
 
-template <typename Control>
-Control *TSettingsForm::Captioned(Control *control, const char *source)
-{
-    KeepTranslated([control, source] { control->setText(tr(source)); });
-    return control;
-}
 
 // What the panel's named controls hold now, finished, for the table's readers.
 ControlState PanelControlState(const TSettingsForm &form);

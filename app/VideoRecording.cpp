@@ -1,52 +1,12 @@
 #include "SettingsForm.h"
 
-#include "ColorTrackBar.h"
 #include "ControlRanges.h"
 #include "DisplaySurface.h"
-#include "LCDForm.h"
-#include "LcdScene.h"
 #include "MovedControls.h"
 #include "PanelControls.h"
-#include "RadioGroup.h"
 #include "RecordVideoDialog.h"
-#include "SpinEdit.h"
 
-#include <QCheckBox>
 #include <QPushButton>
-#include <QSlider>
-#include <QTimer>
-
-ControlState PanelControlState(const TSettingsForm &form)
-{
-    ControlState state;
-    state.tube = form.CurrentTubeOptions();
-    state.autoDeflection = form.AutoAblenkung->isChecked();
-    state.autoInterval = form.AblenkungSpeedTrack->value();
-    state.autoStep = form.AutoAblenkungStep->TextValue();
-    state.lcd = form.CurrentLcdOptions();
-    state.lcdFullSize = form.fullSizedPixels->isChecked();
-    state.plasma = form.CurrentPlasmaOptions();
-    return state;
-}
-
-ControlState TSettingsForm::ShownControls() const
-{
-    return PanelControlState(*this);
-}
-
-ControlState TSettingsForm::CurrentControlState() const
-{
-    ControlState state;
-    state.tube = CurrentTubeOptions();
-    state.autoDeflection = AutoAblenkung->isChecked();
-    state.autoInterval = AutoAblenkungTmr->interval();
-    state.autoStep = AutoAblenkungStep->TextValue();
-    state.lcd = CurrentLcdOptions();
-    // Full Size is the window's, not the box's: a new window starts at normal size.
-    state.lcdFullSize = LCDForm && LCDForm->Lcd().SubpixelHeight > 2.0f;
-    state.plasma = CurrentPlasmaOptions();
-    return state;
-}
 
 // The controls a recording may step through their values, as the controls' table marks them.
 void TSettingsForm::WatchMovedControls()

@@ -217,9 +217,13 @@ grab_window() {
 # two grabs a second apart agree (the first frames may still be coming), within two minutes.
 open_model() {
   local model="$1" file="$2" before="$work/before.png" now="$work/now.png" last="$work/last.png"
-  grab_window "$before" || return 1
-  local -a buttons
-  mapfile -t buttons < <(screen_type_buttons "$before")
+  local -a buttons=()
+  # Under load the panel may not be painted yet when its window shows: wait for its buttons.
+  for _ in $(seq 30); do
+    grab_window "$before" && mapfile -t buttons < <(screen_type_buttons "$before")
+    [ ${#buttons[@]} -eq 3 ] && break
+    sleep 1
+  done
   local -A button_index=([tube]=0 [lcd]=1 [plasma]=2)
   local button="${buttons[${button_index[$model]}]:-}"
   [ -n "$button" ] || return 1
@@ -328,7 +332,9 @@ for language in en de; do
       program="${side}_program[@]"
       start_session "$language" "${!program}"
       if [ -z "$session_window" ] || ! open_model "$model" "$shots/$model-$language-$side.png"; then
-        fail "$model window ($language, $side): no picture appeared"
+        fail "$model window ($language, $side): no picture appeared: $(tr -d '\r' <"$work/session.log" | tail -3)"
+        cp "$work/before.png" "$shots/$model-$language-$side-before.png" 2>/dev/null
+        cp "$work/now.png" "$shots/$model-$language-$side-last.png" 2>/dev/null
       fi
       stop_session
     done

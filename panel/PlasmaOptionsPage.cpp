@@ -1,8 +1,8 @@
-#include "SettingsForm.h"
+#include "PlasmaOptionsPage.h"
 
 #include "ControlRanges.h"
+#include "PanelTranslations.h"
 #include "PixelCountField.h"
-#include "PlasmaForm.h"
 #include "Placement.h"
 #include "SpinEdit.h"
 
@@ -43,35 +43,32 @@ protected:
 
 } // namespace
 
-void TSettingsForm::BuildPlasmaPage()
+void PlasmaOptionsPage::BuildPlasmaPage(QWidget *page, PanelTranslations &texts)
 {
-    auto *label5 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 25, QString()), QT_TR_NOOP("Pixel X"));
-    PlasmaPixelsX = Named("PlasmaPixelsX", Place<SpinEdit>(OptionsPlasma, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
-    auto *label6 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 16, 53, QString()), QT_TR_NOOP("Pixel Y"));
-    PlasmaPixelsY = Named("PlasmaPixelsY", Place<SpinEdit>(OptionsPlasma, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
-    HideRibs = Named("HideRibs", Captioned(Place<QCheckBox>(OptionsPlasma, 3, 83, 190, 26), QT_TR_NOOP("Partly Hide Ribs")));
-    showCaptionsPlasma = Named("showCaptionsPlasma", Captioned(Place<QCheckBox>(OptionsPlasma, 3, 133, 97, 17), QT_TR_NOOP("Captions")));
-    auto *label7 = SizedCaption(PlaceLabel<QLabel>(OptionsPlasma, 34, 181, QString()), QT_TR_NOOP("Adjust Layers"));
-    PlasmaTranslateLayers = Named("PlasmaTranslateLayers", PlaceTrack(OptionsPlasma, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10));
+    auto *label5 = texts.SizedCaption(PlaceLabel<QLabel>(page, 16, 25, QString()), QT_TR_NOOP("Pixel X"));
+    PlasmaPixelsX = Named("PlasmaPixelsX", Place<SpinEdit>(page, 53, 22, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
+    auto *label6 = texts.SizedCaption(PlaceLabel<QLabel>(page, 16, 53, QString()), QT_TR_NOOP("Pixel Y"));
+    PlasmaPixelsY = Named("PlasmaPixelsY", Place<SpinEdit>(page, 53, 50, 121, 22, PlasmaPixelsRange.minimum, PlasmaPixelsRange.maximum, 1));
+    HideRibs = Named("HideRibs", texts.Captioned(Place<QCheckBox>(page, 3, 83, 190, 26), QT_TR_NOOP("Partly Hide Ribs")));
+    showCaptionsPlasma = Named("showCaptionsPlasma", texts.Captioned(Place<QCheckBox>(page, 3, 133, 97, 17), QT_TR_NOOP("Captions")));
+    auto *label7 = texts.SizedCaption(PlaceLabel<QLabel>(page, 34, 181, QString()), QT_TR_NOOP("Adjust Layers"));
+    PlasmaTranslateLayers = Named("PlasmaTranslateLayers", PlaceTrack(page, 24, 200, 150, 45, LayerShiftRange.minimum, LayerShiftRange.maximum, 0, 10));
 
     label5->setBuddy(PlasmaPixelsX);
     label6->setBuddy(PlasmaPixelsY);
     label7->setBuddy(PlasmaTranslateLayers);
-    AccessibleName(PlasmaPixelsX, QT_TR_NOOP("Pixel X"));
-    AccessibleName(PlasmaPixelsY, QT_TR_NOOP("Pixel Y"));
-    AccessibleName(PlasmaTranslateLayers, QT_TR_NOOP("Adjust Layers"));
+    texts.AccessibleName(PlasmaPixelsX, QT_TR_NOOP("Pixel X"));
+    texts.AccessibleName(PlasmaPixelsY, QT_TR_NOOP("Pixel Y"));
+    texts.AccessibleName(PlasmaTranslateLayers, QT_TR_NOOP("Adjust Layers"));
     for (SpinEdit *field : {PlasmaPixelsX, PlasmaPixelsY})
         field->findChild<QLineEdit *>()->installEventFilter(new DigitFilter(field));
 }
 
-PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
+void PlasmaOptionsPage::ReadPlasmaOptions(PlasmaOptions &options) const
 {
-    PlasmaOptions options;
     options.pixelsX = PlasmaPixelsX->TextValue();
     options.pixelsY = PlasmaPixelsY->TextValue();
     options.translateLayers = PlasmaTranslateLayers->value();
     options.hideRibs = HideRibs->isChecked();
     options.showCaptions = showCaptionsPlasma->isChecked();
-    options.colours = CurrentColourScheme();
-    return options;
 }

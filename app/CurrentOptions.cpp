@@ -1,0 +1,69 @@
+#include "SettingsForm.h"
+
+#include "LCDForm.h"
+#include "LcdScene.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+TubeOptions TSettingsForm::CurrentTubeOptions() const
+{
+    TubeOptions options;
+    options.braunTube = BraunBtn->isChecked();
+    ReadBeamOptions(options);
+    ReadTubeOptions(options);
+    options.colours = CurrentColourScheme();
+    return options;
+}
+
+LcdOptions TSettingsForm::CurrentLcdOptions() const
+{
+    LcdOptions options;
+    ReadLightOptions(options);
+    ReadLcdOptions(options);
+    options.colours = CurrentColourScheme();
+    return options;
+}
+
+PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
+{
+    PlasmaOptions options;
+    ReadPlasmaOptions(options);
+    options.colours = CurrentColourScheme();
+    return options;
+}
+
+ControlState PanelControlState(const TSettingsForm &form)
+{
+    ControlState state;
+    state.tube = form.CurrentTubeOptions();
+    state.autoDeflection = form.AutoAblenkung->isChecked();
+    state.autoInterval = form.AblenkungSpeedTrack->value();
+    state.autoStep = form.AutoAblenkungStep->TextValue();
+    state.lcd = form.CurrentLcdOptions();
+    state.lcdFullSize = form.fullSizedPixels->isChecked();
+    state.plasma = form.CurrentPlasmaOptions();
+    return state;
+}
+
+ControlState TSettingsForm::ShownControls() const
+{
+    return PanelControlState(*this);
+}
+
+ControlState TSettingsForm::CurrentControlState() const
+{
+    ControlState state;
+    state.tube = CurrentTubeOptions();
+    state.autoDeflection = AutoAblenkung->isChecked();
+    state.autoInterval = AutoAblenkungTmr->interval();
+    state.autoStep = AutoAblenkungStep->TextValue();
+    state.lcd = CurrentLcdOptions();
+    // Full Size is the window's, not the box's: a new window starts at normal size.
+    state.lcdFullSize = LCDForm && LCDForm->Lcd().SubpixelHeight > 2.0f;
+    state.plasma = CurrentPlasmaOptions();
+    return state;
+}
