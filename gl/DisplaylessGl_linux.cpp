@@ -1,5 +1,6 @@
-#include "DisplaylessGl.h"
+#include "PictureTarget.h"
 
+#include "DisplaylessGl.h"
 #include "EglSurfaceless.h"
 
 namespace {

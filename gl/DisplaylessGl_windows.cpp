@@ -1,3 +1,5 @@
+#include "PictureTarget.h"
+
 #include "DisplaylessGl.h"
 
 #include <stdexcept>

@@ -1,6 +1,5 @@
 #include "PictureTarget.h"
 
-#include "DisplaylessGl.h"
 #include "OffscreenGl.h"
 
 #include <stdexcept>

@@ -20,6 +20,10 @@ public:
 std::unique_ptr<PictureTarget> MakeSharedPictureTarget(QSize size, QOpenGLContext *windowContext);
 
 // A target of its own: through the platform's GL where there is one (a display), otherwise
-// through the system's way of drawing without one (DisplaylessGl.h). Throws
-// std::runtime_error with both reasons when neither works.
+// through the system's way of drawing without one. Throws std::runtime_error with both reasons
+// when neither works.
 std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size);
+
+// A target that needs no display or desktop at all, each system's own way. Throws
+// std::runtime_error saying why, also where the system has no such way.
+std::unique_ptr<PictureTarget> MakeDisplaylessPictureTarget(QSize size);

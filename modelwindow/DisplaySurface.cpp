@@ -1,12 +1,10 @@
 #include "DisplaySurface.h"
 
-#include "DisplayWindow.h"
-
 #include <GL/gl.h>
 #include <QMouseEvent>
 
-DisplaySurface::DisplaySurface(DisplayWindow &window, QSize clientSize)
-    : QOpenGLWidget(&window), m_window(window), m_clientSize(clientSize)
+DisplaySurface::DisplaySurface(QWidget &window, SurfaceEvents &events, QSize clientSize)
+    : QOpenGLWidget(&window), m_window(events), m_clientSize(clientSize)
 {
     // The framebuffer must stay opaque: the scene's clear colour has alpha 0 and its translucent
     // parts would otherwise let the multi-document area show through.

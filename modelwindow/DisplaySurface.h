@@ -2,13 +2,26 @@
 
 #include <QOpenGLWidget>
 
-class DisplayWindow;
+// What the surface hands its window: the context's creation, every size, frame and mouse event.
+class SurfaceEvents {
+public:
+    virtual void FormCreate() = 0;
+    virtual void FormResize(int width, int height) = 0;
+    virtual void ApplicationEventsIdle() = 0;
+    virtual void FormMouseDown(Qt::MouseButton button, QPoint position) = 0;
+    virtual void FormMouseMove(QPoint position) = 0;
+    virtual void FormMouseUp(Qt::MouseButton button, QPoint position) = 0;
+    virtual void FormMouseLeave() = 0;
+
+protected:
+    ~SurfaceEvents() = default;
+};
 
 // The GL surface inside a model window; hands every event to the window it belongs to.
 class DisplaySurface : public QOpenGLWidget {
     Q_OBJECT
 public:
-    DisplaySurface(DisplayWindow &window, QSize clientSize);
+    DisplaySurface(QWidget &window, SurfaceEvents &events, QSize clientSize);
     QSize sizeHint() const override { return m_clientSize; }
     // The client size in device pixels: what the viewport, the projection and read-backs use.
     QSize PixelSize() const { return size() * devicePixelRatioF(); }
@@ -23,6 +36,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    DisplayWindow &m_window;
+    SurfaceEvents &m_window;
     QSize m_clientSize;
 };

@@ -41,7 +41,7 @@ DisplayWindow::DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene
     InstallModelWindowAccessibility();
     const DisplayKindTraits &traits = TraitsOf(kind);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_surface = new DisplaySurface(*this, QSize(traits.clientWidth, traits.clientHeight));
+    m_surface = new DisplaySurface(*this, *this, QSize(traits.clientWidth, traits.clientHeight));
     setWidget(m_surface);
     if (traits.minimumWidth > 0)
         setMinimumSize(traits.minimumWidth, traits.minimumHeight);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "DisplaySurface.h"
 #include "FrameTiming.h"
+#include "ModelWindowAccessible.h"
 #include "Navigation.h"
 #include "PartPointing.h"
 #include "PoseFlight.h"
@@ -19,7 +21,6 @@ class FramePacer;
 class IdleSlot;
 class KeyTracker;
 class ModelScene;
-class DisplaySurface;
 class DisplayWindow;
 class PartInfoStrip;
 class PictureMenu;
@@ -40,7 +41,7 @@ struct DisplayEnvironment {
 
 // A model window: a child of the main window's multi-document area with its own GL context,
 // redrawing its scene continuously while its frame is in the idle slot.
-class DisplayWindow : public QMdiSubWindow {
+class DisplayWindow : public QMdiSubWindow, private SurfaceEvents, public DescribedWindow {
     Q_OBJECT
 public:
     DisplayWindow(DisplayKind kind, std::unique_ptr<ModelScene> scene, DisplayEnvironment environment,
@@ -83,10 +84,9 @@ public:
     // Chooses a part as a click on it would, or none with PartMarks::Unmarked.
     void SelectPart(int mark);
 
-    // The title without the frame rate, in the user's language.
-    QString AccessibleTitle() const;
-    // What the model shows now, for assistive technology, which is told when it changes.
-    const QString &Description() const { return m_description; }
+    QString AccessibleTitle() const override;
+    // Assistive technology is told when it changes.
+    const QString &Description() const override { return m_description; }
     void SetDescription(const QString &description);
 
 signals:
@@ -100,14 +100,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class DisplaySurface;
-    void FormCreate();
-    void FormResize(int width, int height);
-    void ApplicationEventsIdle();
-    void FormMouseDown(Qt::MouseButton button, QPoint position);
-    void FormMouseMove(QPoint position);
-    void FormMouseUp(Qt::MouseButton button, QPoint position);
-    void FormMouseLeave();
+    void FormCreate() override;
+    void FormResize(int width, int height) override;
+    void ApplicationEventsIdle() override;
+    void FormMouseDown(Qt::MouseButton button, QPoint position) override;
+    void FormMouseMove(QPoint position) override;
+    void FormMouseUp(Qt::MouseButton button, QPoint position) override;
+    void FormMouseLeave() override;
     QPoint DevicePixel(QPoint position) const;
     void ShowSelection();
     void DrawOnce();

@@ -1,33 +1,38 @@
 #include "ModelWindowAccessible.h"
 
-#include "DisplayWindow.h"
-
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
 class ModelWindowAccessible : public QAccessibleWidget {
 public:
-    explicit ModelWindowAccessible(DisplayWindow *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ModelWindowAccessible(QWidget *widget, const DescribedWindow &window)
+        : QAccessibleWidget(widget, QAccessible::Window), m_window(window)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        const auto *window = static_cast<const DisplayWindow *>(widget());
         switch (t) {
         // The visible title's frame rate changes every second; a screen reader need not hear it.
-        case QAccessible::Name: return window->AccessibleTitle();
-        case QAccessible::Description: return window->Description();
+        case QAccessible::Name: return m_window.AccessibleTitle();
+        case QAccessible::Description: return m_window.Description();
         default: break;
         }
         return QAccessibleWidget::text(t);
     }
+
+private:
+    const DescribedWindow &m_window;
 };
 
 QAccessibleInterface *ModelWindowAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("DisplayWindow"))
-        return new ModelWindowAccessible(static_cast<DisplayWindow *>(object));
-    return nullptr;
+    if (className != QLatin1String("DisplayWindow"))
+        return nullptr;
+    const auto *window = dynamic_cast<const DescribedWindow *>(object);
+    return window ? new ModelWindowAccessible(static_cast<QWidget *>(object), *window) : nullptr;
 }
 
 } // namespace

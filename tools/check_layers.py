@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a code folder includes a header from a folder above it, or from a folder beside it,
-in the layers docs/architecture.md lists, so that the page stays true to the code.
+in the layers docs/architecture.md lists, so that the page stays true to the code; and when
+files include each other in a circle within a folder. A source file belongs with the header it
+includes first (its own, or the class whose members it defines).
 
 The layers are the lines of the fenced block after the heading "## Layers", top first; folders
 on one line are one layer and know nothing of each other. Usage: check_layers.py [SOURCE_ROOT]
@@ -42,6 +44,31 @@ for folder, depth in layer_of.items():
             if other and other != folder and layer_of[other] <= depth:
                 where = "above" if layer_of[other] < depth else "beside"
                 faults.append(f"{folder}/{name} includes {header} from {other}/, a folder {where} it")
+# Within a folder: each header with the sources that belong to it is one unit; a unit uses
+# the units whose headers any of its files include.
+for folder in layer_of:
+    names = [n for n in os.listdir(os.path.join(root, folder)) if n.endswith((".cpp", ".h"))]
+    headers = {n for n in names if n.endswith(".h")}
+    uses = {h: set() for h in headers}
+    for name in names:
+        included = re.findall(r'^#include "([^"]+)"', open(os.path.join(root, folder, name), encoding="utf-8").read(), re.M)
+        unit = name if name.endswith(".h") else next((h for h in included if h in headers), None)
+        if unit:
+            uses[unit].update(h for h in included if h in headers and h != unit)
+    state = {}
+    def visit(unit, path):
+        state[unit] = "open"
+        for other in sorted(uses[unit]):
+            if state.get(other) == "open":
+                circle = path[path.index(other):] + [other]
+                faults.append(f"{folder}/: files include each other in a circle: {' -> '.join(circle)}")
+            elif other not in state:
+                visit(other, path + [other])
+        state[unit] = "done"
+    for unit in sorted(headers):
+        if unit not in state:
+            visit(unit, [unit])
+
 for fault in faults:
     print(fault, file=sys.stderr)
 sys.exit(1 if faults else 0)

@@ -41,4 +41,7 @@ VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const Re
 bool VideoRecordingAvailable();
 
 // How many steps of work a job takes (GIF: two for each frame), as the progress counts them.
-int RecordingSteps(const VideoJob &job);
+inline int RecordingSteps(const VideoJob &job)
+{
+    return job.format == VideoFormat::Gif ? 2 * job.frames : job.frames;
+}

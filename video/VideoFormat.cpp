@@ -1,5 +1,4 @@
 #include "VideoFormat.h"
-#include "VideoFile.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -98,9 +97,4 @@ QString FrameRatesText(VideoFormat format)
         listed << QString::number(fps);
     const QString last = listed.takeLast();
     return listed.join(QLatin1String(", ")) + QStringLiteral(" or ") + last;
-}
-
-int RecordingSteps(const VideoJob &job)
-{
-    return job.format == VideoFormat::Gif ? 2 * job.frames : job.frames;
 }
