@@ -34,24 +34,28 @@ for folder in layer_of:
 
 faults = [f"{f}/ is a layer on the page but no code folder" for f in missing]
 faults += [f"{d}/ is a code folder the page does not place" for d in unlisted]
-for folder, depth in layer_of.items():
+# Each code file's includes, by folder and name.
+included_by = {}
+for folder in layer_of:
     for name in sorted(os.listdir(os.path.join(root, folder))):
-        if not name.endswith((".cpp", ".h")):
-            continue
-        text = open(os.path.join(root, folder, name), encoding="utf-8").read()
-        for header in re.findall(r'^#include "([^"]+)"', text, re.M):
-            other = home.get(os.path.basename(header))
-            if other and other != folder and layer_of[other] <= depth:
-                where = "above" if layer_of[other] < depth else "beside"
-                faults.append(f"{folder}/{name} includes {header} from {other}/, a folder {where} it")
+        if name.endswith((".cpp", ".h")):
+            text = open(os.path.join(root, folder, name), encoding="utf-8").read()
+            included_by[folder, name] = re.findall(r'^#include "([^"]+)"', text, re.M)
+
+for (folder, name), included in included_by.items():
+    depth = layer_of[folder]
+    for header in included:
+        other = home.get(os.path.basename(header))
+        if other and other != folder and layer_of[other] <= depth:
+            where = "above" if layer_of[other] < depth else "beside"
+            faults.append(f"{folder}/{name} includes {header} from {other}/, a folder {where} it")
 # Within a folder: each header with the sources that belong to it is one unit; a unit uses
 # the units whose headers any of its files include.
 for folder in layer_of:
-    names = [n for n in os.listdir(os.path.join(root, folder)) if n.endswith((".cpp", ".h"))]
-    headers = {n for n in names if n.endswith(".h")}
+    files = {name: included for (where, name), included in included_by.items() if where == folder}
+    headers = {n for n in files if n.endswith(".h")}
     uses = {h: set() for h in headers}
-    for name in names:
-        included = re.findall(r'^#include "([^"]+)"', open(os.path.join(root, folder, name), encoding="utf-8").read(), re.M)
+    for name, included in files.items():
         unit = name if name.endswith(".h") else next((h for h in included if h in headers), None)
         if unit:
             uses[unit].update(h for h in included if h in headers and h != unit)
