@@ -36,16 +36,13 @@ PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
     return options;
 }
 
+// The panel's own values where the recording's start differs: the track, not the timer, and the
+// box, not the window.
 ControlState PanelControlState(const TSettingsForm &form)
 {
-    ControlState state;
-    state.tube = form.CurrentTubeOptions();
-    state.autoDeflection = form.AutoAblenkung->isChecked();
+    ControlState state = form.CurrentControlState();
     state.autoInterval = form.AblenkungSpeedTrack->value();
-    state.autoStep = form.AutoAblenkungStep->TextValue();
-    state.lcd = form.CurrentLcdOptions();
     state.lcdFullSize = form.fullSizedPixels->isChecked();
-    state.plasma = form.CurrentPlasmaOptions();
     return state;
 }
 
