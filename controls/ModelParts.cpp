@@ -5,6 +5,7 @@
 #include "TubeParts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 PartTable ModelParts(DisplayKind kind, const ControlState &state)
 {
@@ -14,6 +15,13 @@ PartTable ModelParts(DisplayKind kind, const ControlState &state)
     case DisplayKind::Plasma: break;
     }
     return PlasmaParts();
+}
+
+qsizetype MostParts(DisplayKind kind)
+{
+    if (kind == DisplayKind::Tube)
+        return static_cast<qsizetype>(std::max(TubeParts(true).parts.size(), TubeParts(false).parts.size()));
+    return static_cast<qsizetype>(ModelParts(kind, ControlState{}).parts.size());
 }
 
 PartLookup FindParts(DisplayKind kind, const ControlState &state, const QStringList &ids)

@@ -20,6 +20,8 @@ struct PartLookup {
     QStringList known;
 };
 PartLookup FindParts(DisplayKind kind, const ControlState &state, const QStringList &ids);
+// The most parts the model draws in any state.
+qsizetype MostParts(DisplayKind kind);
 
 // The marks of parts named by their ids, comma-separated as the command line gives them; the
 // error names the model's known ids when one is unknown.

@@ -47,6 +47,9 @@ QuestionFault FindQuestionFault(const Question &question);
 // The fault in the words of the lesson file, or empty.
 QString QuestionProblem(const Question &question);
 
+// What a file says, cut short where a message would otherwise quote pages of it.
+QString Clipped(const QString &text);
+
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.
 struct LessonStep {
     LocalText title;
