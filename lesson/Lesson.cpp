@@ -66,10 +66,12 @@ QString QuestionProblem(const Question &question)
 
 int Lesson::FormatVersion() const
 {
+    int version = 1;
     for (const LessonStep &step : steps)
-        if (step.question || !step.highlight.isEmpty())
-            return 2;
-    return 1;
+        for (const LaterStepKey &later : LaterStepKeys)
+            if (later.usedBy(step))
+                version = std::max(version, later.version);
+    return version;
 }
 
 StepResolution ResolveStep(const LessonStep &step)

@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -43,8 +42,6 @@ QStringList KeysOf(std::initializer_list<const char *> keys)
 
 const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
 const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
-// Keys that came with a later version of the format, by the version.
-const QMap<QString, int> LaterStepKeys{{QStringLiteral("question"), 2}, {QStringLiteral("highlight"), 2}};
 const QStringList QuestionKeys = KeysOf({"text", "answers"});
 const QStringList AnswerKeys = KeysOf({"text", "right", "feedback"});
 
@@ -94,12 +91,13 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
 std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
 {
     QStringList known = StepKeys;
-    for (auto it = LaterStepKeys.begin(); it != LaterStepKeys.end(); ++it) {
-        if (it.value() <= version)
-            known << it.key();
-        else if (object.contains(it.key()))
+    for (const LaterStepKey &later : LaterStepKeys) {
+        const QString key = QLatin1String(later.key);
+        if (later.version <= version)
+            known << key;
+        else if (object.contains(key))
             return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
-                .arg(it.key()).arg(it.value()).arg(version);
+                .arg(key).arg(later.version).arg(version);
     }
     return UnknownKey(object, known, QStringLiteral("a step"));
 }
