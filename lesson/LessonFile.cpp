@@ -478,7 +478,11 @@ LessonLoad LoadLessonFile(const QString &path)
 
 QByteArray LessonJson(const Lesson &lesson)
 {
-    return WriteLessonText(lesson, FormatName, lesson.FormatVersion()).toUtf8();
+    const QByteArray laidOut = WriteLessonText(lesson, FormatName, lesson.FormatVersion()).toUtf8();
+    if (laidOut.size() <= MostLessonBytes)
+        return laidOut;
+    // Laid out for people to read, a lesson that filled its file when opened may no longer fit.
+    return WriteLessonText(lesson, FormatName, lesson.FormatVersion(), true).toUtf8();
 }
 
 QString SaveLessonFile(const Lesson &lesson, const QString &path)
