@@ -70,6 +70,9 @@ DisplayWindow *TSettingsForm::PartsWindow() const
 
 void TSettingsForm::FollowParts()
 {
+    for (DisplayKind kind : AllDisplayKinds)
+        if (DisplayWindow *open = WindowOf(kind))
+            open->FollowPartsTable();
     DisplayWindow *window = PartsWindow();
     PartsLbl->setVisible(window);
     PartsBox->setVisible(window);

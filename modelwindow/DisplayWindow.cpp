@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QOpenGLContext>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -257,6 +259,7 @@ void DisplayWindow::ChooseParts(const std::vector<int> &parts)
 void DisplayWindow::ShowSelection()
 {
     const PartTable parts = m_scene->Parts();
+    m_tableShown = parts.parts.data();
     const PartText *selected = parts.ByMark(m_pointing.Selected());
     // Made at the first choice: a window nobody clicks into holds what it always held.
     if (!m_strip && selected)
@@ -276,6 +279,20 @@ void DisplayWindow::SelectPart(int mark)
     m_pointing.Select(mark);
     ShowSelection();
     DrawOnce();
+}
+
+void DisplayWindow::FollowPartsTable()
+{
+    const PartTable parts = m_scene->Parts();
+    if (parts.parts.data() == m_tableShown)
+        return;
+    const std::vector<int> chosen = m_pointing.Chosen();
+    std::vector<int> drawn;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(drawn), [&](int mark) { return parts.ByMark(mark); });
+    m_pointing.Choose(drawn);
+    ShowSelection();
+    if (drawn != chosen)
+        DrawOnce();
 }
 
 QString DisplayWindow::AccessibleTitle() const
