@@ -99,7 +99,7 @@ void TSettingsForm::FollowSelection(DisplayWindow *window, int mark)
 
 void TSettingsForm::DescribeModelWindows()
 {
-    const ControlState state = CurrentControlState();
+    const ControlState state = RunningControlState();
     for (DisplayKind kind : AllDisplayKinds)
         if (DisplayWindow *window = WindowOf(kind))
             window->SetDescription(
