@@ -289,10 +289,12 @@ void DisplayWindow::FollowPartsTable()
     const std::vector<int> chosen = m_pointing.Chosen();
     std::vector<int> drawn;
     std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(drawn), [&](int mark) { return parts.ByMark(mark); });
-    m_pointing.Choose(drawn);
-    ShowSelection();
-    if (drawn != chosen)
+    // A click waiting for its frame stays as it is, unless the choice changes.
+    if (drawn != chosen) {
+        m_pointing.Choose(drawn);
         DrawOnce();
+    }
+    ShowSelection();
 }
 
 QString DisplayWindow::AccessibleTitle() const
