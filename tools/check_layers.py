@@ -59,15 +59,16 @@ for folder, names in files_of.items():
 # Each folder's library links only folders below it.
 links = re.compile(r"\btarget_link_libraries\s*\(([^)]*)\)", re.I)
 for folder in layer_of:
-    lists = os.path.join(root, folder, "CMakeLists.txt")
-    if not os.path.isfile(lists):
-        continue
-    text = re.sub(r"#.*", "", open(lists, encoding="utf-8").read())
-    for linked in links.findall(text):
-        for other in linked.split()[1:]:
-            if other in layer_of and other != folder and layer_of[other] <= layer_of[folder]:
-                where = "above" if layer_of[other] < layer_of[folder] else "beside"
-                faults.append(f"{folder}/CMakeLists.txt links {other}, a folder {where} it")
+    for where, subfolders, names in sorted(os.walk(os.path.join(root, folder))):
+        if "CMakeLists.txt" not in names:
+            continue
+        lists = os.path.join(where, "CMakeLists.txt")
+        text = re.sub(r"#.*", "", open(lists, encoding="utf-8").read())
+        for linked in links.findall(text):
+            for other in linked.split()[1:]:
+                if other in layer_of and other != folder and layer_of[other] <= layer_of[folder]:
+                    side = "above" if layer_of[other] < layer_of[folder] else "beside"
+                    faults.append(f"{os.path.relpath(lists, root)} links {other}, a folder {side} it")
 
 for (folder, name), included in included_by.items():
     depth = layer_of[folder]

@@ -82,6 +82,8 @@ class LayerCheck(unittest.TestCase):
              "middle/CMakeLists.txt links top, a folder above it"),
             ("an upward link over lines", {"bottom/CMakeLists.txt": "+target_link_libraries(bottom\n  PUBLIC\n    Qt6::Gui\n    middle\n)\n"},
              "bottom/CMakeLists.txt links middle, a folder above it"),
+            ("an upward link in a subfolder", {"bottom/deep/CMakeLists.txt": "target_link_libraries(bottom PUBLIC top)\n"},
+             "bottom/deep/CMakeLists.txt links top, a folder above it"),
             ("a link beside", {"side/CMakeLists.txt": "+TARGET_LINK_LIBRARIES(side PUBLIC middle)\n"},
              "side/CMakeLists.txt links middle, a folder beside it"),
             ("a circle within a folder", {"bottom/deep/Deep.h": '+#include "Bottom.h"\n', "bottom/Bottom.h": '+#include "Deep.h"\n'},
