@@ -75,8 +75,10 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
-    // Every named control as it stands, for a recording.
-    ControlState CurrentControlState() const;
+    // Every named control as the models run with it now, where the panel may show otherwise:
+    // the sweep's timer, not its track, and the LCD window's size, not the Full Size box. A
+    // recording starts from it and the descriptions tell it; ShownControls is the panel's.
+    ControlState RunningControlState() const;
 
     // "Record Video..." of a model window's picture menu: the window's picture as it moves.
     void RecordVideoOf(DisplayWindow &window);
@@ -107,6 +109,7 @@ public:
     QMainWindow &HostWindow() override { return *this; }
     QWidget *LessonsPageHolder() const override { return LessonsTab; }
     QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
+    // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
 
     // Left column.
@@ -259,6 +262,3 @@ private:
     const PartText *m_partsShown = nullptr;  // and from which table
 };
 
-
-// What the panel's named controls hold now, finished, for the table's readers.
-ControlState PanelControlState(const TSettingsForm &form);

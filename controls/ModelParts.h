@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-// The parts the model draws in a finished state: the tube's depend on which tube it is.
+// The parts the model draws in a finished state (the tube's depend on which tube it is), as the
+// model's scene has them.
 PartTable ModelParts(DisplayKind kind, const ControlState &state);
 
 // The marks of the parts with these ids, in their order; or the first id the model does not

@@ -1,15 +1,12 @@
 #include "LessonKeys.h"
 
 #include "DisplayWindow.h"
+#include "TextInput.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QButtonGroup>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus &focus)
 {
@@ -36,10 +33,7 @@ KeyFocus KeyFocusOf(const QWidget *focus, const QWidget *lessonBar)
     KeyFocus result;
     if (!focus)
         return result;
-    const auto *textEdit = qobject_cast<const QTextEdit *>(focus);
-    const auto *plainEdit = qobject_cast<const QPlainTextEdit *>(focus);
-    result.typing = qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QAbstractSpinBox *>(focus) ||
-                    (textEdit && !textEdit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
+    result.typing = TakesTyping(focus);
     const bool track = qobject_cast<const QAbstractSlider *>(focus) || focus->inherits("ColorTrackBar");
     const bool list = qobject_cast<const QAbstractItemView *>(focus) != nullptr;
     const auto *button = qobject_cast<const QAbstractButton *>(focus);

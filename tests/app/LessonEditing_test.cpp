@@ -66,17 +66,17 @@ TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
             const QString name = QString::fromLatin1(control.name);
             if (name == "BraunBtn" || name == "TVBtn" || name == "AutoAblenkung")
                 continue;  // the sweep would move the tracks while they are read
-            const int before = control.read(PanelControlState(*form));
+            const int before = control.read(form->ShownControls());
             const int value = OtherValue(control, before);
             SetPanelControl(PanelControl(*form, kind, control.name), value);
-            EXPECT_EQ(control.read(PanelControlState(*form)), value) << control.name;
+            EXPECT_EQ(control.read(form->ShownControls()), value) << control.name;
         }
         Click(form->viewPerspective);
         DisplayWindow *window = form->RenderSlot().Holder();
         ASSERT_NE(window, nullptr);
         window->Pose() = {12.5f, 350, -3, 0.25f, -1, -20, 1.75f};
         bar().AddStepButton->click();
-        taken.push_back(PanelControlState(*form));
+        taken.push_back(form->ShownControls());
         poses.push_back(window->Pose());
         Click(form->viewOrtho);
     }
@@ -106,7 +106,7 @@ TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Kind(), kind);
         EXPECT_TRUE(form->viewPerspective->isChecked());
-        const ControlState shown = PanelControlState(*form);
+        const ControlState shown = form->ShownControls();
         for (const NamedControl &control : ControlsOf(kind))
             EXPECT_EQ(control.read(shown), control.read(taken[step])) << control.name;
         // The camera is on its way; a move always ends at its pose.
