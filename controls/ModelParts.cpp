@@ -14,9 +14,11 @@ PartTable ModelParts(DisplayKind kind, const ControlState &state)
 
 qsizetype MostParts(DisplayKind kind)
 {
-    if (kind == DisplayKind::Tube)
-        return static_cast<qsizetype>(std::max(TubeParts(true).parts.size(), TubeParts(false).parts.size()));
-    return static_cast<qsizetype>(ModelParts(kind, ControlState{}).parts.size());
+    // The tube draws other parts as a Braun tube than as a television tube.
+    ControlState braun, television;
+    television.tube.braunTube = false;
+    return static_cast<qsizetype>(
+        std::max(ModelParts(kind, braun).parts.size(), ModelParts(kind, television).parts.size()));
 }
 
 PartLookup FindParts(DisplayKind kind, const ControlState &state, const QStringList &ids)
