@@ -4,6 +4,7 @@
 #include "ElectronBeams.h"
 #include "OutlinedBox.h"
 #include "Primitives.h"
+#include "ScreenGraticule.h"
 #include "TextureFiles.h"
 #include "TubeCaptions.h"
 #include "TubeColours.h"
@@ -112,6 +113,10 @@ void TubeScene::DrawScene()
     else
         DrawTelevisionGun(options.colours);
     DrawScreen(options);
+    if (options.graticule) {
+        m_marks.Mark(MarkOf(options.braunTube ? TubePart::Screen : TubePart::PhosphorScreen));
+        DrawScreenGraticule(options.colours, m_pixelScale, FontTexture);
+    }
     if (options.showCaptions) {
         m_marks.Mark(PartMarks::Unmarked);
         DrawCaptions(options);
