@@ -41,9 +41,9 @@ Readout Line(const QLocale &locale, const char *quantity, double value, const Un
 QString StopText(BeamStop stop)
 {
     switch (stop) {
-    case BeamStop::Screen: return Translated("The beam lands on the screen.");
-    case BeamStop::Funnel: return Translated("The beam misses the screen: it hits the glass of the funnel.");
-    case BeamStop::Neck: return Translated("The beam misses the screen: it hits the glass of the neck.");
+    case BeamStop::Screen: return QCoreApplication::translate("MeasurePage", "The beam lands on the screen.");
+    case BeamStop::Funnel: return QCoreApplication::translate("MeasurePage", "The beam misses the screen: it hits the glass of the funnel.");
+    case BeamStop::Neck: return QCoreApplication::translate("MeasurePage", "The beam misses the screen: it hits the glass of the neck.");
     }
     return {};
 }
@@ -64,7 +64,7 @@ std::vector<Readout> MeasureReadouts(const BeamMeasures &measures, const QLocale
                             : QT_TRANSLATE_NOOP("MeasurePage", "Vertical coil current"),
              measures.verticalDrive, drive),
         Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Electron speed"), measures.speed, KilometresPerSecond),
-        Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Classical value"), measures.classicalSpeed, KilometresPerSecond),
+        Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Classical speed"), measures.classicalSpeed, KilometresPerSecond),
         Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Time of flight to the screen"), measures.flightTime, Nanoseconds),
         Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Horizontal deflection"), measures.horizontalDeflection, Millimetres),
         Line(locale, QT_TRANSLATE_NOOP("MeasurePage", "Vertical deflection"), measures.verticalDeflection, Millimetres),
@@ -76,13 +76,15 @@ QString MeasuredTubeText(const QLocale &locale)
 {
     const DemonstrationTube &tube = SchoolTube;
     const auto mm = [&locale](double metres) { return locale.toString(metres * 1e3, 'f', 0); };
-    return Translated("The readouts measure a school demonstration tube: plates %1 mm long and %2 mm apart, "
-                      "%3 mm from their middle to a screen %4 mm wide; coils of %5 mT per ampere over %6 mm. "
-                      "The drawing is shorter than this tube; only its screen has the real size, so the "
-                      "graticule's millimetres are real ones. The beam bends at one point, the middle of the "
-                      "plates: the straight path behind them, traced back, meets the axis exactly there, so "
-                      "drawing it this way is physically right. For the coils the deflection is in its "
-                      "small-angle form, proportional to I/\u221aU\u2090.")
+    return QCoreApplication::translate(
+               "MeasurePage",
+               "The readouts measure a school demonstration tube: plates %1 mm long and %2 mm apart, "
+               "%3 mm from their middle to a screen %4 mm wide; coils of %5 mT per ampere over %6 mm. "
+               "The drawing is shorter than this tube; only its screen has the real size, so the "
+               "graticule's millimetres are real ones. The beam bends at one point, the middle of the "
+               "plates: the straight path behind them, traced back, meets the axis exactly there, so "
+               "drawing it this way is physically right. For the coils the deflection is in its "
+               "small-angle form, proportional to I/\u221aU\u2090.")
         .arg(mm(tube.plateLength), mm(tube.plateGap), mm(tube.deflectionToScreen), mm(tube.screenSize),
              locale.toString(tube.coilFieldPerAmpere * 1e3, 'f', 1), mm(tube.coilFieldLength));
 }
