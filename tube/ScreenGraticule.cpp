@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,20 +53,21 @@ void DrawScreenGraticule(ColourScheme scheme, float pixelScale, GLuint fontTextu
     // Millimetres along the axes, read from in front: the screen's right is -z.
     BeginCaptions(scheme);
     const SceneColour ink = LabelColour(scheme, colour);
-    glPushMatrix();
-    glTranslatef(GraticuleX + 0.001f, 0, 0);
-    glRotatef(90, 0, 1, 0);
+    std::vector<PlacedLabel> labels;
     for (int i = -lines + 1; i < lines; ++i) {
         if (i == 0)
             continue;
         const std::u16string text = QString::number(i * 10).toStdU16String();
         const float at = static_cast<float>(i) * Centimetre;
-        DrawLabel(text, fontTexture, at - LabelSize * static_cast<float>(text.size() + 1) / 4, LabelSize * 0.1f, 0, LabelSize, ink.red, ink.green, ink.blue);
-        DrawLabel(text, fontTexture, TickHalfLength - LabelSize / 2, at + LabelSize * 0.1f, 0, LabelSize, ink.red,
-                  ink.green, ink.blue);
+        // Centred on their line just above the horizontal axis; beside the vertical one.
+        labels.push_back({text, at - LabelSize * static_cast<float>(text.size() + 1) / 4, LabelSize * 0.1f});
+        labels.push_back({text, TickHalfLength - LabelSize / 2, at + LabelSize * 0.1f});
     }
-    DrawLabel(u"mm", fontTexture, Half - 3 * LabelSize, -Half + LabelSize * 0.3f, 0, LabelSize, ink.red, ink.green,
-              ink.blue);
+    labels.push_back({u"mm", Half - 3 * LabelSize, -Half + LabelSize * 0.3f});
+    glPushMatrix();
+    glTranslatef(GraticuleX + 0.001f, 0, 0);
+    glRotatef(90, 0, 1, 0);
+    DrawLabels(labels, fontTexture, 0, LabelSize, ink.red, ink.green, ink.blue);
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
 }

@@ -64,6 +64,9 @@ void TubeScene::ReleaseSceneResources()
     ReleaseSceneTextures({&RasterTexture, &ShadowMaskTexture, &FontTexture});
     glDeleteLists(TubeOutlineList, 1);
     TubeOutlineList = 0;
+    if (m_graticuleList != 0)
+        glDeleteLists(m_graticuleList, 1);
+    m_graticuleList = 0;
 }
 
 void TubeScene::CompileTubeOutlineList(ColourScheme scheme)
@@ -115,7 +118,7 @@ void TubeScene::DrawScene()
     DrawScreen(options);
     if (options.graticule) {
         m_marks.Mark(MarkOf(options.braunTube ? TubePart::Screen : TubePart::PhosphorScreen));
-        DrawScreenGraticule(options.colours, m_pixelScale, FontTexture);
+        DrawGraticule(options.colours);
     }
     if (options.showCaptions) {
         m_marks.Mark(PartMarks::Unmarked);
@@ -143,6 +146,21 @@ void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)
         glCallList(TubeOutlineList);
         glPopMatrix();
     }
+}
+
+void TubeScene::DrawGraticule(ColourScheme scheme)
+{
+    if (m_graticuleList == 0 || m_graticuleScale != m_pixelScale || m_graticuleScheme != scheme) {
+        if (m_graticuleList != 0)
+            glDeleteLists(m_graticuleList, 1);
+        m_graticuleList = glGenLists(1);
+        m_graticuleScale = m_pixelScale;
+        m_graticuleScheme = scheme;
+        glNewList(m_graticuleList, GL_COMPILE);
+        DrawScreenGraticule(scheme, m_pixelScale, FontTexture);
+        glEndList();
+    }
+    glCallList(m_graticuleList);
 }
 
 void TubeScene::DrawTelevisionGun(ColourScheme scheme)
