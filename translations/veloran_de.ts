@@ -672,6 +672,22 @@ Soll die Datei ersetzt werden?</translation>
         <source>Looking at the screen from in front, a beam would land %1 and %2.</source>
         <translation>Mit Blick von vorn auf den Schirm träfe ein Strahl %1 und %2 auf.</translation>
     </message>
+    <message>
+        <source>The beam is bent beyond the screen and hits the glass of the funnel.</source>
+        <translation>Der Strahl wird über den Schirm hinaus abgelenkt und trifft das Glas des Trichters.</translation>
+    </message>
+    <message>
+        <source>The deflection would bend a beam beyond the screen, onto the glass of the funnel.</source>
+        <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Trichters lenken.</translation>
+    </message>
+    <message>
+        <source>The beam is bent beyond the screen and hits the glass of the neck.</source>
+        <translation>Der Strahl wird über den Schirm hinaus abgelenkt und trifft das Glas des Röhrenhalses.</translation>
+    </message>
+    <message>
+        <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
+        <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
+    </message>
 </context>
 <context>
     <name>OpenGlCheck</name>
