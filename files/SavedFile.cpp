@@ -3,13 +3,23 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+// Opened for writing, or why not.
+QString Open(QSaveFile &file)
+{
+    if (QFileInfo(file.fileName()).isDir())
+        return QStringLiteral("%1 is a folder.").arg(file.fileName());
+    return file.open(QIODevice::WriteOnly) ? QString() : file.errorString();
+}
+
+} // namespace
+
 QString SaveFileAtomically(const QByteArray &bytes, const QString &fileName)
 {
-    if (QFileInfo(fileName).isDir())
-        return QStringLiteral("%1 is a folder.").arg(fileName);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    if (const QString reason = Open(file); !reason.isEmpty())
+        return reason;
     if (const QString reason = WriteWhole(file, bytes); !reason.isEmpty()) {
         file.cancelWriting();
         return reason;
@@ -17,6 +27,14 @@ QString SaveFileAtomically(const QByteArray &bytes, const QString &fileName)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QString WhyNotWritable(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    const QString reason = Open(file);
+    file.cancelWriting();
+    return reason;
 }
 
 // A write or flush that the disk cuts short gives no reason; the next one, which writes nothing,
