@@ -331,6 +331,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>Handout</source>
         <translation>Handzettel</translation>
     </message>
+    <message>
+        <source>Making the handout...</source>
+        <translation>Der Handzettel wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The handout could not be written to %1: %2</source>
+        <translation>Der Handzettel konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
