@@ -1279,6 +1279,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Parts of the model</source>
         <translation>Teile des Modells</translation>
     </message>
+    <message>
+        <source>Your choice could not be remembered: the settings file could not be written. Is the disk full?</source>
+        <translation>Ihre Wahl konnte nicht gespeichert werden: Die Einstellungsdatei ließ sich nicht schreiben. Ist der Datenträger voll?</translation>
+    </message>
 </context>
 <context>
     <name>TextureFiles</name>
