@@ -50,7 +50,7 @@ TEST(SavedFile, ADiskThatCannotHoldTheFileLeavesTheOldOneAndSaysWhy)
             FileSizeLimit full(c.room);
             reason = SaveFileAtomically(QByteArray(c.size, 'x'), target);
         }
-        EXPECT_EQ(reason, qt_error_string(EFBIG)) << c.what;
+        EXPECT_EQ(reason.toStdString(), qt_error_string(EFBIG).toStdString()) << c.what;
         EXPECT_EQ(Contents(target), old) << c.what;
         EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("lesson.veloran")}) << c.what;
     }
