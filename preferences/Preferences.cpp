@@ -19,7 +19,7 @@ void SetProgramNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Veloran"));
     QCoreApplication::setApplicationName(QStringLiteral("Veloran"));
-    QSettings::setDefaultFormat(SettingsFileFormat());
+    QSettings::setDefaultFormat(ProgramSettingsFormat());
 }
 
 Preferences ReadPreferences(const QSettings &settings)

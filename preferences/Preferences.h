@@ -16,7 +16,7 @@ struct Preferences {
 };
 
 // Names the settings file after the program: the platform's standard place for it then is
-// Veloran/Veloran.conf in the user's configuration folder, in SettingsFileFormat. Call once,
+// Veloran/Veloran.conf in the user's configuration folder (ProgramSettingsFormat). Call once,
 // before any QSettings.
 void SetProgramNames();
 

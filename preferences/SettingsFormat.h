@@ -9,3 +9,7 @@
 // written, unescaped: the program's own are plain names, and a line it does not write (another
 // version's, or edited by hand) goes back into the file as it was read. Registered on first use.
 QSettings::Format SettingsFileFormat();
+
+// The format the program keeps its choices in: SettingsFileFormat on Linux; on Windows the
+// registry, where Qt keeps them natively and no file can be cut short.
+QSettings::Format ProgramSettingsFormat();

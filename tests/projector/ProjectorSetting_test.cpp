@@ -109,6 +109,14 @@ TEST(SettingsFile, IsTheTextQtsIniFormatWritesEitherWay)
     }
 }
 
+TEST(SettingsFile, IsWhereTheProgramKeepsItsChoices)
+{
+    SetProgramNames();
+    const QSettings program;
+    EXPECT_EQ(program.format(), SettingsFileFormat());
+    EXPECT_TRUE(program.fileName().endsWith(QStringLiteral("/Veloran/Veloran.conf"))) << program.fileName().toStdString();
+}
+
 // The limit leaves room for Qt's lock file beside the settings, not for the settings themselves;
 // a file under 16 KiB waits in Qt's buffer until it is closed.
 TEST(SettingsFile, ADiskThatCannotHoldItKeepsTheOldFile)
