@@ -88,8 +88,8 @@ public:
     // The Information page's choices: shown as this run has them (the command line may override
     // what is remembered), and remembered. Showing them writes nothing; a choice the user
     // changes afterwards joins the remembered ones, which then go to the writer (none by default:
-    // nothing is remembered).
-    using PreferenceWriter = std::function<void(const Preferences &)>;
+    // nothing is remembered). A writer that fails (false) has the user told.
+    using PreferenceWriter = std::function<bool(const Preferences &)>;
     void ShowPreferences(const Preferences &shown, const Preferences &remembered);
     void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
     ColourScheme CurrentColourScheme() const;
@@ -194,6 +194,7 @@ public:
     void fullSizedPixelsClick();
     void ProjectorColoursCheckClick();
     void LanguageBoxChange();
+    void RememberPreferences();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 

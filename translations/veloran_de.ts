@@ -331,6 +331,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>Handout</source>
         <translation>Handzettel</translation>
     </message>
+    <message>
+        <source>Making the handout...</source>
+        <translation>Der Handzettel wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The handout could not be written to %1: %2</source>
+        <translation>Der Handzettel konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -1397,6 +1409,8 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Anode Voltage in volts</source>
         <translation>Anodenspannung in Volt</translation>
+        <source>Your choice could not be remembered: the settings file could not be written. Is the disk full?</source>
+        <translation>Ihre Wahl konnte nicht gespeichert werden: Die Einstellungsdatei ließ sich nicht schreiben. Ist der Datenträger voll?</translation>
     </message>
 </context>
 <context>
