@@ -1407,10 +1407,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Anodenspannung</translation>
     </message>
     <message>
-        <source>Anode Voltage in volts</source>
-        <translation>Anodenspannung in Volt</translation>
         <source>Your choice could not be remembered: the settings file could not be written. Is the disk full?</source>
         <translation>Ihre Wahl konnte nicht gespeichert werden: Die Einstellungsdatei ließ sich nicht schreiben. Ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>Anode Voltage in volts</source>
+        <translation>Anodenspannung in Volt</translation>
     </message>
 </context>
 <context>

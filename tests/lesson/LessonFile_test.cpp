@@ -585,12 +585,14 @@ TEST(LessonFile, SavingWritesWhatLoadsBackAndRefusesWhatWouldNot)
 
     // A disk that cannot hold it: a lesson small enough to wait in Qt's buffer until the file
     // closes, and one that runs out of room while it is written.
+    Lesson small = lesson;
+    small.steps.resize(1);
     Lesson large = lesson;
     for (int copy = 0; copy < 4; ++copy)
         large.steps.insert(large.steps.end(), lesson.steps.begin(), lesson.steps.end());
-    ASSERT_LT(LessonJson(lesson).size(), 16 * 1024);
+    ASSERT_LT(LessonJson(small).size(), 16 * 1024);
     ASSERT_GT(LessonJson(large).size(), 64 * 1024);
-    for (const auto &[tooLarge, room] : {std::pair{&lesson, 64}, std::pair{&std::as_const(large), 32 * 1024}}) {
+    for (const auto &[tooLarge, room] : {std::pair{&std::as_const(small), 64}, std::pair{&std::as_const(large), 32 * 1024}}) {
         FileSizeLimit full(room);
         EXPECT_EQ(SaveLessonFile(*tooLarge, path), qt_error_string(EFBIG)) << room;
     }
