@@ -1,5 +1,6 @@
 #include "../app/ProgramRun.h"
 #include "DecodedVideo.h"
+#include "FileSizeLimit.h"
 #include "HighlightPixels.h"
 #include "Motion.h"
 #include "VideoFormat.h"
@@ -354,4 +355,49 @@ TEST(RecordCommand, AKilledRecordingLeavesTheFolderAsItWas)
     QFile kept(video);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), earlier);
+}
+
+// Where the disk cannot hold the video (here: a file may grow to 8 KiB, a third at most of what
+// each needs), the recording fails saying why, leaves nothing of itself behind, and the file it would
+// have replaced stays as it was.
+TEST(RecordCommand, AVideoTheDiskCannotHoldFailsAndLeavesTheFolderAsItWas)
+{
+    QTemporaryDir lessonFolder;
+    const QString lesson = WriteFile(lessonFolder, QStringLiteral("l.veloran"), ThreeStepLesson);
+    const QStringList turningTube{"--render", "tube", "--set", "EinschaltenBtn=1", "--turn", "--seconds", "2"};
+    const struct {
+        QStringList arguments;
+        const char *suffix;
+    } cases[] = {
+        {turningTube, "mp4"},
+        {turningTube, "webm"},
+        {turningTube, "gif"},
+        {{"--render-lesson", lesson, "--hold", "0.5"}, "gif"},
+    };
+    const QByteArray earlier = "an earlier video";
+    for (const auto &c : cases) {
+        for (bool replacing : {false, true}) {
+            const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString() + " ." + c.suffix +
+                                     (replacing ? ", over a file" : "");
+            QTemporaryDir folder;
+            const QString name = QStringLiteral("x.") + QLatin1String(c.suffix);
+            if (replacing)
+                WriteFile(folder, name, earlier);
+            CommandRun run;
+            {
+                const FileSizeLimit limit(8 * 1024);
+                run = Record(c.arguments + QStringList{"--size", "320x240", "--output", folder.filePath(name)});
+            }
+            EXPECT_EQ(run.status, 1) << what;
+            EXPECT_TRUE(run.err.contains(QLatin1String("File too large"))) << what << "\n" << run.err.toStdString();
+            const QStringList left =
+                QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            EXPECT_EQ(left.join(QLatin1Char(' ')).toStdString(), replacing ? name.toStdString() : "") << what;
+            if (replacing) {
+                QFile kept(folder.filePath(name));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << what;
+                EXPECT_EQ(kept.readAll(), earlier) << what;
+            }
+        }
+    }
 }
