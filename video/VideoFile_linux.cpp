@@ -317,7 +317,9 @@ Frame MakePalette(const VideoJob &job, const FrameSource &source, Steps &steps)
     Check(avfilter_graph_config(graph.get(), nullptr), "palette graph");
     FramePipeline pipeline([&](const QImage &picture, int number) {
         Frame frame = PaddedFrame(picture, job.size, number);
-        Check(av_buffersrc_add_frame(in, frame.get()), "palette");
+        // Counted into the palette now: a frame merely added would wait in the graph, and all of
+        // them together until the end.
+        Check(av_buffersrc_add_frame_flags(in, frame.get(), AV_BUFFERSRC_FLAG_PUSH), "palette");
     });
     for (int number = 0; number < job.frames; ++number) {
         pipeline.Push(FrameOf(source, job, number), number);
