@@ -2,6 +2,7 @@
 
 #include "CameraMove.h"
 #include "PictureRender.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
