@@ -333,12 +333,16 @@ TEST(VideoFile, AGifsPaletteHoldsNoFrameBack)
 {
     QTemporaryDir folder;
     const QSize size(1024, 768);
-    const int frames = 200;  // 600 MiB, were all of them held
+    const int frames = 300;  // 900 MiB, were all of them held
     const QImage picture = TestFrame(size, 0);
     const VideoJob job{folder.filePath(QStringLiteral("many.gif")), VideoFormat::Gif, size, 25, frames};
     ForgetPeakResident();
     const qint64 before = ResidentBytes("VmRSS:");
     const VideoOutcome outcome = WriteVideo(job, [&picture](int) { return picture; }, {});
     ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
-    EXPECT_LT(ResidentBytes("VmHWM:") - before, 150LL << 20);
+    qint64 allowed = 150LL << 20;
+#ifdef __SANITIZE_ADDRESS__
+    allowed += 256LL << 20;  // AddressSanitizer keeps this much freed memory from use again
+#endif
+    EXPECT_LT(ResidentBytes("VmHWM:") - before, allowed);
 }
