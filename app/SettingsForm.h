@@ -9,6 +9,7 @@
 #include "LessonHost.h"
 #include "MeasurePage.h"
 #include "ModelControls.h"
+#include "ModelTime.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
 #include "PlasmaOptionsPage.h"
@@ -188,6 +189,9 @@ public:
     void LeuchtschirmCaptionClick();
     void AblenkungSpeedTrackChange();
     void AutoAblenkungTmrTimer();
+    void SweepStepBtnClick();
+    // Space in the tube window and Ctrl+Space anywhere in the main window, while a tube is open.
+    void ToggleSweepPause();
     void LCDColorRPosChange();
     void LCDColorGPosChange();
     void LCDColorBPosChange();
@@ -240,6 +244,7 @@ private:
     void ScreenTypeClick(QPushButton *pressed);
     void ApplyPreset(const char *name);
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void SweepOneTick();
     void WatchMovedControls();
     std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
@@ -254,6 +259,7 @@ private:
     ModifierQuery m_isCtrlHeld;
     TextureEnvironment m_textures;
     TickSource m_tick;
+    TickDivider m_sweepTicks;  // which of AutoAblenkungTmr's ticks move the beam
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in

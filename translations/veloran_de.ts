@@ -1414,6 +1414,26 @@ Soll die Datei ersetzt werden?</translation>
         <source>Anode Voltage in volts</source>
         <translation>Anodenspannung in Volt</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Single Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Pauses and moves the automatic deflection by one tick</source>
+        <translation>Hält die automatische Ablenkung an und führt sie einen Takt weiter</translation>
+    </message>
+    <message>
+        <source>Slow Motion</source>
+        <translation>Zeitlupe</translation>
+    </message>
+    <message>
+        <source>Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)</source>
+        <translation>Hält die automatische Ablenkung an, solange gedrückt (Leertaste im Röhrenfenster, Strg+Leertaste überall)</translation>
+    </message>
 </context>
 <context>
     <name>TextureFiles</name>
