@@ -2,6 +2,7 @@
 
 #include "LessonLimits.h"
 #include "QuestionPanel.h"
+#include "SizedFont.h"
 #include "StepText.h"
 #include "StepTextStyle.h"
 
@@ -33,13 +34,6 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
     if (className == QLatin1String("LessonBar") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
-}
-
-QFont Sized(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 // No wider than its words need: the style's least button width, meant for words, would push the

@@ -1,5 +1,7 @@
 #include "QuestionPanel.h"
 
+#include "SizedFont.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,13 +13,6 @@ namespace {
 constexpr qreal QuestionPoints = 15;
 constexpr qreal AnswerPoints = 14;
 constexpr int Spacing = 4;
-
-QFont Sized(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
