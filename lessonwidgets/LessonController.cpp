@@ -209,8 +209,10 @@ void LessonController::ShowCurrentStep(bool applyState)
     m_bar->ShowStep(m_player->CurrentIndex(), m_player->StepCount(), step ? step->title.in(m_language) : QString(),
                     step ? step->text.in(m_language) : QString());
     m_bar->ShowQuestion(step && step->question ? &*step->question : nullptr, m_language);
-    m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
-                     step ? TextIn(step->text, m_language) : QString());
+    // A hidden field lays a long text out as dearly as a shown one.
+    if (m_bar->IsEditing())
+        m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
+                         step ? TextIn(step->text, m_language) : QString());
     const bool hasStep = step != nullptr;
     m_bar->StepTitleField->setEnabled(hasStep);
     m_bar->StepTextField->setEnabled(hasStep);
