@@ -186,6 +186,11 @@ bool LessonController::CloseLesson()
         return !m_player;
     m_player.reset();
     m_path.clear();
+    // Unless the user has chosen others since.
+    DisplayWindow *window = m_host.WindowOf(m_stepModel);
+    if (window && !m_stepParts.empty() && window->ChosenParts() == m_stepParts)
+        window->ChooseParts({});
+    m_stepParts.clear();
     m_bar->hide();
     m_host.Keys()->SetPageKeysRoll(true);
     return true;
@@ -257,6 +262,8 @@ void LessonController::ApplyStep(const LessonStep &step)
 
     if (window) {
         window->ChooseParts(state.highlighted);
+        m_stepModel = state.model;
+        m_stepParts = window->ChosenParts();
         const CameraMove move(window->Pose(), state.pose, step.seconds);
         window->Fly(PoseFlight([move](double elapsed) { return move.PoseAt(elapsed); }, move.Seconds()));
     }

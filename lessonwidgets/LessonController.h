@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class DisplayWindow;
 class LessonBar;
@@ -92,6 +93,9 @@ private:
     LessonsPage *m_page;
     LessonDialogs m_dialogs;
     std::optional<LessonPlayer> m_player;
+    // The parts the shown step chose in its model's window, which leave with the lesson.
+    DisplayKind m_stepModel = DisplayKind::Tube;
+    std::vector<int> m_stepParts;
     QString m_path;  // empty for a new lesson or one that came with the program
     QString m_language;
 };
