@@ -399,18 +399,15 @@ bool LessonController::HandleKey(QObject *watched, QKeyEvent *event)
     if (static_cast<QWidget *>(watched)->window() != &m_window)
         return false;
     const LessonKey key = LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar));
+    if (const int answer = AnswerOf(key); answer >= 0)
+        return m_bar->Questions->Choose(answer);
     switch (key) {
-    case LessonKey::None: return false;
     case LessonKey::Next: Next(); break;
     case LessonKey::Back: Back(); break;
     case LessonKey::First: First(); break;
     case LessonKey::Last: Last(); break;
     case LessonKey::Leave: CloseLesson(); break;
-    case LessonKey::Answer1:
-    case LessonKey::Answer2:
-    case LessonKey::Answer3:
-    case LessonKey::Answer4:
-        return m_bar->Questions->Choose(static_cast<int>(key) - static_cast<int>(LessonKey::Answer1));
+    default: return false;
     }
     return true;
 }
