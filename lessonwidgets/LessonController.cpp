@@ -1,13 +1,12 @@
 #include "LessonController.h"
 
 #include "AfterFirstPaint.h"
-#include "BraunForm.h"
 #include "CameraMove.h"
+#include "DisplayWindow.h"
 #include "FileToWrite.h"
 #include "Handout.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
-#include "LCDForm.h"
 #include "Language.h"
 #include "LessonBar.h"
 #include "LessonFile.h"
@@ -17,7 +16,6 @@
 #include "ModelParts.h"
 #include "PanelControls.h"
 #include "PlainMessage.h"
-#include "PlasmaForm.h"
 #include "QuestionDialog.h"
 #include "QuestionPanel.h"
 
@@ -28,7 +26,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,7 +77,7 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
 }
 
 LessonController::LessonController(LessonHost &host)
-    : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(m_window.centralWidget())),
+    : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(&m_window)),
       m_page(new LessonsPage(host.LessonsPageHolder())), m_dialogs(DefaultLessonDialogs(&m_window)), m_language(ProgramLanguage())
 {
     auto *pageLayout = new QVBoxLayout(host.LessonsPageHolder());
@@ -258,7 +255,7 @@ void LessonController::ApplyStep(const LessonStep &step)
     if (!projection->isChecked())
         projection->click();
     for (const NamedControl &control : ControlsOf(state.model))
-        SetPanelControl(PanelControl(m_window, state.model, control.name), control.read(state.controls));
+        SetPanelControl(m_host.ControlWidget(state.model, control.name), control.read(state.controls));
 
     if (window) {
         window->ChooseParts(state.highlighted);

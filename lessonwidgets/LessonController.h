@@ -13,7 +13,6 @@
 class DisplayWindow;
 class LessonBar;
 class LessonsPage;
-class QMainWindow;
 class QKeyEvent;
 class LessonHost;
 class QWidget;
@@ -88,7 +87,7 @@ private:
     void Refuse(const QString &message);
 
     LessonHost &m_host;
-    QMainWindow &m_window;
+    QWidget &m_window;
     LessonBar *m_bar;
     LessonsPage *m_page;
     LessonDialogs m_dialogs;
