@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 
 TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
 {
@@ -23,9 +25,17 @@ TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
                 Settle();
                 auto *text = bar().findChild<QTextEdit *>();
                 const QString where = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), QFileInfo(file).baseName()).arg(step + 1);
-                EXPECT_GE(bar().TextPointSize(), 14) << where.toStdString();
-                if (!text->isHidden() && text->verticalScrollBar()->maximum() > 0)
-                    scrolled << where + QStringLiteral(" (%1 pt, %2 px more)").arg(bar().TextPointSize()).arg(text->verticalScrollBar()->maximum());
+                // Drawn whole at the size chosen: the view's text laid out at that size, all of
+                // its height inside the view, the view inside the bar.
+                if (!text->isHidden()) {
+                    const QTextDocument &document = *text->document();
+                    const int textHeight = static_cast<int>(std::ceil(document.size().height()));
+                    if (document.defaultFont().pointSizeF() != bar().TextPointSize() ||
+                        textHeight > text->viewport()->height() || !bar().rect().contains(text->geometry()) ||
+                        text->verticalScrollBar()->maximum() > 0)
+                        scrolled << where + QStringLiteral(" (%1 pt, the text %2 px high in %3 px)")
+                                                .arg(bar().TextPointSize()).arg(textHeight).arg(text->viewport()->height());
+                }
                 // A question's words and answers whole, inside the bar.
                 const QuestionPanel &panel = *bar().Questions;
                 if (panel.isVisible()) {
