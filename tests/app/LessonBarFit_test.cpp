@@ -6,6 +6,7 @@
 #include "LessonPlayer.h"
 #include "QuestionPanel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,4 +56,32 @@ TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
     }
     RemoveTranslations();
     EXPECT_EQ(scrolled.join('\n').toStdString(), "");
+}
+
+// Laying a long text out is what a resize costs (a second at the limits): a window made only
+// taller or shorter lays the shown text out not once, and it keeps its size.
+TEST_F(LessonTest, AWindowMadeTallerOrShorterDoesNotLayTheTextOutAgain)
+{
+    QString words;
+    while (words.size() < 3000)
+        words += QStringLiteral("The beam bends towards the positive plate. ");
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(R"({"format": "veloran-lesson", "version": 1, "title": "Long",
+     "steps": [{"title": "Beam", "model": "tube", "seconds": 0, "text": ")" + words.toUtf8() + R"("}]})")))
+        << refusals.join('\n').toStdString();
+    Settle();
+    auto *text = bar().findChild<QTextEdit *>();
+    const qreal points = bar().TextPointSize();
+    ASSERT_LT(points, 16) << "a text that has to shrink";
+    const int width = text->width();
+    const int height = form->height();
+    int layouts = 0;
+    QObject::connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text,
+                     [&layouts] { ++layouts; });
+    for (const int grow : {40, 80, 0}) {
+        form->resize(form->width(), height + grow);
+        Settle();
+        ASSERT_EQ(text->width(), width);
+        EXPECT_EQ(bar().TextPointSize(), points);
+    }
+    EXPECT_EQ(layouts, 0);
 }
