@@ -44,7 +44,8 @@ struct Text {
 
 // The costliest texts found for each way of making one: an unbroken word (its layout grows with
 // the square of its length), one letter under all the marks a line can hold, scripts shaped
-// letter by letter, a table's rows, and emphasis, which Qt's Markdown reader is slow to read.
+// letter by letter, a table's rows, and paragraphs of as many emphases as a paragraph may hold,
+// which Qt's Markdown reader is slow to read.
 std::vector<Text> WorstTexts()
 {
     const QString tableHead = QStringLiteral("|a|\n|-|\n");
@@ -55,7 +56,7 @@ std::vector<Text> WorstTexts()
         {"Arabic", Repeated(QStringLiteral("\u0628\u062a\u062b\u062c\u062d\u062e"))},
         {"Devanagari", Repeated(QStringLiteral("\u0915\u094d\u0937\u093f"))},
         {"Markdown table", tableHead + Repeated(QStringLiteral("|x|\n"), MostTextCharacters - tableHead.size())},
-        {"emphasis", Repeated(QStringLiteral("*a* "))},
+        {"emphasis", Repeated(QStringLiteral("*a* ").repeated(MostMarksPerParagraph / 2) + QStringLiteral("\n\n"))},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "LessonWriter.h"
 #include "ModelParts.h"
 #include "RegularFile.h"
+#include "StepText.h"
 #include "SavedFile.h"
 #include "ViewPresets.h"
 
@@ -115,16 +116,21 @@ qsizetype LoneSurrogate(const QString &text)
     return -1;
 }
 
-QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text)
+QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text,
+                 bool markdown = false)
 {
     static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     const QString usage =
         QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
-    const auto fault = [&key, mostCharacters](const QString &language, const QString &words) -> QString {
+    const auto fault = [&key, mostCharacters, markdown](const QString &language, const QString &words) -> QString {
         if (words.size() > mostCharacters)
             return QStringLiteral("\"%1\" in %2 has %3 characters; a %1 has at most %4")
                 .arg(key, language).arg(words.size()).arg(mostCharacters);
+        if (const qsizetype marks = markdown ? MostMarksInOneParagraph(words) : 0; marks > MostMarksPerParagraph)
+            return QStringLiteral("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+                                  "a paragraph has at most %4")
+                .arg(key, language).arg(marks).arg(MostMarksPerParagraph);
         if (const qsizetype at = LoneSurrogate(words); at >= 0)
             return QStringLiteral("\"%1\" in %2 has \\u%3 at character %4, half of a pair that is not there")
                 .arg(key, language).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
@@ -330,7 +336,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("title") && error.isEmpty())
         error = ReadText(at("title"), QStringLiteral("title"), MostTitleCharacters, step.title);
     if (has("text") && error.isEmpty())
-        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text);
+        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text, true);
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
