@@ -13,3 +13,4 @@ constexpr int MostQuestionCharacters = 1000;  // a question's text, an answer's 
 constexpr int MostAnswerCharacters = 300;     // an answer is a button
 constexpr int FewestAnswers = 2;
 constexpr int MostAnswers = 4;
+constexpr int MostUnitCharacters = 20;        // a unit is written beside a number field

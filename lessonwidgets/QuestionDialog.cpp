@@ -97,6 +97,8 @@ void QuestionDialog::accept()
     case QuestionFault::EmptyQuestion: problem = tr("Type the question."); break;
     case QuestionFault::EmptyAnswer: problem = tr("An answer has feedback but no words of its own."); break;
     case QuestionFault::NoRightAnswer: problem = tr("Tick at least one answer as right."); break;
+    case QuestionFault::AnswersAndNumber: problem = tr("The question asks for a number: it has no answers to choose."); break;
+    case QuestionFault::BadNumber: problem = tr("The number's tolerance cannot be below 0."); break;
     }
     if (!problem.isEmpty()) {
         ProblemLabel->setText(problem);
