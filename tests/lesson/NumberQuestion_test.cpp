@@ -1,6 +1,7 @@
 #include "LessonFile.h"
 #include "LessonLimits.h"
 #include "LessonWriter.h"
+#include "TypedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,32 @@ TEST(NumberQuestion, WhatItAcceptsIsTheValueWithinItsTolerance)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.number.Accepts(c.typed), c.right) << c.number.value << " ± " << c.number.tolerance << ": " << c.typed;
+}
+
+TEST(NumberQuestion, NumbersAreReadAsTheLanguageTypesThemOrWithAPoint)
+{
+    const QLocale english(QLocale::English), german(QLocale::German);
+    const struct {
+        const QLocale &locale;
+        const char *typed;
+        const char *unit;
+        std::optional<double> read;
+    } cases[] = {
+        {english, "7.5", "mm", 7.5},      {english, " 7.5 mm ", "mm", 7.5}, {english, "7.5mm", "mm", 7.5},
+        {english, "-3", "", -3},          {english, "\u22123.5", "mm", -3.5}, {english, "2.5e3", "V", 2500},
+        {german, "7,5", "mm", 7.5},       {german, "7.5", "mm", 7.5},       {german, "7,5 mm", "mm", 7.5},
+        {german, "1.250", "mm", 1.25},    {english, "1,250", "mm", std::nullopt},
+        {english, "", "mm", std::nullopt}, {english, "mm", "mm", std::nullopt}, {english, "seven", "", std::nullopt},
+        {english, "7.5 cm", "mm", std::nullopt}, {english, "inf", "", std::nullopt}, {english, "nan", "", std::nullopt},
+        {english, "1e400", "", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadTypedNumber(QString::fromUtf8(c.typed), c.locale, QString::fromUtf8(c.unit)), c.read)
+            << c.locale.name().toStdString() << ": " << c.typed;
+
+    EXPECT_EQ(WrittenNumber(7.5, "mm", german), QStringLiteral("7,5\u00a0mm"));
+    EXPECT_EQ(WrittenNumber(26447, "km/s", german), QStringLiteral("26447\u00a0km/s"));
+    EXPECT_EQ(WrittenNumber(-0.25, "", english), QStringLiteral("-0.25"));
 }
 
 TEST(NumberQuestion, AStepShowsTheMeasurePageOfTheTubeOnly)
