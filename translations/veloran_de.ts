@@ -47,6 +47,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
+    <message>
+        <source>Right: %1, within %2</source>
+        <translation>Richtig: %1, auf %2 genau</translation>
+    </message>
 </context>
 <context>
     <name>LcdCaptions</name>
@@ -992,6 +996,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Tick at least one answer as right.</source>
         <translation>Kreuzen Sie mindestens eine Antwort als richtig an.</translation>
+    </message>
+    <message>
+        <source>The question asks for a number: it has no answers to choose.</source>
+        <translation>Die Frage verlangt eine Zahl: Sie hat keine Antworten zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>The number&apos;s tolerance cannot be below 0.</source>
+        <translation>Die Toleranz der Zahl kann nicht unter 0 liegen.</translation>
     </message>
 </context>
 <context>
