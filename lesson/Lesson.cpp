@@ -48,8 +48,10 @@ QuestionFault FindQuestionFault(const Question &question)
             return {QuestionFault::AnswersAndNumber};
         if (HasEmptyText(question.text))
             return {QuestionFault::EmptyQuestion};
+        const bool oneLine = std::none_of(number.unit.begin(), number.unit.end(),
+                                          [](QChar c) { return c.category() == QChar::Other_Control; });
         if (!std::isfinite(number.value) || !std::isfinite(number.tolerance) || number.tolerance < 0 ||
-            number.unit.size() > MostUnitCharacters)
+            number.unit.size() > MostUnitCharacters || !oneLine)
             return {QuestionFault::BadNumber};
         return {};
     }
@@ -83,7 +85,7 @@ QString QuestionProblem(const Question &question)
         return QStringLiteral("\"question\" has both \"answers\" and a \"number\"; a question has one of them");
     case QuestionFault::BadNumber:
         return QStringLiteral("the \"number\" of \"question\" takes a finite \"value\", a \"tolerance\" from 0 and "
-                              "a \"unit\" of at most %1 characters").arg(MostUnitCharacters);
+                              "a \"unit\" of at most %1 characters on one line").arg(MostUnitCharacters);
     }
     return {};
 }
