@@ -101,6 +101,8 @@ void TSettingsForm::BuildLayout()
 
     auto *ctrlF = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(ctrlF, &QShortcut::activated, this, &TSettingsForm::ToggleActiveModelWindow);
+    auto *ctrlSpace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), this);
+    connect(ctrlSpace, &QShortcut::activated, this, &TSettingsForm::ToggleSweepPause);
     // The multi-document close key, as its close box.
     auto *ctrlF4 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(ctrlF4, &QShortcut::activated, this, [this] {

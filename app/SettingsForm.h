@@ -9,6 +9,7 @@
 #include "LessonHost.h"
 #include "MeasurePage.h"
 #include "ModelControls.h"
+#include "ModelTime.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
 #include "PlasmaOptionsPage.h"
@@ -88,8 +89,8 @@ public:
     // The Information page's choices: shown as this run has them (the command line may override
     // what is remembered), and remembered. Showing them writes nothing; a choice the user
     // changes afterwards joins the remembered ones, which then go to the writer (none by default:
-    // nothing is remembered).
-    using PreferenceWriter = std::function<void(const Preferences &)>;
+    // nothing is remembered). A writer that fails (false) has the user told.
+    using PreferenceWriter = std::function<bool(const Preferences &)>;
     void ShowPreferences(const Preferences &shown, const Preferences &remembered);
     void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
     ColourScheme CurrentColourScheme() const;
@@ -189,12 +190,16 @@ public:
     void LeuchtschirmCaptionClick();
     void AblenkungSpeedTrackChange();
     void AutoAblenkungTmrTimer();
+    void SweepStepBtnClick();
+    // Space in the tube window and Ctrl+Space anywhere in the main window, while a tube is open.
+    void ToggleSweepPause();
     void LCDColorRPosChange();
     void LCDColorGPosChange();
     void LCDColorBPosChange();
     void fullSizedPixelsClick();
     void ProjectorColoursCheckClick();
     void LanguageBoxChange();
+    void RememberPreferences();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 
@@ -240,6 +245,7 @@ private:
     void ScreenTypeClick(QPushButton *pressed);
     void ApplyPreset(const char *name);
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void SweepOneTick();
     void WatchMovedControls();
     std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
@@ -254,6 +260,7 @@ private:
     ModifierQuery m_isCtrlHeld;
     TextureEnvironment m_textures;
     TickSource m_tick;
+    TickDivider m_sweepTicks;  // which of AutoAblenkungTmr's ticks move the beam
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in

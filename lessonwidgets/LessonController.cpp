@@ -22,6 +22,7 @@
 #include "QuestionPanel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -323,7 +325,7 @@ void LessonController::EditQuestion()
 
 void LessonController::ExportHandout()
 {
-    const Lesson &lesson = m_player->Content();
+    const Lesson lesson = m_player->Content();  // events are handled while it is written
     if (lesson.steps.empty()) {
         Refuse(tr("The lesson has no steps yet: add one before making a handout of it."));
         return;
@@ -334,11 +336,20 @@ void LessonController::ExportHandout()
         return;
     HandoutOptions options;
     options.language = m_language;
-    QApplication::setOverrideCursor(Qt::WaitCursor);  // every step's picture is drawn anew
-    const QString error = WriteHandout(lesson, options, path);
-    QApplication::restoreOverrideCursor();
-    if (!error.isEmpty())
-        Refuse(error);
+    // Every step's picture is drawn anew, which for a long lesson takes a while: the window
+    // answers between steps, and Cancel leaves no file.
+    QProgressDialog progress(tr("Making the handout..."), tr("Cancel"), 0, 0, &m_window);
+    progress.setWindowTitle(tr("Export Handout"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    const QString error = WriteHandout(lesson, options, path, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    if (!error.isEmpty() && !progress.wasCanceled())
+        Refuse(tr("The handout could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 void LessonController::DeleteStep()

@@ -358,6 +358,12 @@ void DisplayWindow::keyPressEvent(QKeyEvent *event)
         DrawOnce();
         return;
     }
+    // Held down, Space still toggles once.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_environment.playPause) {
+        if (!event->isAutoRepeat())
+            m_environment.playPause();
+        return;
+    }
     if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)
         m_environment.bringMainWindowToFront();
     QMdiSubWindow::keyPressEvent(event);

@@ -36,6 +36,8 @@ struct DisplayEnvironment {
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window
     std::function<ColourScheme()> colourScheme;    // the background's; normal when not given
     TextureEnvironment textures;
+    // Space in the window: plays or pauses the model's own motion, where it has one.
+    std::function<void()> playPause;
     // "Record Video..." in the picture menu, when the program offers it.
     std::function<void(DisplayWindow &window)> recordVideo;
 };

@@ -1,5 +1,6 @@
 #include "LessonFile.h"
 
+#include "FileSizeLimit.h"
 #include "LargestLessons.h"
 #include "LessonLimits.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <ostream>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -580,6 +583,22 @@ TEST(LessonFile, SavingWritesWhatLoadsBackAndRefusesWhatWouldNot)
     EXPECT_EQ(SaveLessonFile(Lesson{}, path), QStringLiteral("saved.veloran: the lesson has no steps; it needs at least one"));
     EXPECT_EQ(LoadLessonFile(path).lesson, lesson);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("saved.veloran")});
+
+    // A disk that cannot hold it: a lesson small enough to wait in Qt's buffer until the file
+    // closes, and one that runs out of room while it is written.
+    Lesson small = lesson;
+    small.steps.resize(1);
+    Lesson large = lesson;
+    for (int copy = 0; copy < 4; ++copy)
+        large.steps.insert(large.steps.end(), lesson.steps.begin(), lesson.steps.end());
+    ASSERT_LT(LessonJson(small).size(), 16 * 1024);
+    ASSERT_GT(LessonJson(large).size(), 64 * 1024);
+    for (const auto &[tooLarge, room] : {std::pair{&std::as_const(small), 64}, std::pair{&std::as_const(large), 32 * 1024}}) {
+        FileSizeLimit full(room);
+        EXPECT_EQ(SaveLessonFile(*tooLarge, path), qt_error_string(EFBIG)) << room;
+    }
+    EXPECT_EQ(LoadLessonFile(path).lesson, lesson);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.veloran")});
 
     EXPECT_EQ(SaveLessonFile(lesson, folder.path()), QStringLiteral("%1 is a folder.").arg(folder.path()));
     EXPECT_FALSE(SaveLessonFile(lesson, folder.filePath(QStringLiteral("missing/x.veloran"))).isEmpty());
