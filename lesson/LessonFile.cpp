@@ -294,17 +294,21 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, NumberKeys, which))
         return *unknown;
-    for (const auto &[key, read] : {std::pair{"value", &number.value}, std::pair{"tolerance", &number.tolerance}}) {
+    const auto read = [&which, &object](const char *key, bool fromZero, double &number) -> QString {
         const QJsonValue given = object.value(QLatin1String(key));
         if (given.isUndefined())
             return QStringLiteral("%1 has no \"%2\"").arg(which, QLatin1String(key));
-        *read = given.toDouble(std::nan(""));
-        if (!given.isDouble() || !std::isfinite(*read) || (read == &number.tolerance && *read < 0))
+        number = given.toDouble(std::nan(""));
+        if (!given.isDouble() || !std::isfinite(number) || (fromZero && number < 0))
             return QStringLiteral("\"%1\" of \"number\" takes %2, not %3")
-                .arg(QLatin1String(key), read == &number.tolerance ? QStringLiteral("a number from 0")
-                                                                   : QStringLiteral("a number such as 7.5"),
+                .arg(QLatin1String(key), fromZero ? QStringLiteral("a number from 0") : QStringLiteral("a number such as 7.5"),
                      Shown(given));
-    }
+        return {};
+    };
+    if (QString error = read("value", false, number.value); !error.isEmpty())
+        return error;
+    if (QString error = read("tolerance", true, number.tolerance); !error.isEmpty())
+        return error;
     const QJsonValue unit = object.value(QLatin1String("unit"));
     if (unit.isUndefined())
         return {};
