@@ -115,6 +115,7 @@ public:
     QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
     // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
+    void ShowPanelPage(PanelPage page) override;
 
     // Left column.
     PageControl *PageControl1 = nullptr;

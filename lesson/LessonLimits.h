@@ -16,3 +16,4 @@ constexpr int MostAnswerCharacters = 300;     // an answer is a button
 constexpr int MostMarksPerParagraph = 1000;
 constexpr int FewestAnswers = 2;
 constexpr int MostAnswers = 4;
+constexpr int MostUnitCharacters = 20;        // a unit is written beside a number field

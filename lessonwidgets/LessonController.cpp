@@ -258,6 +258,8 @@ void LessonController::ApplyStep(const LessonStep &step)
         projection->click();
     for (const NamedControl &control : ControlsOf(state.model))
         SetPanelControl(m_host.ControlWidget(state.model, control.name), control.read(state.controls));
+    if (step.page)
+        m_host.ShowPanelPage(*step.page);
 
     if (window) {
         window->ChooseParts(state.highlighted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "Lesson.h"
 #include "ModelControls.h"
 
 class DisplayWindow;
@@ -30,6 +31,8 @@ public:
     virtual QPushButton *ProjectionButton(bool orthographic) const = 0;
     // What the panel's named controls hold now, finished.
     virtual ControlState ShownControls() const = 0;
+    // Brings a page of the open model to the front of the panel, as a click on its tab would.
+    virtual void ShowPanelPage(PanelPage page) = 0;
 
 protected:
     ~LessonHost() = default;

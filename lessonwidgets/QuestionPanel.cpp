@@ -1,5 +1,7 @@
 #include "QuestionPanel.h"
 
+#include "AnswerFeedback.h"
+#include "NumberAnswerField.h"
 #include "SizedFont.h"
 #include "WrappingButton.h"
 
@@ -43,11 +45,16 @@ QuestionPanel::QuestionPanel(QWidget *parent) : QWidget(parent)
         m_answers[i] = button;
     }
 
+    m_number = new NumberAnswerField(this);
+    m_number->setFont(Sized(font(), AnswerPoints));
+    m_number->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(Spacing);
     layout->addWidget(m_text);
     layout->addLayout(m_grid);
+    layout->addWidget(m_number);
     layout->addWidget(m_feedback);
     // Always its whole height: the step's text gives way, never the answers.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -104,6 +111,9 @@ void QuestionPanel::ShowQuestion(const Question *question, const QString &langua
         if (shown)
             Mark(i);
     }
+    if (question->number)
+        m_number->ShowNumber(*question->number, language);
+    m_number->setVisible(question->number.has_value());
     m_feedback->clear();
     m_feedback->hide();
     PlaceAnswers(ColumnsFor(width()));
@@ -122,9 +132,8 @@ bool QuestionPanel::Choose(int index)
     const Answer &answer = m_question->answers[index];
     const QString verdict = answer.right ? tr("Right.") : tr("Not right.");
     const QString feedback = answer.feedback.in(m_language);
-    m_feedback->setText(feedback.isEmpty() ? verdict : verdict + QLatin1Char(' ') + feedback);
-    m_feedback->setStyleSheet(answer.right ? QStringLiteral("color: #1b7a2b;") : QStringLiteral("color: #b3261e;"));
-    m_feedback->show();
+    ShowFeedback(*m_feedback, answer.right ? Verdict::Right : Verdict::Wrong,
+                 feedback.isEmpty() ? verdict : verdict + QLatin1Char(' ') + feedback);
     updateGeometry();
     return true;
 }
@@ -166,6 +175,8 @@ int QuestionPanel::heightForWidth(int width) const
     }
     const QMargins margins = layout()->contentsMargins();
     int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing + answersHeight;
+    if (!m_number->isHidden())  // its layout's height: its feedback wraps
+        height += m_number->hasHeightForWidth() ? m_number->heightForWidth(width) : m_number->sizeHint().height();
     if (!m_feedback->isHidden())
         height += Spacing + m_feedback->heightForWidth(width);
     return height;

@@ -7,12 +7,13 @@
 #include <array>
 #include <optional>
 
+class NumberAnswerField;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 
 // A step's question on the lesson bar: the answers as buttons (or keys 1, 2, ...); choosing one
-// marks it right or wrong and shows its feedback.
+// marks it right or wrong and shows its feedback. A question that asks for a number has a field.
 class QuestionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     static constexpr int MostShown = MostAnswers;
     QPushButton *AnswerButton(int index) const { return m_answers[index]; }
     QString FeedbackText() const;
+    NumberAnswerField *NumberField() const { return m_number; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -46,4 +48,5 @@ private:
     int m_columns = 0;
     std::array<QPushButton *, MostShown> m_answers;
     QLabel *m_feedback;
+    NumberAnswerField *m_number;
 };

@@ -341,9 +341,10 @@ TEST(LessonFile, MalformedQuestionsAreRefused)
         {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true, "points": 3}, {"text": "b", "right": false}]})"),
          "q.veloran, step 2: unknown key \"points\"; answer 1 of \"question\" has the keys text, right, feedback"},
         {WithQuestion(R"({"text": "Q", "answers": "a, b"})"),
-         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", not \"a, b\""},
+         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", or a \"number\", not \"a, b\""},
         {WithQuestion(R"("Why?")"),
-         "q.veloran, step 2: \"question\" takes an object {\"text\": \"...\", \"answers\": [...]}, not \"Why?\""},
+         "q.veloran, step 2: \"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
+         "{\"text\": \"...\", \"number\": {...}}, not \"Why?\""},
     };
     for (const auto &c : cases) {
         const LessonLoad load = ParseLesson(c.file, QStringLiteral("q.veloran"));
