@@ -347,6 +347,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>The handout could not be written to %1: %2</source>
         <translation>Der Handzettel konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The lesson could not be saved to %1: %2</source>
+        <translation>Die Lektion konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
