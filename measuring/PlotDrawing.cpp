@@ -1,0 +1,264 @@
+#include "PlotDrawing.h"
+
+#include "NumberText.h"
+#include "OriginFit.h"
+#include "PlotColours.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Extent {
+    double low;
+    double high;
+
+    void Include(double value)
+    {
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+};
+
+// The shown range widened to every point and the current one.
+Extent XExtent(const PlotData &data)
+{
+    Extent extent{data.xRange.low, data.xRange.high};
+    for (const QPointF &point : data.points)
+        extent.Include(point.x());
+    if (data.current)
+        extent.Include(data.current->x());
+    return extent;
+}
+
+Extent YExtent(const PlotData &data)
+{
+    Extent extent{data.yRange.low, data.yRange.high};
+    for (const QPointF &point : data.points)
+        extent.Include(point.y());
+    if (data.current)
+        extent.Include(data.current->y());
+    return extent;
+}
+
+int StepsFitting(double length, double room)
+{
+    return std::clamp(static_cast<int>(length / room), 1, 10);
+}
+
+QString LegendFitText(const PlotData &data)
+{
+    const QString slope = FittedSlopeText(data);
+    return slope.isEmpty() ? QCoreApplication::translate("Plot", "fit through 0") : QCoreApplication::translate("Plot", "fit through 0: %1").arg(slope);
+}
+
+// The line's height and the gaps around the area, in the font's measure.
+struct Margins {
+    double line;
+    double top;
+    double bottom;
+    double right;
+};
+
+Margins MarginsFor(const QFontMetricsF &metrics)
+{
+    const double line = metrics.height();
+    // Above: the y axis's name. Below: tick labels, the x axis's name, two lines of legend.
+    return {line, line * 1.6, line * 4.9, line * 1.2};
+}
+
+void DrawDot(QPainter &painter, QPointF centre, double radius)
+{
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void DrawLegendEntry(QPainter &painter, QPointF &at, double line, const QString &text,
+                     const std::function<void(QPointF sample)> &drawSample, const QColor &ink)
+{
+    drawSample(QPointF(at.x() + line * 0.6, at.y() + line / 2));
+    const QRectF room(at.x() + line * 1.5, at.y(), painter.fontMetrics().horizontalAdvance(text) + 2, line);
+    painter.setPen(ink);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+    at.rx() = room.right() + line;
+}
+
+} // namespace
+
+QPointF PlotFrame::At(QPointF value) const
+{
+    const double u = (value.x() - x.low) / (x.high - x.low);
+    const double v = (value.y() - y.low) / (y.high - y.low);
+    return {area.left() + u * area.width(), area.bottom() - v * area.height()};
+}
+
+PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const Margins margins = MarginsFor(metrics);
+    PlotFrame frame;
+    const double height = std::max(size.height() - margins.top - margins.bottom, 1.0);
+    const Extent y = YExtent(data);
+    frame.y = ReadableAxis(y.low, y.high, StepsFitting(height, margins.line * 2.2));
+    double labels = 0;
+    for (const double tick : TickValues(frame.y))
+        labels = std::max(labels, metrics.horizontalAdvance(TickLabel(tick, frame.y, data.decimalPoint)));
+    const double left = labels + margins.line * 0.9;
+    const double width = std::max(size.width() - left - margins.right, 1.0);
+    const Extent x = XExtent(data);
+    frame.x = ReadableAxis(x.low, x.high, StepsFitting(width, metrics.horizontalAdvance(QStringLiteral("-0000.0")) + margins.line));
+    frame.area = QRectF(left, margins.top, width, height);
+    return frame;
+}
+
+void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+{
+    const PlotColourTable &table = PlotColours();
+    const QColor ink = ToQColor(table.ink.In(colours));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.fillRect(QRectF(QPointF(0, 0), size), ToQColor(table.background.In(colours)));
+
+    const PlotFrame frame = PlotFrameFor(data, size, font);
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double stroke = std::max(1.0, line / 9);
+    const double radius = std::max(3.0, line * 0.28);
+    const QRectF &area = frame.area;
+
+    // Grid and tick labels.
+    painter.setPen(QPen(ToQColor(table.grid.In(colours)), stroke * 0.7));
+    for (const double tick : TickValues(frame.x))
+        painter.drawLine(QPointF(frame.At({tick, 0}).x(), area.top()), QPointF(frame.At({tick, 0}).x(), area.bottom()));
+    for (const double tick : TickValues(frame.y))
+        painter.drawLine(QPointF(area.left(), frame.At({0, tick}).y()), QPointF(area.right(), frame.At({0, tick}).y()));
+    painter.setPen(ink);
+    for (const double tick : TickValues(frame.x)) {
+        const double at = frame.At({tick, 0}).x();
+        painter.drawText(QRectF(at - line * 3, area.bottom() + line * 0.2, line * 6, line), Qt::AlignHCenter | Qt::AlignTop,
+                         TickLabel(tick, frame.x, data.decimalPoint));
+    }
+    for (const double tick : TickValues(frame.y)) {
+        const double at = frame.At({0, tick}).y();
+        painter.drawText(QRectF(0, at - line / 2, area.left() - line * 0.4, line), Qt::AlignRight | Qt::AlignVCenter,
+                         TickLabel(tick, frame.y, data.decimalPoint));
+    }
+
+    // The axes through zero where zero is shown, else along the area's edge.
+    painter.setPen(QPen(ink, stroke * 1.3));
+    const double xAxis = frame.y.low <= 0 && frame.y.high >= 0 ? frame.At({0, 0}).y() : area.bottom();
+    const double yAxis = frame.x.low <= 0 && frame.x.high >= 0 ? frame.At({0, 0}).x() : area.left();
+    painter.drawLine(QPointF(area.left(), xAxis), QPointF(area.right(), xAxis));
+    painter.drawLine(QPointF(yAxis, area.top()), QPointF(yAxis, area.bottom()));
+    painter.drawText(QRectF(area.left(), 0, size.width() - area.left(), MarginsFor(metrics).top), Qt::AlignLeft | Qt::AlignVCenter,
+                     HeaderText(data.y));
+    painter.drawText(QRectF(0, area.bottom() + line * 1.3, area.right(), line), Qt::AlignRight | Qt::AlignVCenter,
+                     HeaderText(data.x));
+
+    // The lines, within the area.
+    painter.save();
+    painter.setClipRect(area);
+    if (data.predicted) {
+        QPainterPath path;
+        constexpr int Samples = 64;
+        bool drawing = false;
+        for (int sample = 0; sample <= Samples; ++sample) {
+            const double x = frame.x.low + (frame.x.high - frame.x.low) * sample / Samples;
+            const double y = data.predicted(x);
+            if (!std::isfinite(y)) {
+                drawing = false;
+                continue;
+            }
+            const QPointF at = frame.At({x, y});
+            drawing ? path.lineTo(at) : path.moveTo(at);
+            drawing = true;
+        }
+        painter.setPen(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine));
+        painter.drawPath(path);
+    }
+    if (const std::optional<double> slope = SlopeThroughOrigin(data.points)) {
+        painter.setPen(QPen(ToQColor(table.fit.In(colours)), stroke * 1.6));
+        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
+    }
+    painter.restore();
+
+    // The points over the lines.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(table.point.In(colours)));
+    for (const QPointF &point : data.points)
+        if (std::isfinite(point.x()) && std::isfinite(point.y()))
+            DrawDot(painter, frame.At(point), radius);
+    const QPen ring(ToQColor(table.current.In(colours)), stroke * 2);
+    if (data.current && std::isfinite(data.current->x()) && std::isfinite(data.current->y())) {
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        DrawDot(painter, frame.At(*data.current), radius * 1.5);
+    }
+
+    // The legend: two lines under the x axis's name.
+    QPointF at(area.left(), area.bottom() + line * 2.6);
+    DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(table.point.In(colours)));
+        DrawDot(painter, sample, radius);
+    }, ink);
+    DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        DrawDot(painter, sample, radius * 1.5);
+    }, ink);
+    at = QPointF(area.left(), area.bottom() + line * 3.7);
+    if (data.predicted) {
+        DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "predicted"), [&](QPointF sample) {
+            painter.setPen(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine));
+            painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
+        }, ink);
+    }
+    DrawLegendEntry(painter, at, line, LegendFitText(data), [&](QPointF sample) {
+        painter.setPen(QPen(ToQColor(table.fit.In(colours)), stroke * 1.6));
+        painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
+    }, ink);
+    painter.restore();
+}
+
+QImage PlotImage(const PlotData &data, QSize size, ColourScheme colours)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QFont font;
+    font.setPixelSize(std::max(10, std::min(size.width(), size.height()) / 30));
+    QPainter painter(&image);
+    DrawPlot(painter, QSizeF(size), data, colours, font);
+    return image;
+}
+
+QString FittedSlopeText(const PlotData &data)
+{
+    const std::optional<double> slope = SlopeThroughOrigin(data.points);
+    if (!slope)
+        return QString();
+    const QString unit = QuotientUnit(data.y.unit, data.x.unit);
+    const QString number = SignificantText(*slope, 3, data.decimalPoint);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+QString PlotDescription(const PlotData &data)
+{
+    QString text = QCoreApplication::translate("Plot", "Plot of %1 against %2, %n point(s)", nullptr, static_cast<int>(data.points.size()))
+                       .arg(HeaderText(data.y), HeaderText(data.x));
+    if (const QString slope = FittedSlopeText(data); !slope.isEmpty())
+        text += QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
+    if (data.current) {
+        const auto value = [&](const Quantity &quantity, double v) {
+            return quantity.symbol + QLatin1Char(' ') + SignificantText(v, 3, data.decimalPoint) +
+                   (quantity.unit.isEmpty() ? QString() : QLatin1Char(' ') + quantity.unit);
+        };
+        text += QCoreApplication::translate("Plot", ", now at %1, %2").arg(value(data.x, data.current->x()), value(data.y, data.current->y()));
+    }
+    return text;
+}

@@ -1,0 +1,83 @@
+#include "PlotView.h"
+
+#include "PlotDrawing.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+QAccessibleInterface *ChartFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PlotView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+PlotView::PlotView(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(ChartFactory), true);
+    Q_UNUSED(installed);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Describe();
+}
+
+void PlotView::Show(PlotData data)
+{
+    m_data = std::move(data);
+    Describe();
+    update();
+}
+
+void PlotView::SetColourScheme(ColourScheme colours)
+{
+    m_colours = colours;
+    update();
+}
+
+QImage PlotView::Picture(QSize size) const
+{
+    return PlotImage(m_data, size, m_colours);
+}
+
+QSize PlotView::sizeHint() const
+{
+    const int line = fontMetrics().height();
+    return {line * 24, line * 18};
+}
+
+QSize PlotView::minimumSizeHint() const
+{
+    const int line = fontMetrics().height();
+    return {line * 14, line * 11};
+}
+
+void PlotView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    DrawPlot(painter, QSizeF(size()), m_data, m_colours, font());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PlotView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Describe();
+    QWidget::changeEvent(event);
+}
+
+void PlotView::Describe()
+{
+    setAccessibleName(tr("Plot"));
+    setAccessibleDescription(PlotDescription(m_data));
+}
