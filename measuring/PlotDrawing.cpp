@@ -78,14 +78,14 @@ void DrawDot(QPainter &painter, QPointF centre, double radius)
     painter.drawEllipse(centre, radius, radius);
 }
 
-void DrawLegendEntry(QPainter &painter, QPointF &at, double line, const QString &text,
+// A sample of the mark at the left of the entry's text.
+void DrawLegendEntry(QPainter &painter, QPointF at, double line, const QString &text,
                      const std::function<void(QPointF sample)> &drawSample, const QColor &ink)
 {
     drawSample(QPointF(at.x() + line * 0.6, at.y() + line / 2));
-    const QRectF room(at.x() + line * 1.5, at.y(), painter.fontMetrics().horizontalAdvance(text) + 2, line);
     painter.setPen(ink);
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
-    at.rx() = room.right() + line;
+    painter.drawText(QRectF(at.x() + line * 1.5, at.y(), painter.fontMetrics().horizontalAdvance(text) + line, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
     const QFontMetricsF metrics(font);
     const double line = metrics.height();
     const double stroke = std::max(1.0, line / 9);
-    const double radius = std::max(3.0, line * 0.28);
+    const double radius = std::max(3.0, line * 0.33);
     const QRectF &area = frame.area;
 
     // Grid and tick labels.
@@ -201,40 +201,53 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
         DrawDot(painter, frame.At(*data.current), radius * 1.5);
     }
 
-    // The legend: two lines under the x axis's name.
-    QPointF at(area.left(), area.bottom() + line * 2.6);
-    DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
+    // The legend: two lines of two entries under the x axis's name, in two columns.
+    const QString measured = QCoreApplication::translate("Plot", "measured");
+    const QString predicted = QCoreApplication::translate("Plot", "predicted");
+    const double secondColumn = area.left() + line * 2.5 +
+                                std::max(metrics.horizontalAdvance(measured), data.predicted ? metrics.horizontalAdvance(predicted) : 0.0);
+    const double firstRow = area.bottom() + line * 2.6;
+    const double secondRow = firstRow + line * 1.1;
+    const auto sampleLine = [&](const QPen &pen) {
+        return [&painter, pen, line](QPointF sample) {
+            painter.setPen(pen);
+            painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
+        };
+    };
+    DrawLegendEntry(painter, QPointF(area.left(), firstRow), line, measured, [&](QPointF sample) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(table.point.In(colours)));
         DrawDot(painter, sample, radius);
     }, ink);
-    DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
+    DrawLegendEntry(painter, QPointF(secondColumn, firstRow), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
         DrawDot(painter, sample, radius * 1.5);
     }, ink);
-    at = QPointF(area.left(), area.bottom() + line * 3.7);
+    const QPen fitPen(ToQColor(table.fit.In(colours)), stroke * 1.6);
     if (data.predicted) {
-        DrawLegendEntry(painter, at, line, QCoreApplication::translate("Plot", "predicted"), [&](QPointF sample) {
-            painter.setPen(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine));
-            painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
-        }, ink);
+        DrawLegendEntry(painter, QPointF(area.left(), secondRow), line, predicted,
+                        sampleLine(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine)), ink);
+        DrawLegendEntry(painter, QPointF(secondColumn, secondRow), line, LegendFitText(data), sampleLine(fitPen), ink);
+    } else {
+        DrawLegendEntry(painter, QPointF(area.left(), secondRow), line, LegendFitText(data), sampleLine(fitPen), ink);
     }
-    DrawLegendEntry(painter, at, line, LegendFitText(data), [&](QPointF sample) {
-        painter.setPen(QPen(ToQColor(table.fit.In(colours)), stroke * 1.6));
-        painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
-    }, ink);
     painter.restore();
 }
 
 QImage PlotImage(const PlotData &data, QSize size, ColourScheme colours)
 {
     QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawPlot(painter, QSizeF(size), data, colours, PlotPictureFont(size));
+    return image;
+}
+
+QFont PlotPictureFont(QSize size)
+{
     QFont font;
     font.setPixelSize(std::max(10, std::min(size.width(), size.height()) / 30));
-    QPainter painter(&image);
-    DrawPlot(painter, QSizeF(size), data, colours, font);
-    return image;
+    return font;
 }
 
 QString FittedSlopeText(const PlotData &data)
@@ -249,8 +262,8 @@ QString FittedSlopeText(const PlotData &data)
 
 QString PlotDescription(const PlotData &data)
 {
-    QString text = QCoreApplication::translate("Plot", "Plot of %1 against %2, %n point(s)", nullptr, static_cast<int>(data.points.size()))
-                       .arg(HeaderText(data.y), HeaderText(data.x));
+    QString text = QCoreApplication::translate("Plot", "Plot of %1 against %2, points: %3")
+                       .arg(HeaderText(data.y), HeaderText(data.x), QString::number(data.points.size()));
     if (const QString slope = FittedSlopeText(data); !slope.isEmpty())
         text += QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
     if (data.current) {

@@ -29,8 +29,10 @@ PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font);
 // points as dots and the current point as a ring, and a legend.
 void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font);
 
-// The plot as a picture of that size, its words sized to the picture.
+// The plot as a picture of that size, in the picture's font.
 QImage PlotImage(const PlotData &data, QSize size, ColourScheme colours);
+// Words sized to the picture, so that a large picture is not a small plot with a wide margin.
+QFont PlotPictureFont(QSize size);
 
 // The fitted slope as the plot writes it, "0.352 mm/V"; empty while there is none.
 QString FittedSlopeText(const PlotData &data);
