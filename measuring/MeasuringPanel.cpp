@@ -73,6 +73,9 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
 
 void MeasuringPanel::SetNow(MeasuredRow now)
 {
+    // A page may hand the same values many times a second.
+    if (now == m_now)
+        return;
     m_now = std::move(now);
     ShowPlot();
 }

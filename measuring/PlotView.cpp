@@ -78,6 +78,11 @@ void PlotView::changeEvent(QEvent *event)
 
 void PlotView::Describe()
 {
-    setAccessibleName(tr("Plot"));
-    setAccessibleDescription(PlotDescription(m_data));
+    // Each change of a description is an event to a screen reader: only real ones.
+    const QString name = tr("Plot");
+    const QString description = PlotDescription(m_data);
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
