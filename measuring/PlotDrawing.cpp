@@ -26,24 +26,14 @@ struct Extent {
     }
 };
 
-// The shown range widened to every point and the current one.
-Extent XExtent(const PlotData &data)
+// The shown range widened to every point and the current one, along one coordinate.
+Extent Covering(ShownRange range, const PlotData &data, double (QPointF::*coordinate)() const)
 {
-    Extent extent{data.xRange.low, data.xRange.high};
+    Extent extent{range.low, range.high};
     for (const QPointF &point : data.points)
-        extent.Include(point.x());
+        extent.Include((point.*coordinate)());
     if (data.current)
-        extent.Include(data.current->x());
-    return extent;
-}
-
-Extent YExtent(const PlotData &data)
-{
-    Extent extent{data.yRange.low, data.yRange.high};
-    for (const QPointF &point : data.points)
-        extent.Include(point.y());
-    if (data.current)
-        extent.Include(data.current->y());
+        extent.Include(((*data.current).*coordinate)());
     return extent;
 }
 
@@ -103,14 +93,14 @@ PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font)
     const Margins margins = MarginsFor(metrics);
     PlotFrame frame;
     const double height = std::max(size.height() - margins.top - margins.bottom, 1.0);
-    const Extent y = YExtent(data);
+    const Extent y = Covering(data.yRange, data, &QPointF::y);
     frame.y = ReadableAxis(y.low, y.high, StepsFitting(height, margins.line * 2.2));
     double labels = 0;
     for (const double tick : TickValues(frame.y))
         labels = std::max(labels, metrics.horizontalAdvance(TickLabel(tick, frame.y, data.decimalPoint)));
     const double left = labels + margins.line * 0.9;
     const double width = std::max(size.width() - left - margins.right, 1.0);
-    const Extent x = XExtent(data);
+    const Extent x = Covering(data.xRange, data, &QPointF::x);
     frame.x = ReadableAxis(x.low, x.high, StepsFitting(width, metrics.horizontalAdvance(QStringLiteral("-0000.0")) + margins.line));
     frame.area = QRectF(left, margins.top, width, height);
     return frame;

@@ -44,6 +44,17 @@ bool ColourNear(const QImage &image, QPointF place, QRgb colour, int reach)
     return false;
 }
 
+// The picture, and where its frame puts values.
+struct Rendered {
+    QImage image;
+    PlotFrame frame;
+};
+
+Rendered Render(const PlotData &data, QSize size, ColourScheme scheme)
+{
+    return {PlotImage(data, size, scheme), PlotFrameFor(data, QSizeF(size), PlotPictureFont(size))};
+}
+
 class PlotPicture : public ::testing::TestWithParam<ColourScheme> {};
 
 } // namespace
@@ -53,9 +64,8 @@ TEST_P(PlotPicture, DotsWhereThePointsAreAndARingWhereTheModelIsNow)
     const ColourScheme scheme = GetParam();
     const PlotData data = DeflectionPlot();
     for (const QSize size : {QSize(480, 360), QSize(1600, 1200)}) {
-        const QImage image = PlotImage(data, size, scheme);
+        const auto [image, frame] = Render(data, size, scheme);
         ASSERT_EQ(image.size(), size);
-        const PlotFrame frame = PlotFrameFor(data, QSizeF(size), PlotPictureFont(size));
         ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(frame.area)) << size.width();
 
         const std::vector<QPointF> dots = ColourBlobs(image, Colour(PlotColours().point, scheme));
@@ -92,9 +102,7 @@ TEST_P(PlotPicture, TheFittedAndThePredictedLineRunWhereTheirSlopesSay)
 {
     const ColourScheme scheme = GetParam();
     const PlotData data = DeflectionPlot();
-    const QSize size(800, 600);
-    const QImage image = PlotImage(data, size, scheme);
-    const PlotFrame frame = PlotFrameFor(data, QSizeF(size), PlotPictureFont(size));
+    const auto [image, frame] = Render(data, QSize(800, 600), scheme);
     const double slope = *SlopeThroughOrigin(data.points);
     for (const double x : {-40.0, -15.0, 10.0, 30.0, 50.0, 70.0, 90.0}) {
         EXPECT_TRUE(ColourNear(image, frame.At({x, slope * x}), Colour(PlotColours().fit, scheme), 1)) << "fit at " << x;
@@ -113,9 +121,7 @@ TEST_P(PlotPicture, TheAxesCrossAtZero)
 {
     const ColourScheme scheme = GetParam();
     const PlotData data = DeflectionPlot();
-    const QSize size(800, 600);
-    const QImage image = PlotImage(data, size, scheme);
-    const PlotFrame frame = PlotFrameFor(data, QSizeF(size), PlotPictureFont(size));
+    const auto [image, frame] = Render(data, QSize(800, 600), scheme);
     const QPointF origin = frame.At({0, 0});
     ASSERT_TRUE(frame.area.contains(origin));
     const QRgb ink = Colour(PlotColours().ink, scheme);
