@@ -57,6 +57,11 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(m_table, 2);
 
+    // Tab walks the panel as it reads, top to bottom.
+    QWidget *order[] = {m_axisChoice, m_plot, m_record, m_undo, m_clear, m_export, m_copy, m_table};
+    for (size_t next = 1; next < std::size(order); ++next)
+        setTabOrder(order[next - 1], order[next]);
+
     // The key works wherever the page's window has the focus, the model window included.
     auto *recordKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     recordKey->setContext(Qt::WindowShortcut);

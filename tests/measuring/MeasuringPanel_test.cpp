@@ -8,6 +8,7 @@
 #include "WhenModal.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -142,6 +143,23 @@ TEST_F(MeasuringPanelTest, RecordedPointsShowInTheTableAndThePlotUntilUndoneOrCl
     EXPECT_TRUE(PlotHeard(QAccessible::Description).contains("points: 0, now at"));
     for (const char *idle : {"Undo last point", "Clear", "Export CSV...", "Copy"})
         EXPECT_FALSE(Button(idle)->isEnabled()) << idle;
+}
+
+TEST_F(MeasuringPanelTest, TabReachesThePlotAndTheTableInTheOrderTheyRead)
+{
+    panel->SetNow({2000, 10, 3.5});
+    Click("Record point");
+    auto *choice = panel->findChild<QComboBox *>();
+    choice->setFocus();
+    QStringList reached;
+    for (int step = 0; step < 7; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        reached << (focus == plot ? QStringLiteral("plot") : focus == table ? QStringLiteral("table")
+                    : qobject_cast<QPushButton *>(focus) ? qobject_cast<QPushButton *>(focus)->text().remove('&')
+                                                           : QStringLiteral("other"));
+    }
+    EXPECT_EQ(reached.join(", ").toStdString(), "plot, Record point, Undo last point, Clear, Export CSV..., Copy, table");
 }
 
 TEST_F(MeasuringPanelTest, TheChosenXAxisReplotsThePoints)
