@@ -1,4 +1,5 @@
 #include "ColourBlobs.h"
+#include "FileSizeLimit.h"
 #include "Language.h"
 #include "MeasuringPanel.h"
 #include "PlotColours.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
@@ -236,3 +238,47 @@ INSTANTIATE_TEST_SUITE_P(
     EnglishAndGerman, SpreadsheetLanguage,
     ::testing::Values(LanguageCase{"en", "Record point", "Copy", "Export CSV...", "measurements.csv", "10.0", {',', '.'}},
                       LanguageCase{"de", "Punkt aufnehmen", "Kopieren", "CSV exportieren...", "Messwerte.csv", "10,0", {';', ','}}));
+
+TEST_F(MeasuringPanelTest, AnExportTheDiskCannotHoldSaysSoAndLeavesTheOldFile)
+{
+    // A long series: the file is larger than a write buffer.
+    for (int point = 0; point < 800; ++point) {
+        panel->SetNow({2000, point * 0.1, point * 0.035});
+        panel->RecordPoint();
+    }
+    ASSERT_GT(CsvText(panel->Table(), {',', '.'}).size(), 20000);
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("measurements.csv"));
+    {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last week's points");
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QString message;
+    Qt::TextFormat format = Qt::RichText;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        WhenModal<QMessageBox>([&](QMessageBox *question) {
+            WhenModal<QMessageBox>([&](QMessageBox *box) {
+                message = box->text();
+                format = box->textFormat();
+                box->accept();
+            });
+            question->button(QMessageBox::Yes)->click();
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    {
+        FileSizeLimit diskFull(8);
+        Click("Export CSV...");
+    }
+    QDir::setCurrent(before);
+    EXPECT_TRUE(message.startsWith("The table could not be saved as\n" + QDir::toNativeSeparators(fileName)))
+        << message.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("last week's points"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
