@@ -15,6 +15,7 @@ TubeOptions TSettingsForm::CurrentTubeOptions() const
     options.braunTube = BraunBtn->isChecked();
     ReadBeamOptions(options);
     ReadTubeOptions(options);
+    ReadMeasureOptions(options);
     options.colours = CurrentColourScheme();
     return options;
 }

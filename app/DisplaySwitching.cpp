@@ -97,7 +97,7 @@ DisplayWindow *TSettingsForm::WindowOf(DisplayKind kind) const
 TSettingsForm::KindControls TSettingsForm::ControlsOf(DisplayKind kind) const
 {
     switch (kind) {
-    case DisplayKind::Tube: return {SpeedButton1, {StrahlenRoehreTab, OptionsTube}};
+    case DisplayKind::Tube: return {SpeedButton1, {StrahlenRoehreTab, OptionsTube, MeasureTab}};
     case DisplayKind::Lcd: return {SpeedButton2, {StrahlenLCDTab, OptionsLCD}};
     case DisplayKind::Plasma: return {SpeedButton3, {OptionsPlasma}};
     }

@@ -65,8 +65,9 @@ void TSettingsForm::BuildLayout()
     OptionsPlasma = page(QT_TR_NOOP("Options Plasma"));
     OptionsLCD = page(QT_TR_NOOP("Options LCD"));
     OptionsTube = page(QT_TR_NOOP("Options Tube"));
+    MeasureTab = page(QT_TR_NOOP("Measure"));
     TabSheet5 = page(QT_TR_NOOP("Select Screen Type"));
-    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube})
+    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
 
@@ -74,6 +75,7 @@ void TSettingsForm::BuildLayout()
     BuildInformationPage();
     BuildBeamOptionsPage(StrahlenRoehreTab, *this);
     BuildOptionsTubePage(OptionsTube, *this);
+    BuildMeasurePage(MeasureTab, *this, [this] { return CurrentTubeOptions(); });
     // Texts that depend on the controls' state, after the plain texts of both tube pages.
     KeepTranslated([this] {
         horizontalTrackChange();

@@ -7,6 +7,7 @@
 #include "LcdOptions.h"
 #include "LcdOptionsPage.h"
 #include "LessonHost.h"
+#include "MeasurePage.h"
 #include "ModelControls.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
@@ -49,6 +50,7 @@ class TSettingsForm : public QMainWindow,
                       public PanelTranslations,
                       public BeamOptionsPage,
                       public TubeOptionsPage,
+                      public MeasurePage,
                       public LcdLightPage,
                       public LcdOptionsPage,
                       public PlasmaOptionsPage {
@@ -118,6 +120,7 @@ public:
     QWidget *OptionsPlasma = nullptr;
     QWidget *OptionsLCD = nullptr;
     QWidget *OptionsTube = nullptr;
+    QWidget *MeasureTab = nullptr;
     QWidget *TabSheet5 = nullptr;
 
     // View area.

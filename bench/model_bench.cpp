@@ -46,6 +46,13 @@ TubeOptions BraunPowerOn()
     return options;
 }
 
+TubeOptions BraunPowerOnGraticule()
+{
+    TubeOptions options = BraunPowerOn();
+    options.graticule = true;
+    return options;
+}
+
 TubeOptions TelevisionMaskCaptions()
 {
     TubeOptions options;
@@ -86,6 +93,8 @@ std::vector<State> AllStates()
     states.push_back({"empty frame", DisplayKind::Tube, nullptr, {}});
     states.push_back({"tube: Braun tube, power on", DisplayKind::Tube,
                       std::make_unique<TubeScene>([] { return BraunPowerOn(); }), {}});
+    states.push_back({"tube: Braun tube, power on, graticule", DisplayKind::Tube,
+                      std::make_unique<TubeScene>([] { return BraunPowerOnGraticule(); }), {}});
     states.push_back({"tube: television, power on, mask, captions", DisplayKind::Tube,
                       std::make_unique<TubeScene>([] { return TelevisionMaskCaptions(); }), {}});
     states.push_back({"lcd: light on, progress 5, RGB, captions", DisplayKind::Lcd,

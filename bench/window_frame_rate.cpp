@@ -3,14 +3,18 @@
 // screen-type button, the title read in-process once a second. Run under Xvfb:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_frame_rate tube 10
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_frame_rate tube 10 measure
 //
+// "measure" shows the tube's Measure page, its readouts refreshing, with the graticule on.
 // Prints one line per second of the title's count after three seconds of warm-up.
 #include "BraunForm.h"
+#include "PageControl.h"
 #include "LCDForm.h"
 #include "PlasmaForm.h"
 #include "SettingsForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -21,7 +25,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window_frame_rate tube|lcd|plasma SECONDS\n");
+        std::fprintf(stderr, "usage: window_frame_rate tube|lcd|plasma SECONDS [measure]\n");
         return 2;
     }
     const char *model = argv[1];
@@ -36,6 +40,11 @@ int main(int argc, char **argv)
                           : std::strcmp(model, "plasma") == 0 ? form.SpeedButton3
                                                               : form.SpeedButton1;
     QTimer::singleShot(500, button, &QPushButton::click);
+    if (argc > 3 && std::strcmp(argv[3], "measure") == 0)
+        QTimer::singleShot(600, &form, [&form] {
+            form.PageControl1->SetActivePage(form.MeasureTab);
+            form.GraticuleCheck->setChecked(true);
+        });
     const auto title = [&form]() -> QString {
         for (const DisplayWindow *window : {static_cast<DisplayWindow *>(form.BraunForm.data()),
                                             static_cast<DisplayWindow *>(form.LCDForm.data()),

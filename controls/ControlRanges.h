@@ -9,6 +9,7 @@ constexpr TrackRange ColourRange{0, 100};
 constexpr TrackRange AutoIntervalRange{1, 1000};
 constexpr TrackRange AutoStepRange{1, 10};
 constexpr TrackRange BeamProgressRange{0, 3};
+constexpr TrackRange AnodeVoltageRange{500, 5000};  // volts
 constexpr TrackRange LightProgressRange{0, 5};
 constexpr TrackRange PlasmaPixelsRange{1, 9999};
 constexpr TrackRange LayerShiftRange{0, 200};

@@ -64,6 +64,8 @@ const std::vector<NamedControl> TubeControls{
     Unstepped(Check<&ControlState::tube, &TubeOptions::anodeCaption>("AnodeCaption")),
     Unstepped(Check<&ControlState::tube, &TubeOptions::deflectionCaption>("AblenkungCaption")),
     Unstepped(Check<&ControlState::tube, &TubeOptions::screenCaption>("LeuchtschirmCaption")),
+    Value<&ControlState::tube, &TubeOptions::anodeVoltage>("AnodeVoltage", AnodeVoltageRange),
+    Check<&ControlState::tube, &TubeOptions::graticule>("GraticuleCheck"),
 };
 
 const std::vector<NamedControl> LcdControls{

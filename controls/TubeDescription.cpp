@@ -1,5 +1,7 @@
 #include "ModelDescription.h"
 
+#include "BeamMeasures.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -31,15 +33,16 @@ QString HowFarTheElectronsGet(const TubeOptions &options)
 }
 
 // As seen from the front, from the middle of the screen towards its edge: a track at its
-// maximum bends the beam to the edge.
-int ShareOfTheWay(int position, int maximum)
+// maximum bends the beam to the edge at the reference anode voltage, and the voltage scales that.
+int ShareOfTheWay(int position, int maximum, const TubeOptions &options)
 {
-    return maximum == 0 ? 0 : static_cast<int>(std::lround(100.0 * std::abs(position) / maximum));
+    return maximum == 0 ? 0
+                        : static_cast<int>(std::lround(100.0 * std::abs(position) / maximum * DeflectionFactor(options)));
 }
 
 QString Sideways(const TubeOptions &options)
 {
-    const int share = ShareOfTheWay(options.horizontal, options.horizontalMax);
+    const int share = ShareOfTheWay(options.horizontal, options.horizontalMax, options);
     if (share == 0)
         return QCoreApplication::translate("ModelDescription", "in the middle from left to right");
     return (options.horizontal > 0 ? QCoreApplication::translate("ModelDescription", "%1 % of the way to the right edge") : QCoreApplication::translate("ModelDescription", "%1 % of the way to the left edge"))
@@ -48,7 +51,7 @@ QString Sideways(const TubeOptions &options)
 
 QString UpOrDown(const TubeOptions &options)
 {
-    const int share = ShareOfTheWay(options.vertical, options.verticalMax);
+    const int share = ShareOfTheWay(options.vertical, options.verticalMax, options);
     if (share == 0)
         return QCoreApplication::translate("ModelDescription", "in the middle from top to bottom");
     return (options.vertical > 0 ? QCoreApplication::translate("ModelDescription", "%1 % of the way to the top edge") : QCoreApplication::translate("ModelDescription", "%1 % of the way to the bottom edge"))
@@ -61,6 +64,15 @@ QString WhereTheBeamLands(const TubeOptions &options)
     if (options.horizontal == 0 && options.vertical == 0)
         return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is not deflected and lands in the middle of the screen.")
                              : QCoreApplication::translate("ModelDescription", "The deflection is off: a beam would land in the middle of the screen.");
+    switch (MeasureBeam(options).stop) {
+    case BeamStop::Screen: break;
+    case BeamStop::Funnel:
+        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is bent beyond the screen and hits the glass of the funnel.")
+                             : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the funnel.");
+    case BeamStop::Neck:
+        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is bent beyond the screen and hits the glass of the neck.")
+                             : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the neck.");
+    }
     return (reachesScreen ? QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, the beam lands %1 and %2.")
                           : QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, a beam would land %1 and %2."))
         .arg(Sideways(options), UpOrDown(options));

@@ -3,13 +3,13 @@
 #include "ColorTrackBar.h"
 #include "ModelControls.h"
 #include "RadioGroup.h"
-#include "SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 
 QWidget *PanelControl(const QWidget &panel, DisplayKind kind, const char *name)
 {
@@ -23,7 +23,7 @@ void SetPanelControl(QWidget *control, int value)
         group->SetItemIndex(value);
     } else if (auto *bar = qobject_cast<ColorTrackBar *>(control)) {
         bar->SetPosition(value);
-    } else if (auto *field = qobject_cast<SpinEdit *>(control)) {
+    } else if (auto *field = qobject_cast<QSpinBox *>(control)) {
         field->setValue(value);
     } else if (auto *track = qobject_cast<QSlider *>(control)) {
         track->setValue(value);

@@ -1,9 +1,12 @@
 #include "TubeOptionsPage.h"
 
+#include "ControlRanges.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
 
 void TubeOptionsPage::BuildOptionsTubePage(QWidget *page, PanelTranslations &texts)
 {
@@ -15,6 +18,15 @@ void TubeOptionsPage::BuildOptionsTubePage(QWidget *page, PanelTranslations &tex
     AnodeCaption = Named("AnodeCaption", Place<QCheckBox>(page, 11, 154, 97, 17, QStringLiteral("2")));
     AblenkungCaption = Named("AblenkungCaption", Place<QCheckBox>(page, 11, 170, 142, 17, QStringLiteral("3")));
     LeuchtschirmCaption = Named("LeuchtschirmCaption", Place<QCheckBox>(page, 11, 186, 97, 17, QStringLiteral("4")));
+
+    auto *anodeLabel = texts.SizedCaption(PlaceLabel<QLabel>(page, 3, 215, QString()), QT_TR_NOOP("Anode Voltage"));
+    AnodeVoltage = Named("AnodeVoltage", Place<QSpinBox>(page, 3, 232, 126, 22));
+    AnodeVoltage->setRange(AnodeVoltageRange.minimum, AnodeVoltageRange.maximum);
+    AnodeVoltage->setValue(TubeOptions{}.anodeVoltage);
+    AnodeVoltage->setSingleStep(100);
+    AnodeVoltage->setSuffix(QStringLiteral(" V"));
+    anodeLabel->setBuddy(AnodeVoltage);
+    texts.AccessibleName(AnodeVoltage, QT_TR_NOOP("Anode Voltage in volts"));
 }
 
 void TubeOptionsPage::RenameCaptionBox(CaptionCheckBox which)
@@ -40,4 +52,5 @@ void TubeOptionsPage::ReadTubeOptions(TubeOptions &options) const
     options.anodeCaption = AnodeCaption->isChecked();
     options.deflectionCaption = AblenkungCaption->isChecked();
     options.screenCaption = LeuchtschirmCaption->isChecked();
+    options.anodeVoltage = AnodeVoltage->value();
 }

@@ -7,10 +7,11 @@
 
 class PanelTranslations;
 class QCheckBox;
+class QSpinBox;
 class QWidget;
 
 // "Options Tube": the 3D model, the shadow mask, the black screen and the captions, each of
-// the four numbered until it is ticked.
+// the four numbered until it is ticked; and the anode voltage the electrons are accelerated by.
 class TubeOptionsPage {
     Q_DECLARE_TR_FUNCTIONS(TSettingsForm)
 public:
@@ -22,6 +23,7 @@ public:
     QCheckBox *AnodeCaption = nullptr;
     QCheckBox *AblenkungCaption = nullptr;
     QCheckBox *LeuchtschirmCaption = nullptr;
+    QSpinBox *AnodeVoltage = nullptr;
 
 protected:
     ~TubeOptionsPage() = default;

@@ -352,6 +352,105 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>MeasurePage</name>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 volts</source>
+        <translation>%1 Volt</translation>
+    </message>
+    <message>
+        <source>%1 A</source>
+        <translation>%1 A</translation>
+    </message>
+    <message>
+        <source>%1 amperes</source>
+        <translation>%1 Ampere</translation>
+    </message>
+    <message>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <source>%1 kilometres per second</source>
+        <translation>%1 Kilometer pro Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 ns</source>
+        <translation>%1 ns</translation>
+    </message>
+    <message>
+        <source>%1 nanoseconds</source>
+        <translation>%1 Nanosekunden</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 millimetres</source>
+        <translation>%1 Millimeter</translation>
+    </message>
+    <message>
+        <source>Anode voltage</source>
+        <translation>Anodenspannung</translation>
+    </message>
+    <message>
+        <source>Horizontal plate voltage</source>
+        <translation>Horizontale Plattenspannung</translation>
+    </message>
+    <message>
+        <source>Horizontal coil current</source>
+        <translation>Horizontaler Spulenstrom</translation>
+    </message>
+    <message>
+        <source>Vertical plate voltage</source>
+        <translation>Vertikale Plattenspannung</translation>
+    </message>
+    <message>
+        <source>Vertical coil current</source>
+        <translation>Vertikaler Spulenstrom</translation>
+    </message>
+    <message>
+        <source>Electron speed</source>
+        <translation>Geschwindigkeit der Elektronen</translation>
+    </message>
+    <message>
+        <source>Time of flight to the screen</source>
+        <translation>Flugzeit bis zum Schirm</translation>
+    </message>
+    <message>
+        <source>Horizontal deflection</source>
+        <translation>Horizontale Ablenkung</translation>
+    </message>
+    <message>
+        <source>Vertical deflection</source>
+        <translation>Vertikale Ablenkung</translation>
+    </message>
+    <message>
+        <source>The beam lands on the screen.</source>
+        <translation>Der Strahl trifft den Schirm.</translation>
+    </message>
+    <message>
+        <source>The beam misses the screen: it hits the glass of the funnel.</source>
+        <translation>Der Strahl verfehlt den Schirm: Er trifft das Glas des Trichters.</translation>
+    </message>
+    <message>
+        <source>The beam misses the screen: it hits the glass of the neck.</source>
+        <translation>Der Strahl verfehlt den Schirm: Er trifft das Glas des Röhrenhalses.</translation>
+    </message>
+    <message>
+        <source>Classical speed</source>
+        <translation>Klassisch gerechnet</translation>
+    </message>
+    <message>
+        <source>The readouts measure a school demonstration tube: plates %1 mm long and %2 mm apart, %3 mm from their middle to a screen %4 mm wide; coils of %5 mT per ampere over %6 mm. The drawing is shorter than this tube; only its screen has the real size, so the graticule&apos;s millimetres are real ones. The beam bends at one point, the middle of the plates: the straight path behind them, traced back, meets the axis exactly there, so drawing it this way is physically right. For the coils the deflection is in its small-angle form, proportional to I/√Uₐ.</source>
+        <translation>Die Messwerte gelten für eine Schul-Demonstrationsröhre: Platten %1 mm lang und %2 mm voneinander entfernt, %3 mm von ihrer Mitte bis zu einem %4 mm breiten Schirm; Spulen mit %5 mT pro Ampere auf %6 mm Länge. Die Zeichnung ist kürzer als diese Röhre; nur ihr Schirm hat die echte Größe, darum sind die Millimeter des Rasters echte. Der Strahl knickt in einem Punkt ab, in der Mitte der Platten: Die gerade Bahn hinter ihnen, rückwärts verlängert, trifft die Achse genau dort, so gezeichnet ist es also physikalisch richtig. Für die Spulen gilt die Ablenkung in ihrer Kleinwinkelform, proportional zu I/√Uₐ.</translation>
+    </message>
+</context>
+<context>
     <name>MeasuringPanel</name>
     <message>
         <source>&amp;x axis:</source>
@@ -611,6 +710,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Looking at the screen from in front, a beam would land %1 and %2.</source>
         <translation>Mit Blick von vorn auf den Schirm träfe ein Strahl %1 und %2 auf.</translation>
+    </message>
+    <message>
+        <source>The beam is bent beyond the screen and hits the glass of the funnel.</source>
+        <translation>Der Strahl wird über den Schirm hinaus abgelenkt und trifft das Glas des Trichters.</translation>
+    </message>
+    <message>
+        <source>The deflection would bend a beam beyond the screen, onto the glass of the funnel.</source>
+        <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Trichters lenken.</translation>
+    </message>
+    <message>
+        <source>The beam is bent beyond the screen and hits the glass of the neck.</source>
+        <translation>Der Strahl wird über den Schirm hinaus abgelenkt und trifft das Glas des Röhrenhalses.</translation>
+    </message>
+    <message>
+        <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
+        <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1462,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Parts of the model</source>
         <translation>Teile des Modells</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Millimetre Graticule</source>
+        <translation>Millimeterraster</translation>
+    </message>
+    <message>
+        <source>Anode Voltage</source>
+        <translation>Anodenspannung</translation>
+    </message>
+    <message>
+        <source>Anode Voltage in volts</source>
+        <translation>Anodenspannung in Volt</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "ElectronBeams.h"
 
 #include "BeamSegment.h"
+#include "DeflectionLaw.h"
 #include "TubeColours.h"
+#include "TubeGlass.h"
 #include "TubeParts.h"
 
 #include <GL/gl.h>
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr float DeflectionCentreX = -1.625f;
 constexpr float ScreenX = 8;
 constexpr float DotX = 8.005f;  // just in front of the screen so the dot wins the depth test
 constexpr float CathodeFrontX = -6.25f;
@@ -33,6 +34,25 @@ constexpr std::array<GunPath, 3> GunPaths{{
 
 constexpr float DeflectedBeamWidth = 0.03f;
 
+bool WithinTubeRange(const TubeOptions &options)
+{
+    const TrackRange horizontal = DeflectionTrackRange(DeflectionAxis::Horizontal, options.braunTube);
+    const TrackRange vertical = DeflectionTrackRange(DeflectionAxis::Vertical, options.braunTube);
+    return options.horizontal >= horizontal.minimum && options.horizontal <= horizontal.maximum &&
+           options.vertical >= vertical.minimum && options.vertical <= vertical.maximum;
+}
+
+// The deflected beam from the deflection centre towards its landing point, as far as the glass
+// lets it go. Returns whether it reached the screen.
+bool DrawDeflectedBeam(const TubeOptions &options, float fromY, float fromZ, const ScreenPoint &landing, float width)
+{
+    GlassHit end{BeamStop::Screen, ScreenX, landing.y, landing.z};
+    if (WithinTubeRange(options))
+        end = StopAtGlass(DeflectionCentreX, fromY, fromZ, landing.y, landing.z);
+    DrawBeamSegment(DeflectionCentreX, fromY, fromZ, end.x, end.y, end.z, width);
+    return end.stop == BeamStop::Screen;
+}
+
 void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric, const PartMarks &marks)
 {
     const int progress = options.beamProgress;
@@ -48,8 +68,8 @@ void DrawBraunBeam(const TubeOptions &options, GLUquadric *quadric, const PartMa
     if (progress > 1)
         DrawBeamSegment(-5.65f, 0, 0, DeflectionCentreX, 0, 0, 0.1f);
     if (progress > 2) {
-        const ScreenPoint landing = BraunLandingPoint(options.horizontal, options.vertical);
-        DrawBeamSegment(DeflectionCentreX, 0, 0, ScreenX, landing.y, landing.z, 0.1f);
+        const ScreenPoint landing = BraunLandingPoint(options.horizontal, options.vertical, DeflectionFactor(options));
+        DrawDeflectedBeam(options, 0, 0, landing, 0.1f);
     }
 }
 
@@ -82,27 +102,34 @@ void DrawTelevisionBeams(const TubeOptions &options, GLUquadric *quadric, const 
             DrawBeamSegment(ConvergenceCoilX, path.cathodeY, path.cathodeZ, DeflectionCentreX, path.deflectionY,
                             path.deflectionZ, path.gunWidth);
         if (progress > 2) {
-            const ScreenPoint landing = TelevisionLandingPoint(path.gun, options.horizontal, options.vertical);
-            DrawBeamSegment(DeflectionCentreX, path.deflectionY, path.deflectionZ, ScreenX, landing.y, landing.z,
-                            DeflectedBeamWidth);
-            DrawPhosphorDot(DotColour(path.gun, options.colorR, options.colorG, options.colorB), landing,
-                            options.colours, quadric, marks);
+            const ScreenPoint landing =
+                TelevisionLandingPoint(path.gun, options.horizontal, options.vertical, DeflectionFactor(options));
+            if (DrawDeflectedBeam(options, path.deflectionY, path.deflectionZ, landing, DeflectedBeamWidth))
+                DrawPhosphorDot(DotColour(path.gun, options.colorR, options.colorG, options.colorB), landing,
+                                options.colours, quadric, marks);
         }
     }
 }
 
 } // namespace
 
-ScreenPoint BraunLandingPoint(int horizontal, int vertical)
+double LandingStep(DeflectionAxis axis, bool braunTube)
 {
-    return {static_cast<float>(4.0 * vertical / 100), static_cast<float>(-4.0 * horizontal / 100)};
+    if (braunTube)
+        return 4.0 / 100;
+    return axis == DeflectionAxis::Horizontal ? 4.0 / 30 : 4.0 / 90;
 }
 
-ScreenPoint TelevisionLandingPoint(Gun gun, int horizontal, int vertical)
+ScreenPoint BraunLandingPoint(int horizontal, int vertical, double factor)
+{
+    return {static_cast<float>(4.0 * vertical / 100 * factor), static_cast<float>(-4.0 * horizontal / 100 * factor)};
+}
+
+ScreenPoint TelevisionLandingPoint(Gun gun, int horizontal, int vertical, double factor)
 {
     const double rowShift = vertical % 2 == 0 ? 1.0 / 90 : -1.0 / 180;
-    const double centreY = 4.0 * vertical / 90;
-    const double centreZ = 4.0 * (-horizontal / 30.0 + rowShift);
+    const double centreY = 4.0 * vertical / 90 * factor;
+    const double centreZ = 4.0 * (-horizontal / 30.0 + rowShift) * factor;
     const double offset = 4.0 / 180;
     double y = centreY;
     double z = centreZ;

@@ -24,5 +24,7 @@ struct TubeOptions {
     int colorR = 100;              // ColorTrackR, 0 to 100
     int colorG = 100;              // ColorTrackG
     int colorB = 100;              // ColorTrackB
+    int anodeVoltage = 2000;       // AnodeVoltage, volts
+    bool graticule = false;        // GraticuleCheck: the millimetre scale on the screen
     ColourScheme colours = ColourScheme::Normal;  // "Projector Colours"
 };

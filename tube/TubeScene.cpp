@@ -4,6 +4,7 @@
 #include "ElectronBeams.h"
 #include "OutlinedBox.h"
 #include "Primitives.h"
+#include "ScreenGraticule.h"
 #include "TextureFiles.h"
 #include "TubeCaptions.h"
 #include "TubeColours.h"
@@ -63,6 +64,9 @@ void TubeScene::ReleaseSceneResources()
     ReleaseSceneTextures({&RasterTexture, &ShadowMaskTexture, &FontTexture});
     glDeleteLists(TubeOutlineList, 1);
     TubeOutlineList = 0;
+    if (m_graticuleList != 0)
+        glDeleteLists(m_graticuleList, 1);
+    m_graticuleList = 0;
 }
 
 void TubeScene::CompileTubeOutlineList(ColourScheme scheme)
@@ -112,6 +116,10 @@ void TubeScene::DrawScene()
     else
         DrawTelevisionGun(options.colours);
     DrawScreen(options);
+    if (options.graticule) {
+        m_marks.Mark(MarkOf(options.braunTube ? TubePart::Screen : TubePart::PhosphorScreen));
+        DrawGraticule(options.colours);
+    }
     if (options.showCaptions) {
         m_marks.Mark(PartMarks::Unmarked);
         DrawCaptions(options);
@@ -138,6 +146,21 @@ void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)
         glCallList(TubeOutlineList);
         glPopMatrix();
     }
+}
+
+void TubeScene::DrawGraticule(ColourScheme scheme)
+{
+    if (m_graticuleList == 0 || m_graticuleScale != m_pixelScale || m_graticuleScheme != scheme) {
+        if (m_graticuleList != 0)
+            glDeleteLists(m_graticuleList, 1);
+        m_graticuleList = glGenLists(1);
+        m_graticuleScale = m_pixelScale;
+        m_graticuleScheme = scheme;
+        glNewList(m_graticuleList, GL_COMPILE);
+        DrawScreenGraticule(scheme, m_pixelScale, FontTexture);
+        glEndList();
+    }
+    glCallList(m_graticuleList);
 }
 
 void TubeScene::DrawTelevisionGun(ColourScheme scheme)

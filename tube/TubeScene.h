@@ -32,10 +32,15 @@ private:
     void DrawTelevisionGun(ColourScheme scheme);
     void DrawScreen(const TubeOptions &options);
     void DrawCaptions(const TubeOptions &options);
+    void DrawGraticule(ColourScheme scheme);
 
     std::function<TubeOptions()> m_readOptions;
     float m_outlineScale = 1;  // the pixel scale TubeOutlineList was compiled for
     ColourScheme m_outlineScheme = ColourScheme::Normal;  // and its colours
+    // The graticule's lines and numbers, compiled at its first use for a pixel scale and colours.
+    GLuint m_graticuleList = 0;
+    float m_graticuleScale = 1;
+    ColourScheme m_graticuleScheme = ColourScheme::Normal;
     // One quadric serves every cylinder and disk for the window's life.
     std::unique_ptr<GLUquadric, void (*)(GLUquadric *)> m_quadric{nullptr, gluDeleteQuadric};
 };

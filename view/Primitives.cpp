@@ -60,39 +60,79 @@ void DrawWireBox(float centreX, float centreY, float centreZ, float sizeX, float
     }
 }
 
-void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
-               float red, float green, float blue)
+namespace {
+
+// One glyph's textured quad, inside glBegin(GL_QUADS): the glyph in the 16 x 16 atlas, its cell
+// from (left, bottom) to size beyond.
+void GlyphQuad(char16_t codeUnit, float left, float bottom, float z, float size)
+{
+    const int k = codeUnit;
+    const float s0 = static_cast<float>(k % 16) / 16.0f;
+    const float s1 = s0 + 1.0f / 16.0f;
+    const float t0 = static_cast<float>(k / 16) / 16.0f;
+    const float t1 = t0 + 1.0f / 16.0f;
+    const float right = left + size;
+    const float top = bottom + size;
+    glTexCoord2f(s0, t1);
+    glVertex3f(left, bottom, z);
+    glTexCoord2f(s1, t1);
+    glVertex3f(right, bottom, z);
+    glTexCoord2f(s1, t0);
+    glVertex3f(right, top, z);
+    glTexCoord2f(s0, t0);
+    glVertex3f(left, top, z);
+}
+
+void BeginLabels(GLuint texture)
 {
     glDepthMask(GL_FALSE);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, texture);
-    int position = 0;
-    for (const char16_t codeUnit : text) {
-        ++position;
-        const int k = codeUnit;
-        const float s0 = static_cast<float>(k % 16) / 16.0f;
-        const float s1 = s0 + 1.0f / 16.0f;
-        const float t0 = static_cast<float>(k / 16) / 16.0f;
-        const float t1 = t0 + 1.0f / 16.0f;
-        const float left = x + static_cast<float>(position) * size / 2.0f;
-        const float right = left + size;
-        const float bottom = y;
-        const float top = y + size;
-        glColor3f(red, green, blue);
-        glBegin(GL_QUADS);
-        glTexCoord2f(s0, t1);
-        glVertex3f(left, bottom, z);
-        glTexCoord2f(s1, t1);
-        glVertex3f(right, bottom, z);
-        glTexCoord2f(s1, t0);
-        glVertex3f(right, top, z);
-        glTexCoord2f(s0, t0);
-        glVertex3f(left, top, z);
-        glEnd();
-    }
+}
+
+void EndLabels()
+{
     glPixelTransferf(GL_RED_BIAS, 0);
     glPixelTransferf(GL_GREEN_BIAS, 0);
     glPixelTransferf(GL_BLUE_BIAS, 0);
     glDepthMask(GL_TRUE);
+}
+
+// Where a label's glyph at this position (1 for the first) starts.
+float GlyphLeft(float x, int position, float size)
+{
+    return x + static_cast<float>(position) * size / 2.0f;
+}
+
+} // namespace
+
+void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
+               float red, float green, float blue)
+{
+    BeginLabels(texture);
+    int position = 0;
+    for (const char16_t codeUnit : text) {
+        ++position;
+        glColor3f(red, green, blue);
+        glBegin(GL_QUADS);
+        GlyphQuad(codeUnit, GlyphLeft(x, position, size), y, z, size);
+        glEnd();
+    }
+    EndLabels();
+}
+
+void DrawLabels(const std::vector<PlacedLabel> &labels, GLuint texture, float z, float size, float red, float green,
+                float blue)
+{
+    BeginLabels(texture);
+    glColor3f(red, green, blue);
+    glBegin(GL_QUADS);
+    for (const PlacedLabel &label : labels) {
+        int position = 0;
+        for (const char16_t codeUnit : label.text)
+            GlyphQuad(codeUnit, GlyphLeft(label.x, ++position, size), label.y, z, size);
+    }
+    glEnd();
+    EndLabels();
 }

@@ -20,7 +20,7 @@
 namespace {
 
 struct Visible {
-    bool beamOptions, information, lessons, lightOptionsLcd, optionsPlasma, optionsLcd, optionsTube, selectScreen;
+    bool beamOptions, information, lessons, lightOptionsLcd, optionsPlasma, optionsLcd, optionsTube, measure, selectScreen;
     bool operator==(const Visible &) const = default;
 };
 
@@ -30,12 +30,12 @@ Visible TabsOf(const TSettingsForm &form)
     return {pages->IsTabVisible(form.StrahlenRoehreTab), pages->IsTabVisible(form.TabSheet4),
             pages->IsTabVisible(form.LessonsTab),        pages->IsTabVisible(form.StrahlenLCDTab),    pages->IsTabVisible(form.OptionsPlasma),
             pages->IsTabVisible(form.OptionsLCD),        pages->IsTabVisible(form.OptionsTube),
-            pages->IsTabVisible(form.TabSheet5)};
+            pages->IsTabVisible(form.MeasureTab),        pages->IsTabVisible(form.TabSheet5)};
 }
 
-constexpr Visible Nothing{false, true, true, false, false, false, false, true};
-constexpr Visible TubePages{true, true, true, false, false, false, true, true};
-constexpr Visible LcdPages{false, true, true, true, false, true, false, true};
+constexpr Visible Nothing{false, true, true, false, false, false, false, false, true};
+constexpr Visible TubePages{true, true, true, false, false, false, true, true, true};
+constexpr Visible LcdPages{false, true, true, true, false, true, false, false, true};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ProgramRun.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -101,4 +102,29 @@ TEST(RenderCommand, DrawsTheLargestGridZoomedOut)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     const DisplayKindTraits &window = TraitsOf(DisplayKind::Plasma);
     EXPECT_EQ(QImage(out).size(), QSize(window.clientWidth, window.clientHeight));
+}
+
+// The tracks were laid out for 2000 V: set explicitly, it draws the very picture of the default;
+// another voltage moves the beam.
+TEST(RenderCommand, TheDefaultAnodeVoltageDrawsTheDefaultPicture)
+{
+    QTemporaryDir folder;
+    const auto render = [&folder](const QString &name, const QStringList &extra) {
+        const QString out = folder.filePath(name + QStringLiteral(".png"));
+        const QStringList arguments = QStringList{QStringLiteral("--render"), QStringLiteral("tube"), QStringLiteral("--size"),
+                                                  QStringLiteral("480x360"), QStringLiteral("--output"), out,
+                                                  QStringLiteral("--set"), QStringLiteral("EinschaltenBtn=1"),
+                                                  QStringLiteral("--set"), QStringLiteral("horizontalTrack=70"),
+                                                  QStringLiteral("--set"), QStringLiteral("verticalTrack=-40"),
+                                                  QStringLiteral("--view"), QStringLiteral("diagonal")} + extra;
+        const CommandRun run = Veloran(arguments);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return QImage(out).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage byDefault = render(QStringLiteral("default"), {});
+    ASSERT_FALSE(byDefault.isNull());
+    EXPECT_EQ(render(QStringLiteral("2000"), {QStringLiteral("--set"), QStringLiteral("AnodeVoltage=2000")}), byDefault);
+    EXPECT_NE(render(QStringLiteral("3000"), {QStringLiteral("--set"), QStringLiteral("AnodeVoltage=3000")}), byDefault);
+    EXPECT_EQ(render(QStringLiteral("off"), {QStringLiteral("--set"), QStringLiteral("GraticuleCheck=0")}), byDefault);
+    EXPECT_NE(render(QStringLiteral("on"), {QStringLiteral("--set"), QStringLiteral("GraticuleCheck=1")}), byDefault);
 }

@@ -64,6 +64,25 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
          "A Braun tube: one electron beam, bent by the electric field between deflection plates. The power is on; "
          "the electrons' way is not shown yet. Looking at the screen from in front, a beam would land in the middle from left to "
          "right and 100 % of the way to the top edge."},
+        {"twice the anode voltage: plates bend the beam half as far, coils 1/√2 as far", DisplayKind::Tube,
+         [](ControlState &s) {
+             s.tube.powerOn = true;
+             s.tube.anodeVoltage = 4000;
+             s.tube.horizontal = 100;
+             s.tube.vertical = 100;
+             s.tube.deflectionKind = 1;
+         },
+         "A Braun tube: one electron beam, bent by the magnetic field of deflection coils. The power is on: the "
+         "electrons fly all the way to the screen. Looking at the screen from in front, the beam lands 71 % of the way to the right "
+         "edge and 71 % of the way to the top edge."},
+        {"half the anode voltage: plates bend the beam off the screen", DisplayKind::Tube,
+         [](ControlState &s) {
+             s.tube.powerOn = true;
+             s.tube.anodeVoltage = 1000;
+             s.tube.vertical = 60;
+         },
+         "A Braun tube: one electron beam, bent by the electric field between deflection plates. The power is on: the "
+         "electrons fly all the way to the screen. The beam is bent beyond the screen and hits the glass of the funnel."},
         {"the LCD as the panel starts", DisplayKind::Lcd, [](ControlState &) {},
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The backlight is "
          "off: no light passes. The green subpixel at 0 %: the crystal turns the light by 0°, and the light leaving "

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -438,4 +439,103 @@ TEST_F(TubeSceneTest, MissingImagesAreReportedInLoadingOrderAndTheTubeStillDraws
     scene.DrawScene();
     scene.ReleaseSceneResources();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+namespace {
+
+bool IsWhite(QRgb colour)
+{
+    return qRed(colour) > 230 && qGreen(colour) > 230 && qBlue(colour) > 230;
+}
+
+} // namespace
+
+// Seen from in front, the beam is a white stroke from the screen's middle out to where it lands;
+// sideways, so that the glass outline's profile, a vertical line from in front, does not hide it.
+TEST_F(TubeSceneTest, TheLandingPointInThePictureFollowsTheAnodeVoltage)
+{
+    struct Case {
+        int deflectionKind;
+        double ratio;  // of the landing point's distance from the middle at 4000 V to that at 2000 V
+    };
+    const Case cases[] = {{0, 0.5}, {1, 1 / std::sqrt(2.0)}};
+    for (const Case &c : cases) {
+        m_options.powerOn = true;
+        m_options.deflectionKind = c.deflectionKind;
+        m_options.horizontal = 100;
+        const auto landingDistance = [this](int anodeVoltage) {
+            m_options.anodeVoltage = anodeVoltage;
+            Render(FrontView());
+            // The screen's right, seen from in front, is -z.
+            const ScenePoint outside = ToWindow({8, 0, -4.5});
+            const ScenePoint middle = ToWindow({8, 0, 0});
+            const int step = outside.x > middle.x ? -1 : 1;
+            for (int x = static_cast<int>(outside.x); x != static_cast<int>(middle.x); x += step)
+                if (IsWhite(m_gl.pixel(x, static_cast<int>(middle.y))))
+                    // The beam's square section reaches half its width of 0.1 beyond its axis.
+                    return std::abs(ToScene({x + 0.5, middle.y, middle.z}).z) - 0.05;
+            return 0.0;
+        };
+        const double atReference = landingDistance(2000);
+        const double atDouble = landingDistance(4000);
+        const double pixel = std::abs(ToScene({1, 0, 0}).z - ToScene({0, 0, 0}).z);
+        EXPECT_NEAR(atReference, 4, pixel) << "deflection kind " << c.deflectionKind;
+        EXPECT_NEAR(atDouble, 4 * c.ratio, pixel) << "deflection kind " << c.deflectionKind;
+    }
+}
+
+TEST_F(TubeSceneTest, ABeamBentBeyondTheScreenEndsOnTheGlass)
+{
+    m_options.powerOn = true;
+    m_options.vertical = 100;
+    // At 1000 V the plates would put the beam 8 units up, far past the screen's edge at 4: the
+    // path leaves the neck's glass just past the plates.
+    m_options.anodeVoltage = 1000;
+    Render(SideView());
+    const auto onPath = [](double x, double landingY) {
+        return ScenePoint{x, landingY * (x - DeflectionCentreX) / (8 - DeflectionCentreX), 0};
+    };
+    ExpectColour(PixelAt(onPath(-0.7, 8)), White, "beam inside the neck");
+    ExpectColour(PixelAt(onPath(2, 8)), Black, "no beam through the glass");
+    ExpectColour(PixelAt(onPath(7.9, 8)), Black, "no beam outside the funnel");
+
+    m_options.anodeVoltage = 2000;
+    Render(SideView());
+    ExpectColour(PixelAt(onPath(2, 4)), White, "at 2000 V the beam reaches the screen's edge");
+}
+
+TEST_F(TubeSceneTest, GraticuleShowsInBothColourSchemesAndWidensWithThePixelScale)
+{
+    struct Case {
+        ColourScheme scheme;
+        QRgb line;
+    };
+    const Case cases[] = {{ColourScheme::Normal, qRgb(140, 204, 255)}, {ColourScheme::Projector, qRgb(0, 64, 153)}};
+    for (const Case &c : cases) {
+        SetBaseGlState(c.scheme);
+        m_options.colours = c.scheme;
+        // Pixels of the line's colour in a short column across the line 10 mm above the middle,
+        // away from the numbers along the axes.
+        const auto lineWidth = [&] {
+            Render(FrontView());
+            const ScenePoint below = ToWindow({8, 0.8, -2.5});
+            const ScenePoint above = ToWindow({8, 1.2, -2.5});
+            int width = 0;
+            for (int y = static_cast<int>(below.y); y <= static_cast<int>(above.y); ++y) {
+                const QRgb pixel = m_gl.pixel(static_cast<int>(below.x), y);
+                width += std::abs(qRed(pixel) - qRed(c.line)) <= 2 && std::abs(qGreen(pixel) - qGreen(c.line)) <= 2 &&
+                         std::abs(qBlue(pixel) - qBlue(c.line)) <= 2;
+            }
+            return width;
+        };
+        const char *scheme = c.scheme == ColourScheme::Normal ? "normal" : "projector";
+        m_options.graticule = false;
+        EXPECT_EQ(lineWidth(), 0) << scheme << ": off by default";
+        m_options.graticule = true;
+        const int atScale1 = lineWidth();
+        EXPECT_GE(atScale1, 1) << scheme;
+        m_scene.SetPixelScale(2);
+        EXPECT_GT(lineWidth(), atScale1) << scheme << ": wider at scale 2";
+        m_scene.SetPixelScale(1);
+    }
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TubeOptions.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <vector>
+
+class PanelTranslations;
+class QCheckBox;
+class QLabel;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+
+// "Measure": the open tube in volts and millimetres, read off the real tube its numbers describe,
+// live while the page shows, and the switch of the screen's millimetre graticule.
+class MeasurePage {
+    Q_DECLARE_TR_FUNCTIONS(TSettingsForm)
+public:
+    QCheckBox *GraticuleCheck = nullptr;
+    // Room below the readouts for the recorded points' table and plot.
+    QWidget *MeasuringArea = nullptr;
+
+protected:
+    ~MeasurePage() = default;
+    void BuildMeasurePage(QWidget *page, PanelTranslations &texts, std::function<TubeOptions()> readOptions);
+    void ReadMeasureOptions(TubeOptions &options) const;
+
+private:
+    void ShowMeasures();
+
+    std::function<TubeOptions()> m_readOptions;
+    QWidget *m_page = nullptr;
+    QLabel *m_tubeText = nullptr;
+    QVBoxLayout *m_readoutColumn = nullptr;
+    std::vector<QLabel *> m_readouts;  // made as the lines come
+    QTimer *m_refresh = nullptr;
+};
