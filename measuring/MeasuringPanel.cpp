@@ -44,12 +44,13 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     auto *axisRow = new QHBoxLayout;
     axisRow->addWidget(m_axisCaption);
     axisRow->addWidget(m_axisChoice, 1);
+    // Two columns under the one that matters most, to fit a narrow page.
     auto *buttons = new QGridLayout;
-    buttons->addWidget(m_record, 0, 0);
-    buttons->addWidget(m_undo, 0, 1);
-    buttons->addWidget(m_clear, 0, 2);
-    buttons->addWidget(m_export, 1, 0);
-    buttons->addWidget(m_copy, 1, 1);
+    buttons->addWidget(m_record, 0, 0, 1, 2);
+    buttons->addWidget(m_undo, 1, 0);
+    buttons->addWidget(m_clear, 1, 1);
+    buttons->addWidget(m_export, 2, 0);
+    buttons->addWidget(m_copy, 2, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(axisRow);
@@ -144,6 +145,7 @@ void MeasuringPanel::Translate()
     m_record->setText(tr("&Record point"));
     m_record->setToolTip(tr("Adds the values now to the table (Ctrl+R)"));
     m_undo->setText(tr("&Undo last point"));
+    m_undo->setToolTip(tr("Takes the last point out of the table"));
     m_clear->setText(tr("C&lear"));
     m_export->setText(tr("&Export CSV..."));
     m_copy->setText(tr("C&opy"));

@@ -48,6 +48,27 @@ QString LegendFitText(const PlotData &data)
     return slope.isEmpty() ? QCoreApplication::translate("Plot", "fit through 0") : QCoreApplication::translate("Plot", "fit through 0: %1").arg(slope);
 }
 
+// Where the legend's entries go under the x axis's name: "measured" and "now" on the first
+// row, "predicted" and the fit on the second, in two columns; the fit on a row of its own when
+// the picture is too narrow for it beside "predicted".
+struct Legend {
+    double left;
+    double secondColumn;
+    int rows;
+    bool fitBelow;
+};
+
+Legend LegendFor(const PlotData &data, const QFontMetricsF &metrics, double width)
+{
+    const double line = metrics.height();
+    const double left = line * 0.5;
+    const double firstColumn = std::max(metrics.horizontalAdvance(QCoreApplication::translate("Plot", "measured")),
+                                        data.predicted ? metrics.horizontalAdvance(QCoreApplication::translate("Plot", "predicted")) : 0.0);
+    const double secondColumn = left + line * 2.5 + firstColumn;
+    const bool fitBelow = data.predicted && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
+    return {left, secondColumn, fitBelow ? 3 : 2, fitBelow};
+}
+
 // The line's height and the gaps around the area, in the font's measure.
 struct Margins {
     double line;
@@ -56,11 +77,11 @@ struct Margins {
     double right;
 };
 
-Margins MarginsFor(const QFontMetricsF &metrics)
+Margins MarginsFor(const QFontMetricsF &metrics, const Legend &legend)
 {
     const double line = metrics.height();
-    // Above: the y axis's name. Below: tick labels, the x axis's name, two lines of legend.
-    return {line, line * 1.6, line * 4.9, line * 1.2};
+    // Above: the y axis's name. Below: tick labels, the x axis's name, the legend's rows.
+    return {line, line * 1.6, line * (2.7 + 1.1 * legend.rows), line * 1.2};
 }
 
 void DrawDot(QPainter &painter, QPointF centre, double radius)
@@ -90,7 +111,7 @@ QPointF PlotFrame::At(QPointF value) const
 PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    const Margins margins = MarginsFor(metrics);
+    const Margins margins = MarginsFor(metrics, LegendFor(data, metrics, size.width()));
     PlotFrame frame;
     const double height = std::max(size.height() - margins.top - margins.bottom, 1.0);
     const Extent y = Covering(data.yRange, data, &QPointF::y);
@@ -146,14 +167,21 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
     const double yAxis = frame.x.low <= 0 && frame.x.high >= 0 ? frame.At({0, 0}).x() : area.left();
     painter.drawLine(QPointF(area.left(), xAxis), QPointF(area.right(), xAxis));
     painter.drawLine(QPointF(yAxis, area.top()), QPointF(yAxis, area.bottom()));
-    painter.drawText(QRectF(area.left(), 0, size.width() - area.left(), MarginsFor(metrics).top), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(area.left(), 0, size.width() - area.left(), MarginsFor(metrics, LegendFor(data, metrics, size.width())).top), Qt::AlignLeft | Qt::AlignVCenter,
                      HeaderText(data.y));
     painter.drawText(QRectF(0, area.bottom() + line * 1.3, area.right(), line), Qt::AlignRight | Qt::AlignVCenter,
                      HeaderText(data.x));
 
     // The lines, within the area.
+    const QPen fitPen(ToQColor(table.fit.In(colours)), stroke * 1.6);
+    const QPen predictedPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine);
     painter.save();
     painter.setClipRect(area);
+    // The prediction's dashes over the fit: where they agree, both show.
+    if (const std::optional<double> slope = SlopeThroughOrigin(data.points)) {
+        painter.setPen(fitPen);
+        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
+    }
     if (data.predicted) {
         QPainterPath path;
         constexpr int Samples = 64;
@@ -169,12 +197,8 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
             drawing ? path.lineTo(at) : path.moveTo(at);
             drawing = true;
         }
-        painter.setPen(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine));
+        painter.setPen(predictedPen);
         painter.drawPath(path);
-    }
-    if (const std::optional<double> slope = SlopeThroughOrigin(data.points)) {
-        painter.setPen(QPen(ToQColor(table.fit.In(colours)), stroke * 1.6));
-        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
     }
     painter.restore();
 
@@ -191,37 +215,32 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
         DrawDot(painter, frame.At(*data.current), radius * 1.5);
     }
 
-    // The legend: two lines of two entries under the x axis's name, in two columns.
-    const QString measured = QCoreApplication::translate("Plot", "measured");
-    const QString predicted = QCoreApplication::translate("Plot", "predicted");
-    const double secondColumn = area.left() + line * 2.5 +
-                                std::max(metrics.horizontalAdvance(measured), data.predicted ? metrics.horizontalAdvance(predicted) : 0.0);
+    // The legend.
+    const Legend legend = LegendFor(data, metrics, size.width());
     const double firstRow = area.bottom() + line * 2.6;
-    const double secondRow = firstRow + line * 1.1;
+    const auto row = [&](int index) { return firstRow + line * 1.1 * index; };
     const auto sampleLine = [&](const QPen &pen) {
         return [&painter, pen, line](QPointF sample) {
             painter.setPen(pen);
             painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
         };
     };
-    DrawLegendEntry(painter, QPointF(area.left(), firstRow), line, measured, [&](QPointF sample) {
+    DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQColor(table.point.In(colours)));
         DrawDot(painter, sample, radius);
     }, ink);
-    DrawLegendEntry(painter, QPointF(secondColumn, firstRow), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
+    DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
         DrawDot(painter, sample, radius * 1.5);
     }, ink);
-    const QPen fitPen(ToQColor(table.fit.In(colours)), stroke * 1.6);
-    if (data.predicted) {
-        DrawLegendEntry(painter, QPointF(area.left(), secondRow), line, predicted,
-                        sampleLine(QPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine)), ink);
-        DrawLegendEntry(painter, QPointF(secondColumn, secondRow), line, LegendFitText(data), sampleLine(fitPen), ink);
-    } else {
-        DrawLegendEntry(painter, QPointF(area.left(), secondRow), line, LegendFitText(data), sampleLine(fitPen), ink);
-    }
+    if (data.predicted)
+        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"), sampleLine(predictedPen), ink);
+    const QPointF fitAt = !data.predicted ? QPointF(legend.left, row(1))
+                          : legend.fitBelow ? QPointF(legend.left, row(2))
+                                            : QPointF(legend.secondColumn, row(1));
+    DrawLegendEntry(painter, fitAt, line, LegendFitText(data), sampleLine(fitPen), ink);
     painter.restore();
 }
 

@@ -55,7 +55,7 @@ QSize PlotView::sizeHint() const
 QSize PlotView::minimumSizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 14, line * 11};
+    return {line * 11, line * 10};
 }
 
 void PlotView::paintEvent(QPaintEvent *)

@@ -466,7 +466,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Undo last point</source>
-        <translation>Letzten Punkt &amp;zurücknehmen</translation>
+        <translation>&amp;Zurücknehmen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -487,6 +487,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Recorded points</source>
         <translation>Aufgenommene Punkte</translation>
+    </message>
+    <message>
+        <source>Takes the last point out of the table</source>
+        <translation>Nimmt den letzten Punkt aus der Tabelle</translation>
     </message>
 </context>
 <context>

@@ -80,10 +80,12 @@ def measure(executable, language, texts):
             track.queryValue().currentValue = position
             pump(0.4)  # the page reads the beam ten times a second
             press(record)
+            pump(0.4)  # a pressed button clicks a moment later
         headers, rows = wait_for(lambda: heard_table(table), lambda heard: len(heard[1]) == 2)
         print("  heard: %s %s" % (headers, rows))
         check(headers == ["U_A (V)", "U_y (V)", "y (mm)"], language + ": the columns are headed by quantity and unit")
-        check(len(rows) == 2 and rows[0][0] == "2000", language + ": each press adds a row, at 2000 V")
+        check([row[:2] for row in rows] == [["2000", texts["volts"] % 48], ["2000", texts["volts"] % 96]],
+              language + ": each press adds a row of the values then, at 2000 V")
         description = wait_for(lambda: chart.description, lambda d: texts["points"] in d)
         print("  heard: " + description)
         check(texts["points"] in description and "mm/V" in description,
@@ -94,10 +96,10 @@ def main():
     executable = os.path.abspath(sys.argv[1])
     measure(executable, "en", {"tube": "Cathode Ray Tube", "page": "Measure", "table": "Recorded points",
                                "chart": "Plot", "record": "Record point", "points": "points: 2",
-                               "track": "Vertical Deflection"})
+                               "track": "Vertical Deflection", "volts": "%d.0"})
     measure(executable, "de", {"tube": "Kathodenstrahlröhre", "page": "Messen", "table": "Aufgenommene Punkte",
                                "chart": "Diagramm", "record": "Punkt aufnehmen", "points": "Punkte: 2",
-                               "track": "Vertikale Ablenkung"})
+                               "track": "Vertikale Ablenkung", "volts": "%d,0"})
     if failures:
         sys.exit("%d checks failed" % len(failures))
 
