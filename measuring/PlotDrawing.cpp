@@ -127,68 +127,89 @@ PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font)
     return frame;
 }
 
-void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+namespace {
+
+// What each part of a drawing needs: where values land, the colours, and the sizes of lines
+// and dots, which follow the font.
+struct Drawing {
+    Drawing(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+        : painter(painter), size(size), data(data), colours(colours), metrics(font),
+          frame(PlotFrameFor(data, size, font)), line(metrics.height()), stroke(std::max(1.0, line / 9)),
+          radius(std::max(3.0, line * 0.33))
+    {
+    }
+
+    QColor Colour(SchemeColour PlotColourTable::*which) const { return ToQColor((PlotColours().*which).In(colours)); }
+    QPen FitPen() const { return QPen(Colour(&PlotColourTable::fit), stroke * 1.6); }
+    QPen PredictedPen() const { return QPen(Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine); }
+    QPen RingPen() const { return QPen(Colour(&PlotColourTable::current), stroke * 2); }
+
+    QPainter &painter;
+    QSizeF size;
+    const PlotData &data;
+    ColourScheme colours;
+    QFontMetricsF metrics;
+    PlotFrame frame;
+    double line;
+    double stroke;
+    double radius;
+};
+
+// The grid at the ticks, their labels, the axes through zero where zero is shown (else along the
+// area's edge) and their quantities.
+void DrawAxes(const Drawing &d)
 {
-    const PlotColourTable &table = PlotColours();
-    const QColor ink = ToQColor(table.ink.In(colours));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font);
-    painter.fillRect(QRectF(QPointF(0, 0), size), ToQColor(table.background.In(colours)));
-
-    const PlotFrame frame = PlotFrameFor(data, size, font);
-    const QFontMetricsF metrics(font);
-    const double line = metrics.height();
-    const double stroke = std::max(1.0, line / 9);
-    const double radius = std::max(3.0, line * 0.33);
+    QPainter &painter = d.painter;
+    const PlotFrame &frame = d.frame;
     const QRectF &area = frame.area;
-
-    // Grid and tick labels.
-    painter.setPen(QPen(ToQColor(table.grid.In(colours)), stroke * 0.7));
+    const double line = d.line;
+    painter.setPen(QPen(d.Colour(&PlotColourTable::grid), d.stroke * 0.7));
     for (const double tick : TickValues(frame.x))
         painter.drawLine(QPointF(frame.At({tick, 0}).x(), area.top()), QPointF(frame.At({tick, 0}).x(), area.bottom()));
     for (const double tick : TickValues(frame.y))
         painter.drawLine(QPointF(area.left(), frame.At({0, tick}).y()), QPointF(area.right(), frame.At({0, tick}).y()));
+    const QColor ink = d.Colour(&PlotColourTable::ink);
     painter.setPen(ink);
     for (const double tick : TickValues(frame.x)) {
         const double at = frame.At({tick, 0}).x();
         painter.drawText(QRectF(at - line * 3, area.bottom() + line * 0.2, line * 6, line), Qt::AlignHCenter | Qt::AlignTop,
-                         TickLabel(tick, frame.x, data.decimalPoint));
+                         TickLabel(tick, frame.x, d.data.decimalPoint));
     }
     for (const double tick : TickValues(frame.y)) {
         const double at = frame.At({0, tick}).y();
         painter.drawText(QRectF(0, at - line / 2, area.left() - line * 0.4, line), Qt::AlignRight | Qt::AlignVCenter,
-                         TickLabel(tick, frame.y, data.decimalPoint));
+                         TickLabel(tick, frame.y, d.data.decimalPoint));
     }
-
-    // The axes through zero where zero is shown, else along the area's edge.
-    painter.setPen(QPen(ink, stroke * 1.3));
+    painter.setPen(QPen(ink, d.stroke * 1.3));
     const double xAxis = frame.y.low <= 0 && frame.y.high >= 0 ? frame.At({0, 0}).y() : area.bottom();
     const double yAxis = frame.x.low <= 0 && frame.x.high >= 0 ? frame.At({0, 0}).x() : area.left();
     painter.drawLine(QPointF(area.left(), xAxis), QPointF(area.right(), xAxis));
     painter.drawLine(QPointF(yAxis, area.top()), QPointF(yAxis, area.bottom()));
-    painter.drawText(QRectF(area.left(), 0, size.width() - area.left(), MarginsFor(metrics, LegendFor(data, metrics, size.width())).top), Qt::AlignLeft | Qt::AlignVCenter,
-                     HeaderText(data.y));
+    painter.drawText(QRectF(area.left(), 0, d.size.width() - area.left(), area.top()), Qt::AlignLeft | Qt::AlignVCenter,
+                     HeaderText(d.data.y));
     painter.drawText(QRectF(0, area.bottom() + line * 1.3, area.right(), line), Qt::AlignRight | Qt::AlignVCenter,
-                     HeaderText(data.x));
+                     HeaderText(d.data.x));
+}
 
-    // The lines, within the area.
-    const QPen fitPen(ToQColor(table.fit.In(colours)), stroke * 1.6);
-    const QPen predictedPen(ToQColor(table.predicted.In(colours)), stroke * 1.6, Qt::DashLine);
+// The fitted line and over it the prediction's dashes, so that both show where they agree;
+// within the area.
+void DrawLines(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    const PlotFrame &frame = d.frame;
     painter.save();
-    painter.setClipRect(area);
-    // The prediction's dashes over the fit: where they agree, both show.
-    if (const std::optional<double> slope = SlopeThroughOrigin(data.points)) {
-        painter.setPen(fitPen);
+    painter.setClipRect(frame.area);
+    if (const std::optional<double> slope = SlopeThroughOrigin(d.data.points)) {
+        painter.setPen(d.FitPen());
         painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
     }
-    if (data.predicted) {
+    if (d.data.predicted) {
         QPainterPath path;
         constexpr int Samples = 64;
         bool drawing = false;
         for (int sample = 0; sample <= Samples; ++sample) {
             const double x = frame.x.low + (frame.x.high - frame.x.low) * sample / Samples;
-            const double y = data.predicted(x);
+            const double y = d.data.predicted(x);
             if (!std::isfinite(y)) {
                 drawing = false;
                 continue;
@@ -197,28 +218,40 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
             drawing ? path.lineTo(at) : path.moveTo(at);
             drawing = true;
         }
-        painter.setPen(predictedPen);
+        painter.setPen(d.PredictedPen());
         painter.drawPath(path);
     }
     painter.restore();
+}
 
-    // The points over the lines.
+bool Finite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// The recorded points as dots and the point now as a ring, over the lines.
+void DrawMarks(const Drawing &d)
+{
+    QPainter &painter = d.painter;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(table.point.In(colours)));
-    for (const QPointF &point : data.points)
-        if (std::isfinite(point.x()) && std::isfinite(point.y()))
-            DrawDot(painter, frame.At(point), radius);
-    const QPen ring(ToQColor(table.current.In(colours)), stroke * 2);
-    if (data.current && std::isfinite(data.current->x()) && std::isfinite(data.current->y())) {
-        painter.setPen(ring);
+    painter.setBrush(d.Colour(&PlotColourTable::point));
+    for (const QPointF &point : d.data.points)
+        if (Finite(point))
+            DrawDot(painter, d.frame.At(point), d.radius);
+    if (d.data.current && Finite(*d.data.current)) {
+        painter.setPen(d.RingPen());
         painter.setBrush(Qt::NoBrush);
-        DrawDot(painter, frame.At(*data.current), radius * 1.5);
+        DrawDot(painter, d.frame.At(*d.data.current), d.radius * 1.5);
     }
+}
 
-    // The legend.
-    const Legend legend = LegendFor(data, metrics, size.width());
-    const double firstRow = area.bottom() + line * 2.6;
-    const auto row = [&](int index) { return firstRow + line * 1.1 * index; };
+void DrawLegend(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    const double line = d.line;
+    const QColor ink = d.Colour(&PlotColourTable::ink);
+    const Legend legend = LegendFor(d.data, d.metrics, d.size.width());
+    const auto row = [&](int index) { return d.frame.area.bottom() + line * (2.6 + 1.1 * index); };
     const auto sampleLine = [&](const QPen &pen) {
         return [&painter, pen, line](QPointF sample) {
             painter.setPen(pen);
@@ -227,20 +260,36 @@ void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme
     };
     DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(table.point.In(colours)));
-        DrawDot(painter, sample, radius);
+        painter.setBrush(d.Colour(&PlotColourTable::point));
+        DrawDot(painter, sample, d.radius);
     }, ink);
     DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
-        painter.setPen(ring);
+        painter.setPen(d.RingPen());
         painter.setBrush(Qt::NoBrush);
-        DrawDot(painter, sample, radius * 1.5);
+        DrawDot(painter, sample, d.radius * 1.5);
     }, ink);
-    if (data.predicted)
-        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"), sampleLine(predictedPen), ink);
-    const QPointF fitAt = !data.predicted ? QPointF(legend.left, row(1))
+    if (d.data.predicted)
+        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"),
+                        sampleLine(d.PredictedPen()), ink);
+    const QPointF fitAt = !d.data.predicted ? QPointF(legend.left, row(1))
                           : legend.fitBelow ? QPointF(legend.left, row(2))
                                             : QPointF(legend.secondColumn, row(1));
-    DrawLegendEntry(painter, fitAt, line, LegendFitText(data), sampleLine(fitPen), ink);
+    DrawLegendEntry(painter, fitAt, line, LegendFitText(d.data), sampleLine(d.FitPen()), ink);
+}
+
+} // namespace
+
+void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    const Drawing drawing(painter, size, data, colours, font);
+    painter.fillRect(QRectF(QPointF(0, 0), size), drawing.Colour(&PlotColourTable::background));
+    DrawAxes(drawing);
+    DrawLines(drawing);
+    DrawMarks(drawing);
+    DrawLegend(drawing);
     painter.restore();
 }
 
