@@ -1,9 +1,12 @@
 #include "PlotView.h"
 
 #include "PlotDrawing.h"
+#include "PlotExport.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -74,6 +77,15 @@ void PlotView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         Describe();
     QWidget::changeEvent(event);
+}
+
+void PlotView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QSize size(PlotPictureWidth, PlotPictureHeight);
+    QMenu menu(this);
+    menu.addAction(tr("Save Picture..."), this, [this, size] { SavePlotPicture(this, Picture(size)); });
+    menu.addAction(tr("Copy Picture"), this, [this, size] { CopyPlotPicture(Picture(size)); });
+    menu.exec(event->globalPos());
 }
 
 void PlotView::Describe()

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // The plot on a page: reached with Tab, and read by assistive technology as a chart whose
-// description says what it shows.
+// description says what it shows. Its context menu (a right click, or the menu key) saves or
+// copies it as a picture.
 class PlotView : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void Describe();

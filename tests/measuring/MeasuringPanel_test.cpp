@@ -15,12 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -281,4 +283,60 @@ TEST_F(MeasuringPanelTest, AnExportTheDiskCannotHoldSaysSoAndLeavesTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("last week's points"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+namespace {
+
+// Chooses the entry of the plot's context menu as soon as the menu shows.
+void WhenMenu(const QString &entry)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        menu->close();
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+TEST_F(MeasuringPanelTest, ThePlotsMenuSavesAndCopiesItAsAPicture)
+{
+    panel->SetNow({2000, 10, 3.5});
+    Click("Record point");
+    panel->SetNow({2000, 30, 10.5});
+    Click("Record point");
+    panel->SetColourScheme(ColourScheme::Projector);
+    const auto openMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), plot->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(plot, &event);
+    };
+
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    WhenModal<QFileDialog>([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+    WhenMenu("Save Picture...");
+    openMenu();
+    QDir::setCurrent(before);
+    const QImage saved(folder.filePath("plot.png"));
+    ASSERT_EQ(saved.size(), QSize(1600, 1200));
+    // The two points and the legend's dot, in the projector's colours the plot shows.
+    EXPECT_EQ(ColourBlobs(saved, ToQColor(PlotColours().point.projector).rgb()).size(), 2u + 1);
+
+    QGuiApplication::clipboard()->clear();
+    WhenMenu("Copy Picture");
+    openMenu();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
 }
