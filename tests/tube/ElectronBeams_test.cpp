@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 constexpr float Tolerance = 1e-4f;
@@ -93,4 +95,22 @@ TEST(GunColours, DotsAndColouredBeams)
         EXPECT_NEAR(beam.green, c.beam.green, Tolerance);
         EXPECT_NEAR(beam.blue, c.beam.blue, Tolerance);
     }
+}
+
+TEST(TelevisionLandingPoint, TheAnodeVoltageMovesTheTriadsCentreAndKeepsItsDots)
+{
+    for (const auto &[h, v] : {std::pair{29, -89}, std::pair{-10, 45}, std::pair{3, 0}})
+        for (const double factor : {0.4, 0.5, 2.0})
+            for (Gun gun : {Gun::Blue, Gun::Red, Gun::Green}) {
+                const ScreenPoint centreAtReference = TelevisionLandingPoint(Gun::Blue, h, v);
+                const ScreenPoint atReference = TelevisionLandingPoint(gun, h, v);
+                const ScreenPoint moved = TelevisionLandingPoint(gun, h, v, factor);
+                // The blue dot sits 4/180 above the centre.
+                const float centreY = centreAtReference.y - 4.0f / 180;
+                const float centreZ = centreAtReference.z;
+                EXPECT_NEAR(moved.y, centreY * factor + (atReference.y - centreY), Tolerance) << h << ", " << v;
+                EXPECT_NEAR(moved.z, centreZ * factor + (atReference.z - centreZ), Tolerance) << h << ", " << v;
+            }
+    // The Braun tube's beam moves as a whole.
+    ExpectPoint(BraunLandingPoint(100, -50, 0.5), -1, -2, "half");
 }
