@@ -37,22 +37,7 @@ PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
     return options;
 }
 
-// The panel's own values where the recording's start differs: the track, not the timer, and the
-// box, not the window.
-ControlState PanelControlState(const TSettingsForm &form)
-{
-    ControlState state = form.CurrentControlState();
-    state.autoInterval = form.AblenkungSpeedTrack->value();
-    state.lcdFullSize = form.fullSizedPixels->isChecked();
-    return state;
-}
-
-ControlState TSettingsForm::ShownControls() const
-{
-    return PanelControlState(*this);
-}
-
-ControlState TSettingsForm::CurrentControlState() const
+ControlState TSettingsForm::RunningControlState() const
 {
     ControlState state;
     state.tube = CurrentTubeOptions();
@@ -63,5 +48,13 @@ ControlState TSettingsForm::CurrentControlState() const
     // Full Size is the window's, not the box's: a new window starts at normal size.
     state.lcdFullSize = LCDForm && LCDForm->Lcd().SubpixelHeight > 2.0f;
     state.plasma = CurrentPlasmaOptions();
+    return state;
+}
+
+ControlState TSettingsForm::ShownControls() const
+{
+    ControlState state = RunningControlState();
+    state.autoInterval = AblenkungSpeedTrack->value();
+    state.lcdFullSize = fullSizedPixels->isChecked();
     return state;
 }

@@ -68,7 +68,9 @@ void TSettingsForm::ModelWindowFailed(DisplayWindow *window, const QString &prob
 
 void TSettingsForm::OpenTube()
 {
-    BraunForm = new TBraunForm([this] { return CurrentTubeOptions(); }, MakeDisplayEnvironment());
+    DisplayEnvironment environment = MakeDisplayEnvironment();
+    environment.playPause = [this] { ToggleSweepPause(); };
+    BraunForm = new TBraunForm([this] { return CurrentTubeOptions(); }, std::move(environment));
     AddModelWindow(BraunForm);
 }
 

@@ -50,6 +50,7 @@ void TSettingsForm::ConnectHandlers()
     connect(LeuchtschirmCaption, &QCheckBox::toggled, this, &TSettingsForm::LeuchtschirmCaptionClick);
     connect(AblenkungSpeedTrack, &QSlider::valueChanged, this, &TSettingsForm::AblenkungSpeedTrackChange);
     connect(AutoAblenkungTmr, &QTimer::timeout, this, &TSettingsForm::AutoAblenkungTmrTimer);
+    connect(SweepStepBtn, &QPushButton::clicked, this, &TSettingsForm::SweepStepBtnClick);
 
     connect(LCDColorR, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorRPosChange);
     connect(LCDColorG, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorGPosChange);
@@ -125,14 +126,33 @@ void TSettingsForm::AblenkungSpeedTrackChange()
 
 void TSettingsForm::AutoAblenkungTmrTimer()
 {
-    if (!AutoAblenkung->isChecked())
+    if (!AutoAblenkung->isChecked() || !m_sweepTicks.Moves(ReadSweepTime()))
         return;
+    SweepOneTick();
+}
+
+void TSettingsForm::SweepOneTick()
+{
     const DeflectionPositions next = NextAutoDeflection(
         horizontalTrack->value(), horizontalTrack->minimum(), horizontalTrack->maximum(), verticalTrack->value(),
         verticalTrack->minimum(), verticalTrack->maximum(), AutoAblenkungStep->TextValue());
     // Each position set is a change of its track and runs that track's handler.
     horizontalTrack->setValue(next.horizontal);
     verticalTrack->setValue(next.vertical);
+}
+
+// A tick is the sweep's, whether or not the sweep is switched on: stepping by hand walks the
+// raster as the automatic deflection would.
+void TSettingsForm::SweepStepBtnClick()
+{
+    SweepPauseBtn->setChecked(true);
+    SweepOneTick();
+}
+
+void TSettingsForm::ToggleSweepPause()
+{
+    if (BraunForm)
+        SweepPauseBtn->click();
 }
 
 void TSettingsForm::LCDColorRPosChange() { UpdateSwatch(); }

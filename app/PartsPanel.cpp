@@ -70,6 +70,9 @@ DisplayWindow *TSettingsForm::PartsWindow() const
 
 void TSettingsForm::FollowParts()
 {
+    for (DisplayKind kind : AllDisplayKinds)
+        if (DisplayWindow *open = WindowOf(kind))
+            open->FollowPartsTable();
     DisplayWindow *window = PartsWindow();
     PartsLbl->setVisible(window);
     PartsBox->setVisible(window);
@@ -96,7 +99,7 @@ void TSettingsForm::FollowSelection(DisplayWindow *window, int mark)
 
 void TSettingsForm::DescribeModelWindows()
 {
-    const ControlState state = CurrentControlState();
+    const ControlState state = RunningControlState();
     for (DisplayKind kind : AllDisplayKinds)
         if (DisplayWindow *window = WindowOf(kind))
             window->SetDescription(

@@ -1,6 +1,7 @@
 #include "SettingsForm.h"
 
 #include "Language.h"
+#include "PlainMessage.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -44,8 +45,7 @@ ColourScheme TSettingsForm::CurrentColourScheme() const
 void TSettingsForm::ProjectorColoursCheckClick()
 {
     m_remembered.colours = CurrentColourScheme();
-    if (m_writePreferences)
-        m_writePreferences(m_remembered);
+    RememberPreferences();
 }
 
 // The panel, the model windows' titles and their captions speak the new language at once.
@@ -53,6 +53,13 @@ void TSettingsForm::LanguageBoxChange()
 {
     m_remembered.language = LanguageBox->currentData().toString();
     InstallLanguage(*qApp, ChooseLanguage(m_remembered.language, QLocale::system()));
-    if (m_writePreferences)
-        m_writePreferences(m_remembered);
+    RememberPreferences();
+}
+
+void TSettingsForm::RememberPreferences()
+{
+    if (m_writePreferences && !m_writePreferences(m_remembered))
+        ShowPlainMessage(this, QMessageBox::Warning, windowTitle(),
+                         tr("Your choice could not be remembered: the settings file could not be written. "
+                            "Is the disk full?"));
 }

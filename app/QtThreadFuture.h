@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -14,7 +15,14 @@ std::future<T> OnQtThread(std::function<T()> work)
 {
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> result = promise->get_future();
-    QThread *thread = QThread::create([promise, work = std::move(work)] { promise->set_value(work()); });
+    QThread *thread = QThread::create([promise, work = std::move(work)] {
+        // Thrown out of the thread it would end the program; the caller's get() throws it instead.
+        try {
+            promise->set_value(work());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     return result;

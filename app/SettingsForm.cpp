@@ -6,6 +6,7 @@
 #include "LessonController.h"
 #include "ModelArea.h"
 #include "PageControl.h"
+#include "PanelControls.h"
 #include "PanelFont.h"
 #include "Placement.h"
 #include "PoseReadout.h"
@@ -101,6 +102,8 @@ void TSettingsForm::BuildLayout()
 
     auto *ctrlF = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(ctrlF, &QShortcut::activated, this, &TSettingsForm::ToggleActiveModelWindow);
+    auto *ctrlSpace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), this);
+    connect(ctrlSpace, &QShortcut::activated, this, &TSettingsForm::ToggleSweepPause);
     // The multi-document close key, as its close box.
     auto *ctrlF4 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(ctrlF4, &QShortcut::activated, this, [this] {
@@ -239,7 +242,13 @@ void TSettingsForm::LayOutClient()
 
 void TSettingsForm::SetModelAreaBar(LessonBar *bar)
 {
+    bar->setParent(m_client);
     m_modelAreaBar = bar;
     bar->installEventFilter(this);
     LayOutClient();
+}
+
+QWidget *TSettingsForm::ControlWidget(DisplayKind kind, const char *name) const
+{
+    return PanelControl(*this, kind, name);
 }

@@ -9,6 +9,7 @@
 #include "LessonHost.h"
 #include "MeasurePage.h"
 #include "ModelControls.h"
+#include "ModelTime.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
 #include "PlasmaOptionsPage.h"
@@ -77,8 +78,10 @@ public:
     TubeOptions CurrentTubeOptions() const;
     LcdOptions CurrentLcdOptions() const;
     PlasmaOptions CurrentPlasmaOptions() const;
-    // Every named control as it stands, for a recording.
-    ControlState CurrentControlState() const;
+    // Every named control as the models run with it now, where the panel may show otherwise:
+    // the sweep's timer, not its track, and the LCD window's size, not the Full Size box. A
+    // recording starts from it and the descriptions tell it; ShownControls is the panel's.
+    ControlState RunningControlState() const;
 
     // "Record Video..." of a model window's picture menu: the window's picture as it moves.
     void RecordVideoOf(DisplayWindow &window);
@@ -86,8 +89,8 @@ public:
     // The Information page's choices: shown as this run has them (the command line may override
     // what is remembered), and remembered. Showing them writes nothing; a choice the user
     // changes afterwards joins the remembered ones, which then go to the writer (none by default:
-    // nothing is remembered).
-    using PreferenceWriter = std::function<void(const Preferences &)>;
+    // nothing is remembered). A writer that fails (false) has the user told.
+    using PreferenceWriter = std::function<bool(const Preferences &)>;
     void ShowPreferences(const Preferences &shown, const Preferences &remembered);
     void SetPreferenceWriter(PreferenceWriter write) { m_writePreferences = std::move(write); }
     ColourScheme CurrentColourScheme() const;
@@ -106,9 +109,11 @@ public:
     // A strip across the bottom of the model area while it is visible, as high as it asks for
     // (heightForWidth), up to half the area.
     void SetModelAreaBar(LessonBar *bar) override;
-    QMainWindow &HostWindow() override { return *this; }
+    QWidget &HostWindow() override { return *this; }
+    QWidget *ControlWidget(DisplayKind kind, const char *name) const override;
     QWidget *LessonsPageHolder() const override { return LessonsTab; }
     QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
+    // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
 
     // Left column.
@@ -185,12 +190,16 @@ public:
     void LeuchtschirmCaptionClick();
     void AblenkungSpeedTrackChange();
     void AutoAblenkungTmrTimer();
+    void SweepStepBtnClick();
+    // Space in the tube window and Ctrl+Space anywhere in the main window, while a tube is open.
+    void ToggleSweepPause();
     void LCDColorRPosChange();
     void LCDColorGPosChange();
     void LCDColorBPosChange();
     void fullSizedPixelsClick();
     void ProjectorColoursCheckClick();
     void LanguageBoxChange();
+    void RememberPreferences();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
 
@@ -236,6 +245,7 @@ private:
     void ScreenTypeClick(QPushButton *pressed);
     void ApplyPreset(const char *name);
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
+    void SweepOneTick();
     void WatchMovedControls();
     std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
 
@@ -250,6 +260,7 @@ private:
     ModifierQuery m_isCtrlHeld;
     TextureEnvironment m_textures;
     TickSource m_tick;
+    TickDivider m_sweepTicks;  // which of AutoAblenkungTmr's ticks move the beam
     bool m_closingFromPanel = false;
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in
@@ -262,6 +273,3 @@ private:
     const PartText *m_partsShown = nullptr;  // and from which table
 };
 
-
-// What the panel's named controls hold now, finished, for the table's readers.
-ControlState PanelControlState(const TSettingsForm &form);

@@ -4,7 +4,7 @@
 #include "DisplaySurface.h"
 #include "MovedControls.h"
 #include "PanelControls.h"
-#include "RecordVideoDialog.h"
+#include "RecordVideoCommand.h"
 
 #include <QPushButton>
 
@@ -37,7 +37,7 @@ void TSettingsForm::RecordVideoOf(DisplayWindow &window)
 {
     RecordingRequest request;
     request.kind = window.Kind();
-    request.start = CurrentControlState();
+    request.start = RunningControlState();
     request.pose = window.Pose();
     request.orthographic = viewOrtho->isChecked();
     request.size = window.Surface()->PixelSize();

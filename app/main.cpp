@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     InstallLanguage(application, StartLanguage(commandLine.requestedLanguage(), remembered.language, QLocale::system()));
     TSettingsForm settingsForm;
     settingsForm.ShowPreferences(shown, remembered);
-    settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
+    settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { return WritePreferences(settings, chosen); });
     application.setWindowIcon(ProgramIcon(iconImages.get()));
     ReportFirstPaintWhenAsked(settingsForm);
     settingsForm.show();

@@ -1,19 +1,24 @@
 #include "ModelParts.h"
 
-#include "LcdParts.h"
-#include "PlasmaParts.h"
-#include "TubeParts.h"
+#include "ControlledScene.h"
+#include "ModelScene.h"
 
 #include <QStringList>
+#include <algorithm>
 
 PartTable ModelParts(DisplayKind kind, const ControlState &state)
 {
-    switch (kind) {
-    case DisplayKind::Tube: return TubeParts(state.tube.braunTube);
-    case DisplayKind::Lcd: return LcdParts();
-    case DisplayKind::Plasma: break;
-    }
-    return PlasmaParts();
+    // The scene that draws the state says, as it does for a window.
+    return MakeControlledScene(kind, state)->Parts();
+}
+
+qsizetype MostParts(DisplayKind kind)
+{
+    // The tube draws other parts as a Braun tube than as a television tube.
+    ControlState braun, television;
+    television.tube.braunTube = false;
+    return static_cast<qsizetype>(
+        std::max(ModelParts(kind, braun).parts.size(), ModelParts(kind, television).parts.size()));
 }
 
 PartLookup FindParts(DisplayKind kind, const ControlState &state, const QStringList &ids)

@@ -4,14 +4,15 @@
 #include "HandoutText.h"
 #include "ModelControls.h"
 #include "PageFlow.h"
+#include "SavedFile.h"
 #include "StatePicture.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,64 +37,70 @@ QSize PictureSize(DisplayKind model)
 
 } // namespace
 
-QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const QString &path)
+QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const QString &path,
+                     const HandoutProgress &progress)
 {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("%1 is a folder.").arg(path);
-    // Opened first, so that a path that cannot be written fails before any picture is drawn.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-
-    QPdfWriter writer(&file);
-    writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(PageSizeOf(options.paper), QPageLayout::Portrait,
-                                     QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(lesson.title.in(options.language));
-    writer.setCreator(QStringLiteral("Veloran"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        file.cancelWriting();
-        return QStringLiteral("the PDF could not be started");
-    }
-    const auto fail = [&](const QString &reason) {
-        painter.end();
-        file.cancelWriting();
+    // A name that cannot be written fails before any picture is drawn.
+    if (const QString reason = WhyNotWritable(path); !reason.isEmpty())
         return reason;
-    };
+    // Made in memory: QPdfWriter does not see a write that the disk cuts short.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(Dpi);
+        writer.setPageLayout(QPageLayout(PageSizeOf(options.paper), QPageLayout::Portrait,
+                                         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(lesson.title.in(options.language));
+        writer.setCreator(QStringLiteral("Veloran"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("the PDF could not be started");
 
-    const HandoutText texts(writer, writer.width(), options.language);
-    const double gap = DevicePixels(4);
-    PageFlow flow(painter, writer);
-    const std::unique_ptr<QTextDocument> title = texts.LessonTitle(lesson);
-    flow.Place({{title.get(), {}, 2 * gap}});
-    bool asksQuestions = false;
-    const std::string dataFolder = ProgramDataFolder();
-    for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
-        const LessonStep &step = lesson.steps[i];
-        StepResolution resolved = ResolveStep(step);
-        if (!resolved.error.isEmpty())
-            return fail(resolved.error);
-        SetColourScheme(resolved.state.controls, options.colours);
-        const StatePicture picture = DrawStatePicture(resolved.state, PictureSize(step.model), dataFolder);
-        if (!picture.error.isEmpty())
-            return fail(picture.error);
-        const std::unique_ptr<QTextDocument> heading = texts.StepHeading(static_cast<int>(i + 1), step);
-        const std::unique_ptr<QTextDocument> body = texts.StepBody(step);
-        flow.Place({{heading.get(), {}, gap}, {nullptr, picture.picture, gap}, {body.get(), {}, 3 * gap}});
-        asksQuestions = asksQuestions || step.question.has_value();
+        const int questions = static_cast<int>(std::count_if(lesson.steps.begin(), lesson.steps.end(),
+                                                             [](const LessonStep &step) { return step.question.has_value(); }));
+        const int total = static_cast<int>(lesson.steps.size()) + questions;
+        int done = 0;
+        const auto goOn = [&] { return !progress || progress(++done, total); };
+        const QString stopped = QStringLiteral("the handout was stopped before it was finished");
+
+        const HandoutText texts(writer, writer.width(), options.language);
+        const double gap = DevicePixels(4);
+        PageFlow flow(painter, writer);
+        const std::unique_ptr<QTextDocument> title = texts.LessonTitle(lesson);
+        flow.Place({{title.get(), {}, 2 * gap}});
+        const std::string dataFolder = ProgramDataFolder();
+        for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+            const LessonStep &step = lesson.steps[i];
+            StepResolution resolved = ResolveStep(step);
+            if (!resolved.error.isEmpty())
+                return resolved.error;
+            SetColourScheme(resolved.state.controls, options.colours);
+            const StatePicture picture = DrawStatePicture(resolved.state, PictureSize(step.model), dataFolder);
+            if (!picture.error.isEmpty())
+                return picture.error;
+            const std::unique_ptr<QTextDocument> heading = texts.StepHeading(static_cast<int>(i + 1), step);
+            const std::unique_ptr<QTextDocument> body = texts.StepBody(step);
+            flow.Place({{heading.get(), {}, gap}, {nullptr, picture.picture, gap}, {body.get(), {}, 3 * gap}});
+            if (!goOn())
+                return stopped;
+        }
+        if (questions > 0) {
+            flow.StartPage();
+            const std::unique_ptr<QTextDocument> heading = texts.AnswersHeading();
+            flow.Place({{heading.get(), {}, 0}});
+            for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+                if (!lesson.steps[i].question)
+                    continue;
+                const std::unique_ptr<QTextDocument> answers = texts.AnswersOf(static_cast<int>(i + 1), *lesson.steps[i].question);
+                flow.Place({{answers.get(), {}, 0}});
+                if (!goOn())
+                    return stopped;
+            }
+        }
+        if (!painter.end())
+            return QStringLiteral("the PDF could not be finished");
     }
-    if (asksQuestions) {
-        flow.StartPage();
-        const std::unique_ptr<QTextDocument> answers = texts.Answers(lesson);
-        flow.Place({{answers.get(), {}, 0}});
-    }
-    if (!painter.end()) {
-        file.cancelWriting();
-        return QStringLiteral("the PDF could not be finished");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveFileAtomically(pdf.data(), path);
 }

@@ -101,31 +101,31 @@ std::unique_ptr<QTextDocument> HandoutText::StepBody(const LessonStep &step) con
     return document;
 }
 
-std::unique_ptr<QTextDocument> HandoutText::Answers(const Lesson &lesson) const
+std::unique_ptr<QTextDocument> HandoutText::AnswersHeading() const
+{
+    std::unique_ptr<QTextDocument> document = Document(HeadingPoints);
+    QTextCursor cursor(document.get());
+    cursor.insertText(QCoreApplication::translate("Handout", "Answers"), Bold());
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::AnswersOf(int stepNumber, const Question &question) const
 {
     std::unique_ptr<QTextDocument> document = Document(BodyPoints);
     QTextCursor cursor(document.get());
-    QTextCharFormat heading = Bold();
-    heading.setFontPointSize(HeadingPoints);
-    cursor.insertText(QCoreApplication::translate("Handout", "Answers"), heading);
     QTextBlockFormat feedbackFormat = GapAbove(0);
     feedbackFormat.setIndent(1);
     QTextCharFormat feedbackChars;
     feedbackChars.setFontItalic(true);
-    for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
-        const std::optional<Question> &question = lesson.steps[i].question;
-        if (!question)
-            continue;
-        StartParagraph(cursor, GapAbove(3 * ParagraphGap), Bold());
-        cursor.insertText(QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(i + 1), question->text.in(m_language)), Bold());
-        for (const Answer &answer : question->answers) {
-            StartParagraph(cursor, GapAbove(ParagraphGap));
-            const QString verdict = answer.right ? QCoreApplication::translate("Handout", "Right: %1") : QCoreApplication::translate("Handout", "Wrong: %1");
-            cursor.insertText(verdict.arg(answer.text.in(m_language)), answer.right ? Bold() : QTextCharFormat());
-            if (const QString feedback = answer.feedback.in(m_language); !feedback.isEmpty()) {
-                StartParagraph(cursor, feedbackFormat, feedbackChars);
-                cursor.insertText(feedback, feedbackChars);
-            }
+    StartParagraph(cursor, GapAbove(3 * ParagraphGap), Bold());
+    cursor.insertText(QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(stepNumber), question.text.in(m_language)), Bold());
+    for (const Answer &answer : question.answers) {
+        StartParagraph(cursor, GapAbove(ParagraphGap));
+        const QString verdict = answer.right ? QCoreApplication::translate("Handout", "Right: %1") : QCoreApplication::translate("Handout", "Wrong: %1");
+        cursor.insertText(verdict.arg(answer.text.in(m_language)), answer.right ? Bold() : QTextCharFormat());
+        if (const QString feedback = answer.feedback.in(m_language); !feedback.isEmpty()) {
+            StartParagraph(cursor, feedbackFormat, feedbackChars);
+            cursor.insertText(feedback, feedbackChars);
         }
     }
     return document;

@@ -18,8 +18,11 @@ public:
     std::unique_ptr<QTextDocument> StepHeading(int number, const LessonStep &step) const;
     // The step's text, then its question with an empty box before each answer.
     std::unique_ptr<QTextDocument> StepBody(const LessonStep &step) const;
-    // Every question's answers: which are right, and what a student who chooses one is told.
-    std::unique_ptr<QTextDocument> Answers(const Lesson &lesson) const;
+    // The heading of the answers' pages; then each question's answers: which are right, and what
+    // a student who chooses one is told. One document a question, so that a long lesson's answers
+    // cost each question's own layout, not one of all of them cut again on every page.
+    std::unique_ptr<QTextDocument> AnswersHeading() const;
+    std::unique_ptr<QTextDocument> AnswersOf(int stepNumber, const Question &question) const;
 
 private:
     std::unique_ptr<QTextDocument> Document(double pointSize) const;

@@ -26,6 +26,12 @@ bool HasEmptyText(const LocalText &text)
 
 } // namespace
 
+QString Clipped(const QString &text)
+{
+    constexpr qsizetype Longest = 60;
+    return text.size() <= Longest ? text : text.left(Longest - 3) + QStringLiteral("...");
+}
+
 QuestionFault FindQuestionFault(const Question &question)
 {
     const auto count = static_cast<int>(question.answers.size());
@@ -60,10 +66,12 @@ QString QuestionProblem(const Question &question)
 
 int Lesson::FormatVersion() const
 {
+    int version = 1;
     for (const LessonStep &step : steps)
-        if (step.question || !step.highlight.isEmpty())
-            return 2;
-    return 1;
+        for (const LaterStepKey &later : LaterStepKeys)
+            if (later.usedBy(step))
+                version = std::max(version, later.version);
+    return version;
 }
 
 StepResolution ResolveStep(const LessonStep &step)
@@ -93,7 +101,7 @@ StepResolution ResolveStep(const LessonStep &step)
         if (lookup.unknown) {
             result.error = QStringLiteral("\"highlight\" takes the ids of parts the %1 draws here (%2), not \"%3\"")
                                .arg(QLatin1String(ModelName(step.model)), lookup.known.join(QStringLiteral(", ")),
-                                    *lookup.unknown);
+                                    Clipped(*lookup.unknown));
             for (DisplayKind other : AllDisplayKinds)
                 if (other != step.model && !FindParts(other, ControlState{}, {*lookup.unknown}).unknown)
                     result.error += QStringLiteral(" (%1 is a part of the %2)").arg(*lookup.unknown, QLatin1String(ModelName(other)));

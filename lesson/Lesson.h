@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ QuestionFault FindQuestionFault(const Question &question);
 // The fault in the words of the lesson file, or empty.
 QString QuestionProblem(const Question &question);
 
+// What a file says, cut short where a message would otherwise quote pages of it.
+QString Clipped(const QString &text);
+
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.
 struct LessonStep {
     LocalText title;
@@ -62,6 +66,18 @@ struct LessonStep {
 
     bool operator==(const LessonStep &) const = default;
 };
+
+// The step keys that came with a later version of the file format: since which version, and
+// whether a step uses the key (a lesson that does is written in that version).
+struct LaterStepKey {
+    const char *key;
+    int version;
+    bool (*usedBy)(const LessonStep &);
+};
+inline constexpr std::array<LaterStepKey, 2> LaterStepKeys{{
+    {"highlight", 2, [](const LessonStep &step) { return !step.highlight.isEmpty(); }},
+    {"question", 2, [](const LessonStep &step) { return step.question.has_value(); }},
+}};
 
 struct Lesson {
     LocalText title;

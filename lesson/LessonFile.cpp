@@ -5,6 +5,9 @@
 #include "DisplayKind.h"
 #include "LessonLimits.h"
 #include "LessonWriter.h"
+#include "ModelParts.h"
+#include "RegularFile.h"
+#include "StepText.h"
 #include "SavedFile.h"
 #include "ViewPresets.h"
 
@@ -14,8 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,8 +43,6 @@ QStringList KeysOf(std::initializer_list<const char *> keys)
 
 const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
 const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
-// Keys that came with a later version of the format, by the version.
-const QMap<QString, int> LaterStepKeys{{QStringLiteral("question"), 2}, {QStringLiteral("highlight"), 2}};
 const QStringList QuestionKeys = KeysOf({"text", "answers"});
 const QStringList AnswerKeys = KeysOf({"text", "right", "feedback"});
 
@@ -61,13 +62,6 @@ std::pair<int, int> LineAndColumn(const QByteArray &bytes, qsizetype offset)
         }
     }
     return {line, column};
-}
-
-// What the file says, cut short where a message would otherwise quote pages of it.
-QString Clipped(const QString &text)
-{
-    constexpr qsizetype Longest = 60;
-    return text.size() <= Longest ? text : text.left(Longest - 3) + QStringLiteral("...");
 }
 
 // How a value that is not what a key wants is quoted in a message.
@@ -98,29 +92,53 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
 std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
 {
     QStringList known = StepKeys;
-    for (auto it = LaterStepKeys.begin(); it != LaterStepKeys.end(); ++it) {
-        if (it.value() <= version)
-            known << it.key();
-        else if (object.contains(it.key()))
+    for (const LaterStepKey &later : LaterStepKeys) {
+        const QString key = QLatin1String(later.key);
+        if (later.version <= version)
+            known << key;
+        else if (object.contains(key))
             return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
-                .arg(it.key()).arg(it.value()).arg(version);
+                .arg(key).arg(later.version).arg(version);
     }
     return UnknownKey(object, known, QStringLiteral("a step"));
 }
 
-QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text)
+// Where a surrogate stands without its other half, or -1. An escape such as \ud800 makes one; it
+// is no character, and no UTF-8 file can hold it.
+qsizetype LoneSurrogate(const QString &text)
 {
-    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}$"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text,
+                 bool markdown = false)
+{
+    static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     const QString usage =
         QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
-    const auto tooLong = [&key, mostCharacters](const QString &language, const QString &words) {
-        return QStringLiteral("\"%1\" in %2 has %3 characters; a %1 has at most %4")
-            .arg(key, language).arg(words.size()).arg(mostCharacters);
+    const auto fault = [&key, mostCharacters, markdown](const QString &language, const QString &words) -> QString {
+        if (words.size() > mostCharacters)
+            return QStringLiteral("\"%1\" in %2 has %3 characters; a %1 has at most %4")
+                .arg(key, language).arg(words.size()).arg(mostCharacters);
+        if (const qsizetype marks = markdown ? MostMarksInOneParagraph(words) : 0; marks > MostMarksPerParagraph)
+            return QStringLiteral("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+                                  "a paragraph has at most %4")
+                .arg(key, language).arg(marks).arg(MostMarksPerParagraph);
+        if (const qsizetype at = LoneSurrogate(words); at >= 0)
+            return QStringLiteral("\"%1\" in %2 has \\u%3 at character %4, half of a pair that is not there")
+                .arg(key, language).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
+        return {};
     };
     if (value.isString()) {
-        if (value.toString().size() > mostCharacters)
-            return tooLong(QStringLiteral("en"), value.toString());
+        if (QString error = fault(QStringLiteral("en"), value.toString()); !error.isEmpty())
+            return error;
         text.byLanguage.insert(QStringLiteral("en"), value.toString());
         return {};
     }
@@ -134,8 +152,8 @@ QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters
                 .arg(key, Clipped(it.key()));
         if (!it.value().isString())
             return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
-        if (it.value().toString().size() > mostCharacters)
-            return tooLong(it.key(), it.value().toString());
+        if (QString error = fault(it.key(), it.value().toString()); !error.isEmpty())
+            return error;
         text.byLanguage.insert(it.key(), it.value().toString());
     }
     return {};
@@ -219,17 +237,23 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
 }
 
 // Part ids; whether the model draws them is the resolved step's question.
-QString ReadHighlight(const QJsonValue &value, QStringList &ids)
+QString ReadHighlight(DisplayKind model, const QJsonValue &value, QStringList &ids)
 {
     const QString usage = QStringLiteral("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
     if (!value.isArray())
         return usage + QStringLiteral(", not ") + Shown(value);
-    for (const QJsonValue &id : value.toArray()) {
+    const QJsonArray list = value.toArray();
+    if (list.size() > MostParts(model))  // before reading them: the count is the fault
+        return QStringLiteral("\"highlight\" names %1 parts; the %2 has at most %3")
+            .arg(list.size()).arg(QLatin1String(ModelName(model))).arg(MostParts(model));
+    QSet<QString> named;
+    for (const QJsonValue &id : list) {
         if (!id.isString())
             return usage + QStringLiteral(", not %1 in it").arg(Shown(id));
-        if (ids.contains(id.toString()))
+        if (named.contains(id.toString()))
             return QStringLiteral("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
-        ids << Clipped(id.toString());
+        named.insert(id.toString());
+        ids << id.toString();
     }
     return {};
 }
@@ -312,7 +336,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("title") && error.isEmpty())
         error = ReadText(at("title"), QStringLiteral("title"), MostTitleCharacters, step.title);
     if (has("text") && error.isEmpty())
-        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text);
+        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text, true);
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
@@ -330,7 +354,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("seconds") && error.isEmpty())
         error = ReadSeconds(at("seconds"), step.seconds);
     if (has("highlight") && error.isEmpty())
-        error = ReadHighlight(at("highlight"), step.highlight);
+        error = ReadHighlight(step.model, at("highlight"), step.highlight);
     if (has("question") && error.isEmpty())
         error = ReadQuestion(at("question"), step.question);
     // What only the whole state shows: the tube kind's buttons and its deflection ranges.
@@ -399,8 +423,8 @@ QString TooLarge(qint64 size)
     return QStringLiteral("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
 }
 
-// The file's text, at most one byte over the limit, so that neither a huge file nor an endless
-// device can exhaust memory.
+// The file's text, at most one byte over the limit, so that a huge file cannot exhaust memory;
+// only a regular file is read, which ends.
 struct FileBytes {
     QByteArray bytes;
     QString error;
@@ -409,16 +433,10 @@ struct FileBytes {
 FileBytes ReadBounded(const QString &path)
 {
     FileBytes read;
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        read.error = QStringLiteral("this is a folder, not a lesson file");
+    QFile file;
+    read.error = OpenRegularFile(path, file);
+    if (!read.error.isEmpty())
         return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        return read;
-    }
     if (file.size() > MostLessonBytes) {
         read.error = TooLarge(file.size());
         return read;
@@ -466,7 +484,11 @@ LessonLoad LoadLessonFile(const QString &path)
 
 QByteArray LessonJson(const Lesson &lesson)
 {
-    return WriteLessonText(lesson, FormatName, lesson.FormatVersion()).toUtf8();
+    const QByteArray laidOut = WriteLessonText(lesson, FormatName, lesson.FormatVersion()).toUtf8();
+    if (laidOut.size() <= MostLessonBytes)
+        return laidOut;
+    // Laid out for people to read, a lesson that filled its file when opened may no longer fit.
+    return WriteLessonText(lesson, FormatName, lesson.FormatVersion(), true).toUtf8();
 }
 
 QString SaveLessonFile(const Lesson &lesson, const QString &path)

@@ -18,7 +18,8 @@ LessonLoad LoadLessonFile(const QString &path);
 // The same for bytes already read; fileName is what the error calls the file.
 LessonLoad ParseLesson(const QByteArray &bytes, const QString &fileName);
 
-// The file's bytes for a lesson; ParseLesson gives back exactly the same lesson.
+// The file's bytes for a lesson, one key a line unless that is too large for a file; ParseLesson
+// gives back exactly the same lesson.
 QByteArray LessonJson(const Lesson &lesson);
 // Writes atomically (nothing changes when it fails); returns the error, or empty.
 QString SaveLessonFile(const Lesson &lesson, const QString &path);

@@ -38,75 +38,100 @@ QString Shortest(Number value)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
-// An object written one member a line at the given indentation, or {} when empty.
-QString Members(const QStringList &members, const QString &indent)
-{
-    if (members.isEmpty())
-        return QStringLiteral("{}");
-    const QString inner = indent + QStringLiteral("  ");
-    return QStringLiteral("{\n") + inner + members.join(QStringLiteral(",\n") + inner) + QLatin1Char('\n') + indent +
-           QLatin1Char('}');
-}
+// How a file is laid out: one member a line, indented, for people to read; or as small as it
+// goes, which leaves out what reads back the same without it.
+struct Layout {
+    bool compact = false;
+    QString indent;  // of the object being written
 
-QString Text(const LocalText &text, const QString &indent)
-{
-    QStringList members;
-    for (auto it = text.byLanguage.begin(); it != text.byLanguage.end(); ++it)
-        members << Quoted(it.key()) + QStringLiteral(": ") + Quoted(it.value());
-    return Members(members, indent);
-}
-
-QString WrittenQuestion(const Question &question, const QString &indent)
-{
-    const QString inner = indent + QStringLiteral("  ");
-    const QString answerIndent = inner + QStringLiteral("  ");
-    const QString answerInner = answerIndent + QStringLiteral("  ");
-    QStringList answers;
-    for (const Answer &answer : question.answers) {
-        QStringList members{QStringLiteral("\"text\": ") + Text(answer.text, answerInner),
-                            QStringLiteral("\"right\": ") + (answer.right ? QStringLiteral("true") : QStringLiteral("false"))};
-        if (!answer.feedback.byLanguage.isEmpty())
-            members << QStringLiteral("\"feedback\": ") + Text(answer.feedback, answerInner);
-        answers << Members(members, answerIndent);
+    Layout Inner() const { return {compact, compact ? QString() : indent + QStringLiteral("  ")}; }
+    QString Key(const char *key) const
+    {
+        return QLatin1Char('"') + QLatin1String(key) + (compact ? QStringLiteral("\":") : QStringLiteral("\": "));
     }
-    return Members({QStringLiteral("\"text\": ") + Text(question.text, inner),
-                    QStringLiteral("\"answers\": [\n") + answerIndent +
-                        answers.join(QStringLiteral(",\n") + answerIndent) + QLatin1Char('\n') + inner + QLatin1Char(']')},
-                   indent);
+    QString Comma() const { return compact ? QStringLiteral(",") : QStringLiteral(", "); }
+    // An object of these members, or {} when empty.
+    QString Object(const QStringList &members) const { return Enclosed(QLatin1Char('{'), members, QLatin1Char('}')); }
+    // A list whose items stand one a line.
+    QString List(const QStringList &items) const { return Enclosed(QLatin1Char('['), items, QLatin1Char(']')); }
+
+private:
+    QString Enclosed(QChar open, const QStringList &members, QChar close) const
+    {
+        if (members.isEmpty())
+            return QString(open) + close;
+        if (compact)
+            return open + members.join(QLatin1Char(',')) + close;
+        const QString inner = Inner().indent;
+        return open + (QLatin1Char('\n') + inner) + members.join(QStringLiteral(",\n") + inner) + QLatin1Char('\n') + indent +
+               close;
+    }
+};
+
+QString Text(const LocalText &text, const Layout &layout)
+{
+    if (layout.compact && text.byLanguage.size() == 1 && text.byLanguage.contains(QStringLiteral("en")))
+        return Quoted(text.byLanguage.first());  // the short form, read as English
+    QStringList members;
+    const QString separator = layout.compact ? QStringLiteral(":") : QStringLiteral(": ");
+    for (auto it = text.byLanguage.begin(); it != text.byLanguage.end(); ++it)
+        members << Quoted(it.key()) + separator + Quoted(it.value());
+    return layout.Object(members);
 }
 
-QString Step(const LessonStep &step)
+QString WrittenQuestion(const Question &question, const Layout &layout)
 {
-    const QString indent = QStringLiteral("      ");
+    const Layout inner = layout.Inner();
+    const Layout answer = inner.Inner();
+    QStringList answers;
+    for (const Answer &a : question.answers) {
+        QStringList members{answer.Key("text") + Text(a.text, answer.Inner()),
+                            answer.Key("right") + (a.right ? QStringLiteral("true") : QStringLiteral("false"))};
+        if (!a.feedback.byLanguage.isEmpty())
+            members << answer.Key("feedback") + Text(a.feedback, answer.Inner());
+        answers << answer.Object(members);
+    }
+    return layout.Object({inner.Key("text") + Text(question.text, inner), inner.Key("answers") + inner.List(answers)});
+}
+
+QString Step(const LessonStep &step, const Layout &layout)
+{
+    const Layout inner = layout.Inner();
+    const LessonStep defaults;
+    const bool all = !layout.compact;
     QStringList settings;
     for (const auto &[name, value] : step.set)
-        settings << Quoted(name) + QStringLiteral(": ") + QString::number(value);
-    QStringList members{
-        QStringLiteral("\"title\": ") + Text(step.title, indent),
-        QStringLiteral("\"text\": ") + Text(step.text, indent),
-        QStringLiteral("\"model\": ") + Quoted(QLatin1String(ModelName(step.model))),
-        QStringLiteral("\"set\": ") + Members(settings, indent),
-    };
+        settings << Quoted(name) + (layout.compact ? QStringLiteral(":") : QStringLiteral(": ")) + QString::number(value);
+    QStringList members;
+    if (all || step.title != defaults.title)
+        members << inner.Key("title") + Text(step.title, inner);
+    if (all || step.text != defaults.text)
+        members << inner.Key("text") + Text(step.text, inner);
+    members << inner.Key("model") + Quoted(QLatin1String(ModelName(step.model)));
+    if (all || !settings.isEmpty())
+        members << inner.Key("set") + inner.Object(settings);
     if (step.view)
-        members << QStringLiteral("\"view\": ") + Quoted(*step.view);
+        members << inner.Key("view") + Quoted(*step.view);
     if (step.pose) {
         const ViewPose &p = *step.pose;
         QStringList numbers;
         for (float value : {p.RotationX, p.RotationY, p.RotationZ, p.TranslationX, p.TranslationY, p.TranslationZ, p.Scale})
             numbers << FormatFloat(value);
-        members << QStringLiteral("\"pose\": [") + numbers.join(QStringLiteral(", ")) + QLatin1Char(']');
+        members << inner.Key("pose") + QLatin1Char('[') + numbers.join(inner.Comma()) + QLatin1Char(']');
     }
-    members << QStringLiteral("\"perspective\": ") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
-    members << QStringLiteral("\"seconds\": ") + FormatDouble(step.seconds);
+    if (all || step.perspective != defaults.perspective)
+        members << inner.Key("perspective") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
+    if (all || step.seconds != defaults.seconds)
+        members << inner.Key("seconds") + FormatDouble(step.seconds);
     if (!step.highlight.isEmpty()) {
         QStringList ids;
         for (const QString &id : step.highlight)
             ids << Quoted(id);
-        members << QStringLiteral("\"highlight\": [") + ids.join(QStringLiteral(", ")) + QLatin1Char(']');
+        members << inner.Key("highlight") + QLatin1Char('[') + ids.join(inner.Comma()) + QLatin1Char(']');
     }
     if (step.question)
-        members << QStringLiteral("\"question\": ") + WrittenQuestion(*step.question, indent);
-    return Members(members, QStringLiteral("    "));
+        members << inner.Key("question") + WrittenQuestion(*step.question, inner);
+    return layout.Object(members);
 }
 
 } // namespace
@@ -132,15 +157,15 @@ QString FormatFloat(float value)
     return Shortest(static_cast<double>(value));
 }
 
-QString WriteLessonText(const Lesson &lesson, const QString &formatName, int formatVersion)
+QString WriteLessonText(const Lesson &lesson, const QString &formatName, int formatVersion, bool compact)
 {
-    QStringList steps;
+    const Layout layout{compact, QString()};
+    const Layout inner = layout.Inner();
+    const Layout steps = inner.Inner();
+    QStringList written;
     for (const LessonStep &step : lesson.steps)
-        steps << Step(step);
-    const QString stepList = steps.isEmpty() ? QStringLiteral("[]")
-                                             : QStringLiteral("[\n    ") + steps.join(QStringLiteral(",\n    ")) +
-                                                   QStringLiteral("\n  ]");
-    return QStringLiteral("{\n  \"format\": ") + Quoted(formatName) + QStringLiteral(",\n  \"version\": ") +
-           QString::number(formatVersion) + QStringLiteral(",\n  \"title\": ") + Text(lesson.title, QStringLiteral("  ")) +
-           QStringLiteral(",\n  \"steps\": ") + stepList + QStringLiteral("\n}\n");
+        written << Step(step, steps);
+    return layout.Object({inner.Key("format") + Quoted(formatName), inner.Key("version") + QString::number(formatVersion),
+                          inner.Key("title") + Text(lesson.title, inner), inner.Key("steps") + inner.List(written)}) +
+           QLatin1Char('\n');
 }

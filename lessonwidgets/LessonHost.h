@@ -7,7 +7,6 @@ class DisplayWindow;
 class IdleSlot;
 class KeyTracker;
 class LessonBar;
-class QMainWindow;
 class QPushButton;
 class QWidget;
 
@@ -15,10 +14,14 @@ class QWidget;
 // model windows to drive as a user's clicks would.
 class LessonHost {
 public:
-    virtual QMainWindow &HostWindow() = 0;
+    // The window the lessons' dialogs belong to, whose keys, drops and closing they watch.
+    virtual QWidget &HostWindow() = 0;
     virtual QWidget *LessonsPageHolder() const = 0;
-    // The bar goes across the bottom of the model area while it is visible.
+    // The bar goes across the bottom of the model area while it is visible; the host takes it
+    // as its child there.
     virtual void SetModelAreaBar(LessonBar *bar) = 0;
+    // The panel's widget for a named control of the model's table, or none.
+    virtual QWidget *ControlWidget(DisplayKind kind, const char *name) const = 0;
     virtual KeyTracker *Keys() const = 0;
     virtual const IdleSlot &RenderSlot() const = 0;
     // The open model window of a kind, or none; and the screen-type button that opens it.

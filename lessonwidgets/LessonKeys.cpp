@@ -1,15 +1,12 @@
 #include "LessonKeys.h"
 
 #include "DisplayWindow.h"
+#include "TextInput.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QButtonGroup>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus &focus)
 {
@@ -23,12 +20,17 @@ LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus 
     case Qt::Key_Left: return focus.showsLesson && !focus.takesArrows ? LessonKey::Back : LessonKey::None;
     case Qt::Key_Home: return focus.takesHomeEnd ? LessonKey::None : LessonKey::First;
     case Qt::Key_End: return focus.takesHomeEnd ? LessonKey::None : LessonKey::Last;
-    case Qt::Key_1: return focus.showsLesson ? LessonKey::Answer1 : LessonKey::None;
-    case Qt::Key_2: return focus.showsLesson ? LessonKey::Answer2 : LessonKey::None;
-    case Qt::Key_3: return focus.showsLesson ? LessonKey::Answer3 : LessonKey::None;
-    case Qt::Key_4: return focus.showsLesson ? LessonKey::Answer4 : LessonKey::None;
-    default: return LessonKey::None;
+    default: break;
     }
+    if (focus.showsLesson && key >= Qt::Key_1 && key < Qt::Key_1 + MostAnswers)
+        return static_cast<LessonKey>(static_cast<int>(LessonKey::Answer1) + key - Qt::Key_1);
+    return LessonKey::None;
+}
+
+int AnswerOf(LessonKey key)
+{
+    const int answer = static_cast<int>(key) - static_cast<int>(LessonKey::Answer1);
+    return answer >= 0 && answer < MostAnswers ? answer : -1;
 }
 
 KeyFocus KeyFocusOf(const QWidget *focus, const QWidget *lessonBar)
@@ -36,10 +38,7 @@ KeyFocus KeyFocusOf(const QWidget *focus, const QWidget *lessonBar)
     KeyFocus result;
     if (!focus)
         return result;
-    const auto *textEdit = qobject_cast<const QTextEdit *>(focus);
-    const auto *plainEdit = qobject_cast<const QPlainTextEdit *>(focus);
-    result.typing = qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QAbstractSpinBox *>(focus) ||
-                    (textEdit && !textEdit->isReadOnly()) || (plainEdit && !plainEdit->isReadOnly());
+    result.typing = TakesTyping(focus);
     const bool track = qobject_cast<const QAbstractSlider *>(focus) || focus->inherits("ColorTrackBar");
     const bool list = qobject_cast<const QAbstractItemView *>(focus) != nullptr;
     const auto *button = qobject_cast<const QAbstractButton *>(focus);

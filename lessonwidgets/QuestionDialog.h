@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "LessonLimits.h"
 
 #include <QDialog>
 #include <array>
@@ -10,7 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// Asks the class a question on a step: its text and up to four answers, each with whether it is
+// Asks the class a question on a step: its text and up to MostAnswers answers, each with whether it is
 // right and what a student who chooses it is told, in one language; the others stay as they are.
 class QuestionDialog : public QDialog {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     // After Accepted: the step's question, or none when it was removed.
     const std::optional<Question> &Result() const { return m_result; }
 
-    static constexpr int Rows = 4;
+    static constexpr int Rows = MostAnswers;
     QLineEdit *QuestionField;
     std::array<QLineEdit *, Rows> AnswerFields;
     std::array<QCheckBox *, Rows> RightBoxes;

@@ -1,5 +1,8 @@
 #include "QuestionPanel.h"
 
+#include "SizedFont.h"
+#include "WrappingButton.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,13 +14,6 @@ namespace {
 constexpr qreal QuestionPoints = 15;
 constexpr qreal AnswerPoints = 14;
 constexpr int Spacing = 4;
-
-QFont Sized(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -36,10 +32,12 @@ QuestionPanel::QuestionPanel(QWidget *parent) : QWidget(parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(Spacing);
     for (int i = 0; i < MostShown; ++i) {
-        auto *button = new QPushButton(this);
+        auto *button = new WrappingButton(this);
         button->setFont(Sized(font(), AnswerPoints));
-        // However long an answer, it never widens the bar.
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // However long an answer, it never widens the bar: it takes more lines.
+        QSizePolicy buttonPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        buttonPolicy.setHeightForWidth(true);
+        button->setSizePolicy(buttonPolicy);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
         m_answers[i] = button;
@@ -158,9 +156,16 @@ int QuestionPanel::heightForWidth(int width) const
     const int shown = m_question ? std::min(static_cast<int>(m_question->answers.size()), MostShown) : 0;
     const int columns = ColumnsFor(width);
     const int rows = (shown + columns - 1) / columns;
+    const int columnWidth = (width - (columns - 1) * Spacing) / columns;
+    int answersHeight = std::max(0, rows - 1) * Spacing;
+    for (int row = 0; row < rows; ++row) {
+        int rowHeight = 0;
+        for (int i = row * columns; i < std::min(shown, (row + 1) * columns); ++i)
+            rowHeight = std::max(rowHeight, m_answers[i]->heightForWidth(columnWidth));
+        answersHeight += rowHeight;
+    }
     const QMargins margins = layout()->contentsMargins();
-    int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing +
-                 rows * m_answers[0]->sizeHint().height() + std::max(0, rows - 1) * Spacing;
+    int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing + answersHeight;
     if (!m_feedback->isHidden())
         height += Spacing + m_feedback->heightForWidth(width);
     return height;

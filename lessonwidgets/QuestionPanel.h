@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "LessonLimits.h"
 
 #include <QWidget>
 #include <array>
@@ -10,7 +11,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-// A step's question on the lesson bar: the answers as buttons (or keys 1 to 4); choosing one
+// A step's question on the lesson bar: the answers as buttons (or keys 1, 2, ...); choosing one
 // marks it right or wrong and shows its feedback.
 class QuestionPanel : public QWidget {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-    static constexpr int MostShown = 4;
+    static constexpr int MostShown = MostAnswers;
     QPushButton *AnswerButton(int index) const { return m_answers[index]; }
     QString FeedbackText() const;
 

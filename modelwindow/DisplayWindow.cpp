@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QOpenGLContext>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -257,6 +259,7 @@ void DisplayWindow::ChooseParts(const std::vector<int> &parts)
 void DisplayWindow::ShowSelection()
 {
     const PartTable parts = m_scene->Parts();
+    m_tableShown = parts.parts.data();
     const PartText *selected = parts.ByMark(m_pointing.Selected());
     // Made at the first choice: a window nobody clicks into holds what it always held.
     if (!m_strip && selected)
@@ -276,6 +279,22 @@ void DisplayWindow::SelectPart(int mark)
     m_pointing.Select(mark);
     ShowSelection();
     DrawOnce();
+}
+
+void DisplayWindow::FollowPartsTable()
+{
+    const PartTable parts = m_scene->Parts();
+    if (parts.parts.data() == m_tableShown)
+        return;
+    const std::vector<int> chosen = m_pointing.Chosen();
+    std::vector<int> drawn;
+    std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(drawn), [&](int mark) { return parts.ByMark(mark); });
+    // A click waiting for its frame stays as it is, unless the choice changes.
+    if (drawn != chosen) {
+        m_pointing.Choose(drawn);
+        DrawOnce();
+    }
+    ShowSelection();
 }
 
 QString DisplayWindow::AccessibleTitle() const
@@ -337,6 +356,12 @@ void DisplayWindow::keyPressEvent(QKeyEvent *event)
         m_pointing.ClearSelection();
         ShowSelection();
         DrawOnce();
+        return;
+    }
+    // Held down, Space still toggles once.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_environment.playPause) {
+        if (!event->isAutoRepeat())
+            m_environment.playPause();
         return;
     }
     if (event->key() == Qt::Key_Alt && TraitsOf(m_kind).hasAltKeyHandler && m_environment.bringMainWindowToFront)

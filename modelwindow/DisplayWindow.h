@@ -24,6 +24,7 @@ class ModelScene;
 class DisplayWindow;
 class PartInfoStrip;
 class PictureMenu;
+struct PartText;
 
 // What a model window needs from the program around it.
 struct DisplayEnvironment {
@@ -35,6 +36,8 @@ struct DisplayEnvironment {
     std::function<void()> bringMainWindowToFront;  // Alt in the tube window
     std::function<ColourScheme()> colourScheme;    // the background's; normal when not given
     TextureEnvironment textures;
+    // Space in the window: plays or pauses the model's own motion, where it has one.
+    std::function<void()> playPause;
     // "Record Video..." in the picture menu, when the program offers it.
     std::function<void(DisplayWindow &window)> recordVideo;
 };
@@ -72,9 +75,8 @@ public:
     // The context menu's commands (Save, Copy, Save at 2x and 4x, Record Video); made at first use.
     PictureMenu &Pictures();
 
-    // The part a click chose, by its mark, or PartMarks::Unmarked; and the part under the pointer.
+    // The part a click chose, by its mark, or PartMarks::Unmarked.
     int SelectedPart() const { return m_pointing.Selected(); }
-    int HoveredPart() const { return m_pointing.Hovered(); }
     // Parts chosen for the user, by their marks, highlighted with the first one's explanation
     // shown; and those chosen now, the selected one first.
     void ChooseParts(const std::vector<int> &parts);
@@ -83,6 +85,9 @@ public:
     PartInfoStrip *InfoStrip() const { return m_strip; }
     // Chooses a part as a click on it would, or none with PartMarks::Unmarked.
     void SelectPart(int mark);
+    // Once the scene draws other parts (another tube), the chosen parts it no longer draws are
+    // let go, and the strip explains the selected one as the new table does.
+    void FollowPartsTable();
 
     QString AccessibleTitle() const override;
     // Assistive technology is told when it changes.
@@ -139,6 +144,7 @@ private:
     PartPointing m_pointing;
     ViewPose m_pickedPose;  // at the last pick
     PartInfoStrip *m_strip = nullptr;
+    const PartText *m_tableShown = nullptr;  // the parts table the selection was last shown from
     int m_announcedPart = PartMarks::Unmarked;  // the selection PartSelected last told
     QString m_description;
 };

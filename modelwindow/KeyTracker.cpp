@@ -1,10 +1,13 @@
 #include "KeyTracker.h"
 
-#include <QGuiApplication>
+#include "TextInput.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
-KeyTracker::KeyTracker(QObject *parent) : QObject(parent)
+KeyTracker::KeyTracker(QWidget *window) : QObject(window), m_window(window)
 {
     qApp->installEventFilter(this);
 }
@@ -60,6 +63,15 @@ KeyTracker::Role KeyTracker::RoleOf(int key, bool keypad)
     }
 }
 
+bool KeyTracker::Navigates(const QObject *receiver) const
+{
+    // A key reaches the window's QWindow before its widget; only the widget tells where it goes.
+    // A key a text input let pass on to its parents is still typed.
+    const auto *widget = qobject_cast<const QWidget *>(receiver);
+    return widget && widget->window() == m_window && !TakesTyping(widget) &&
+           !TakesTyping(QApplication::focusWidget());
+}
+
 bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -76,9 +88,10 @@ bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
             const quint64 physical = keyEvent->nativeScanCode() != 0
                                          ? (quint64{1} << 40) | keyEvent->nativeScanCode()
                                          : (quint64{keypad} << 32) | static_cast<quint32>(keyEvent->key());
+            // A release counts wherever it happens: the focus may have moved since the press.
             if (type == QEvent::KeyRelease) {
                 m_held.remove(physical);
-            } else {
+            } else if (Navigates(watched)) {
                 const Role role = RoleOf(keyEvent->key(), keypad);
                 const bool pageKey = role == Role::PageUp || role == Role::PageDown;
                 if (role != Role::None && (m_pageKeysRoll || !pageKey)) {

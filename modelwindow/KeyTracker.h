@@ -6,13 +6,17 @@
 #include <QList>
 #include <QObject>
 
-// Which keys are down right now, whatever widget of the program has the focus. It forgets every
-// key when the program loses the focus, since it cannot see a release that happens elsewhere.
+class QWidget;
+
+// Which keys are down right now in the main window, whichever of its widgets has the focus. Keys
+// typed into a text input are its text, and a dialog's keys are the dialog's: neither moves the
+// model. It forgets every key when the program loses the focus, since it cannot see a release
+// that happens elsewhere.
 class KeyTracker : public QObject {
     Q_OBJECT
 public:
-    // Watches every key event the application delivers.
-    explicit KeyTracker(QObject *parent = nullptr);
+    // Watches every key event the application delivers; presses count in window alone.
+    explicit KeyTracker(QWidget *window);
     ~KeyTracker() override;
 
     // None while Ctrl is held: the program's own shortcuts (Ctrl+S, Ctrl+Page Up...) must not
@@ -33,10 +37,12 @@ protected:
 private:
     enum class Role { None, K, I, J, L, D, A, W, S, Q, E, MinusMain, MinusKeypad, PlusMain, PlusKeypad, PageUp, PageDown, R, Ctrl };
     static Role RoleOf(int key, bool keypad);
+    bool Navigates(const QObject *receiver) const;
     static HeldKeys KeysOf(const QList<Role> &roles);
 
     // Keyed by the physical key, so a release still matches its press when a modifier
     // changed the key's meaning in between.
+    QWidget *m_window;
     QHash<quint64, Role> m_held;
     QList<Role> m_pressedSinceFrame;  // never Ctrl, nor a key pressed with Ctrl
     bool m_pageKeysRoll = true;

@@ -9,6 +9,7 @@
 #include "TubeControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -46,6 +47,17 @@ void BeamOptionsPage::BuildBeamOptionsPage(QWidget *page, PanelTranslations &tex
     AblenkungSpeedTrack = Named("AblenkungSpeedTrack", PlaceTrack(box, 51, 283, 128, 32, AutoIntervalRange.minimum, AutoIntervalRange.maximum, 100, 50));
     auto *label13 = texts.SizedCaption(PlaceLabel<QLabel>(box, 5, 321, QString()), QT_TR_NOOP("Step"));
     AutoAblenkungStep = Named("AutoAblenkungStep", Place<SpinEdit>(box, 51, 321, 126, 22, AutoStepRange.minimum, AutoStepRange.maximum, 1));
+    // The sweep's time, in the row the automatic deflection's controls leave free above the colours.
+    SweepPauseBtn = texts.Captioned(Place<QPushButton>(box, 5, 344, 48, 22), QT_TR_NOOP("Pause"));
+    SweepPauseBtn->setCheckable(true);
+    SweepStepBtn = texts.Captioned(Place<QPushButton>(box, 55, 344, 80, 22), QT_TR_NOOP("Single Step"));
+    SweepSpeedBox = Place<QComboBox>(box, 137, 344, 50, 22);
+    // In the order of SlowMotion; numbers read alike in every language.
+    SweepSpeedBox->addItems({QStringLiteral("1x"), QStringLiteral("1/4"), QStringLiteral("1/10")});
+    texts.KeepTranslated([this] {
+        SweepPauseBtn->setToolTip(tr("Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)"));
+        SweepStepBtn->setToolTip(tr("Pauses and moves the automatic deflection by one tick"));
+    });
     ColorElectronsCheck = Named("ColorElectronsCheck", texts.Captioned(Place<QCheckBox>(box, 5, 367, 182, 17), QT_TR_NOOP("Change Color of Electron Beams")));
     ColorTrackR = Named("ColorTrackR", Place<ColorTrackBar>(box, 16, 386, 161, 24, QColor(255, 0, 0), 100));
     ColorTrackG = Named("ColorTrackG", Place<ColorTrackBar>(box, 16, 416, 161, 24, QColor(0, 255, 0), 100));
@@ -62,6 +74,7 @@ void BeamOptionsPage::BuildBeamOptionsPage(QWidget *page, PanelTranslations &tex
     texts.AccessibleName(verticalTrack, QT_TR_NOOP("Vertical Deflection"));
     texts.AccessibleName(AblenkungSpeedTrack, QT_TR_NOOP("Interval"));
     texts.AccessibleName(AutoAblenkungStep, QT_TR_NOOP("Step"));
+    texts.AccessibleName(SweepSpeedBox, QT_TR_NOOP("Slow Motion"));
     texts.AccessibleName(TubeLightProgress, QT_TR_NOOP("Beam Progress"));
     texts.AccessibleName(ColorTrackR, QT_TR_NOOP("Red beam brightness"));
     texts.AccessibleName(ColorTrackG, QT_TR_NOOP("Green beam brightness"));
@@ -86,4 +99,9 @@ void BeamOptionsPage::ReadBeamOptions(TubeOptions &options) const
     options.colorR = ColorTrackR->Position();
     options.colorG = ColorTrackG->Position();
     options.colorB = ColorTrackB->Position();
+}
+
+ModelTime BeamOptionsPage::ReadSweepTime() const
+{
+    return {!SweepPauseBtn->isChecked(), static_cast<SlowMotion>(SweepSpeedBox->currentIndex())};
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ModelTime.h"
 #include "TubeOptions.h"
 
 #include <QCoreApplication>
 
 class ColorTrackBar;
 class QCheckBox;
+class QComboBox;
 class PanelTranslations;
 class QLabel;
 class QPushButton;
@@ -15,8 +17,9 @@ class QWidget;
 class RadioGroup;
 class SpinEdit;
 
-// "Beam Options": the tube's power, its beam deflected by hand or automatically, the beams'
-// colours and how far they have got, in a box that scrolls.
+// "Beam Options": the tube's power, its beam deflected by hand or automatically (with the sweep's
+// time: paused, one tick at a time, slowed), the beams' colours and how far they have got, in a
+// box that scrolls.
 class BeamOptionsPage {
     Q_DECLARE_TR_FUNCTIONS(TSettingsForm)
 public:
@@ -30,6 +33,9 @@ public:
     QPushButton *AutoAblenkung = nullptr;
     QSlider *AblenkungSpeedTrack = nullptr;
     SpinEdit *AutoAblenkungStep = nullptr;
+    QPushButton *SweepPauseBtn = nullptr;  // down while the sweep is paused
+    QPushButton *SweepStepBtn = nullptr;
+    QComboBox *SweepSpeedBox = nullptr;    // 1x, 1/4, 1/10
     QCheckBox *ColorElectronsCheck = nullptr;
     ColorTrackBar *ColorTrackR = nullptr;
     ColorTrackBar *ColorTrackG = nullptr;
@@ -42,4 +48,5 @@ protected:
     // The power button's caption says what pressing it does.
     void ShowPowerState();
     void ReadBeamOptions(TubeOptions &options) const;
+    ModelTime ReadSweepTime() const;
 };

@@ -1,11 +1,9 @@
 #include "RecordVideoDialog.h"
 
 #include "FileToWrite.h"
-#include "PictureFile.h"
 #include "PlainMessage.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -14,19 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QStandardPaths>
-
-namespace {
-
-QString VideosFolder()
-{
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    return !videos.isEmpty() && QFileInfo(videos).isDir() ? videos : QDir::homePath();
-}
-
-} // namespace
 
 RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFile, std::optional<AnimationOffer> offer)
     : QDialog(parent), m_file(new QLineEdit(proposedFile)), m_seconds(new QDoubleSpinBox),
@@ -100,58 +86,4 @@ void RecordVideoDialog::accept()
     // Agreed to now; a file that appears there while recording is not replaced.
     m_replace = QFileInfo(target).exists() || QFileInfo(target).isSymLink();
     QDialog::accept();
-}
-
-void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
-                              const std::string &dataFolder, QString &folder)
-{
-    const QString picture = ProposedPictureName(request.kind, QDateTime::currentDateTime(), 1);
-    if (folder.isEmpty())
-        folder = VideosFolder();
-    const QString proposed = QDir(folder).filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
-    RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offer);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    request.output = QDir::fromNativeSeparators(dialog.FileName());
-    request.replaceExisting = dialog.ReplacesFile();
-    request.format = *VideoFormatFor(request.output);
-    request.motion.frames = FrameCount(dialog.Seconds(), request.motion.fps);
-    request.motion.turn = dialog.Turn();
-    if (dialog.Animate())
-        request.motion.animate = offer->animation;
-    const QString title = RecordVideoDialog::tr("Record Video");
-    if (const QString problem = VideoSizeProblem(request.format, request.size); !problem.isEmpty()) {
-        ShowPlainMessage(parent, QMessageBox::Warning, title,
-                         RecordVideoDialog::tr("The window is too large for this kind of video:\n%1").arg(problem));
-        return;
-    }
-
-    VideoJob steps;
-    steps.format = request.format;
-    steps.frames = request.motion.frames;
-    QProgressDialog progress(RecordVideoDialog::tr("Recording %1...")
-                                 .arg(QFileInfo(request.output).fileName()),
-                             RecordVideoDialog::tr("Cancel"), 0, RecordingSteps(steps),
-                             parent);
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    const VideoOutcome outcome = RecordVideo(request, dataFolder, [&progress](int done, int) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
-    progress.reset();
-    switch (outcome.status) {
-    case VideoOutcome::Status::Written:
-        folder = QFileInfo(request.output).absolutePath();
-        return;
-    case VideoOutcome::Status::Cancelled:
-        ShowPlainMessage(parent, QMessageBox::Information, title,
-                         RecordVideoDialog::tr("The recording was cancelled; no file was written."));
-        return;
-    case VideoOutcome::Status::Failed: break;
-    }
-    ShowPlainMessage(parent, QMessageBox::Warning, title,
-                     RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
-                         .arg(QDir::toNativeSeparators(request.output), outcome.reason));
 }

@@ -42,9 +42,3 @@ private:
     QString m_confirmed;  // the name the file dialog chose, which it asked about already
     bool m_replace = false;
 };
-
-// The whole "Record Video..." command for a model in the state the request holds: the dialog,
-// then the recording with a progress dialog that can cancel it, then why it failed, if it did.
-// folder is where the last video went, proposed again for the next one.
-void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
-                              const std::string &dataFolder, QString &folder);

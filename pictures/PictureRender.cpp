@@ -38,21 +38,6 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     return picture;
 }
 
-int PickPicturePart(PictureTarget &target, ModelScene &scene, const PictureRequest &request, QPoint pixel)
-{
-    target.MakeCurrent();
-    SetBaseGlState(request.colours);
-    const float windowScale = scene.PixelScale();
-    scene.SetPixelScale(request.pixelScale);
-    // The state a running frame starts from, as for the picture.
-    PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
-    scene.DrawScene();
-    PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
-    const int part = PickPart(scene, request.kind, request.pose, pixel.x(), request.size.height() - 1 - pixel.y());
-    scene.SetPixelScale(windowScale);
-    return part;
-}
-
 void DrawHighlightedFrame(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
                           const std::vector<int> &highlighted)
 {

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QSize>
-#include <QPoint>
 #include <QString>
 #include <string>
 #include <vector>
@@ -34,10 +33,6 @@ float PixelScaleForSize(DisplayKind kind, QSize size);
 // context's. The scene's pixel scale is restored afterwards. Throws std::runtime_error when the
 // picture cannot be read.
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
-
-// The mark of the part that picture draws at a pixel (device pixels, top row 0), or
-// PartMarks::Unmarked; drawn the same way, into the target.
-int PickPicturePart(PictureTarget &target, ModelScene &scene, const PictureRequest &request, QPoint pixel);
 
 // The frame's own drawing with the highlight: an id pass of the whole frame, the frame, then
 // the highlighted parts tinted and outlined over it. The projection must be set up.

@@ -1,5 +1,7 @@
 #include "Preferences.h"
 
+#include "SettingsFormat.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -17,6 +19,7 @@ void SetProgramNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Veloran"));
     QCoreApplication::setApplicationName(QStringLiteral("Veloran"));
+    QSettings::setDefaultFormat(ProgramSettingsFormat());
 }
 
 Preferences ReadPreferences(const QSettings &settings)
@@ -29,11 +32,12 @@ Preferences ReadPreferences(const QSettings &settings)
     return preferences;
 }
 
-void WritePreferences(QSettings &settings, const Preferences &preferences)
+bool WritePreferences(QSettings &settings, const Preferences &preferences)
 {
     settings.setValue(ColoursKey, NameOf(preferences.colours));
     settings.setValue(LanguageKey, preferences.language);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 std::optional<ColourScheme> ColourSchemeNamed(const QString &name)

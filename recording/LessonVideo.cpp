@@ -2,10 +2,10 @@
 
 #include "CameraMove.h"
 #include "PictureRender.h"
-#include "WordsBand.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 QSize LessonPictureSize(const LessonVideoRequest &request)
 {
@@ -81,33 +81,65 @@ Shot LessonTimeline::At(int frame)
     return shot;
 }
 
-VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &dataFolder,
-                          const RecordingProgress &progress)
+namespace {
+
+// The band of the step the frames show now. The one before is let go before the next is drawn,
+// so that one band at a time lives however many steps a lesson has.
+class CurrentBand {
+public:
+    explicit CurrentBand(std::function<QImage(int step)> draw) : m_draw(std::move(draw)) {}
+
+    const QImage &Of(int step)
+    {
+        if (step != m_step) {
+            m_band = QImage();
+            m_band = m_draw(step);
+            m_step = step;
+        }
+        return m_band;
+    }
+
+private:
+    std::function<QImage(int step)> m_draw;
+    int m_step = -1;
+    QImage m_band;
+};
+
+} // namespace
+
+ShotRecording LessonShots(const LessonVideoRequest &request, const BandDrawing &drawBand)
 {
+    const ColourScheme colours = request.colours.value_or(ColourScheme::Normal);
     LessonVideoRequest coloured = request;
     for (StepState &step : coloured.steps)
-        SetColourScheme(step.controls, request.colours.value_or(ColourScheme::Normal));
-    LessonTimeline timeline(coloured);
+        SetColourScheme(step.controls, colours);
+    const auto timeline = std::make_shared<LessonTimeline>(coloured);
     ShotRecording recording;
     for (const StepState &step : coloured.steps)
         if (std::find(recording.models.begin(), recording.models.end(), step.model) == recording.models.end())
             recording.models.push_back(step.model);
-    recording.shotAt = [&timeline](int frame) { return timeline.At(frame); };
+    recording.shotAt = [timeline](int frame) { return timeline->At(frame); };
     recording.size = request.size;
     recording.fps = request.fps;
-    recording.frames = timeline.Frames();
+    recording.frames = timeline->Frames();
     recording.output = request.output;
     recording.replaceExisting = request.replaceExisting;
     recording.format = request.format;
-    // Each step's band is drawn once, before the first frame.
-    std::vector<QImage> bands;
-    for (std::size_t i = 0; i < request.titles.size(); ++i) {
-        const StepWords words{request.titles[i].in(request.language), request.texts[i].in(request.language)};
-        bands.push_back(DrawWordsBand(words, request.size, ColourSchemeOf(coloured.steps[i].controls)));
-    }
-    if (!bands.empty()) {
+    if (!request.titles.empty()) {
+        const auto band = std::make_shared<CurrentBand>(
+            [titles = request.titles, texts = request.texts, language = request.language, size = request.size,
+             colours, drawBand](int step) {
+                const auto i = static_cast<std::size_t>(step);
+                return drawBand({titles[i].in(language), texts[i].in(language)}, size, colours);
+            });
         recording.bandHeight = WordsBandHeight(request.size);
-        recording.bandAt = [&timeline, &bands](int frame) { return bands[std::size_t(timeline.StepAt(frame))]; };
+        recording.bandAt = [timeline, band](int frame) { return band->Of(timeline->StepAt(frame)); };
     }
-    return RecordShots(recording, dataFolder, progress);
+    return recording;
+}
+
+VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &dataFolder,
+                          const RecordingProgress &progress)
+{
+    return RecordShots(LessonShots(request), dataFolder, progress);
 }

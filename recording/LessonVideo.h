@@ -3,7 +3,9 @@
 #include "Lesson.h"
 #include "Motion.h"
 #include "Recording.h"
+#include "WordsBand.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,6 +59,15 @@ private:
     int m_playing = -1;                   // the segment m_player belongs to
     std::optional<MotionPlayer> m_player;  // runs the sweep of the playing step
 };
+
+// How a step's band of words is drawn: DrawWordsBand, or something that watches it.
+using BandDrawing = std::function<QImage(const StepWords &words, QSize frame, ColourScheme colours)>;
+
+// What a lesson's video records: the timeline's shots and, when the request has words, below each
+// the band of the step it shows. A band is drawn when the frames reach its step and let go when
+// they leave it, so memory does not grow with the steps; a GIF, asking for every frame twice over,
+// draws each band twice.
+ShotRecording LessonShots(const LessonVideoRequest &request, const BandDrawing &drawBand = DrawWordsBand);
 
 // Fails with a reason when the steps' images cannot be loaded or the file cannot be written.
 VideoOutcome RecordLesson(const LessonVideoRequest &request, const std::string &dataFolder,

@@ -331,6 +331,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>Handout</source>
         <translation>Handzettel</translation>
     </message>
+    <message>
+        <source>Making the handout...</source>
+        <translation>Der Handzettel wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The handout could not be written to %1: %2</source>
+        <translation>Der Handzettel konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -1517,8 +1529,32 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Anodenspannung</translation>
     </message>
     <message>
+        <source>Your choice could not be remembered: the settings file could not be written. Is the disk full?</source>
+        <translation>Ihre Wahl konnte nicht gespeichert werden: Die Einstellungsdatei ließ sich nicht schreiben. Ist der Datenträger voll?</translation>
+    </message>
+    <message>
         <source>Anode Voltage in volts</source>
         <translation>Anodenspannung in Volt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Single Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Pauses and moves the automatic deflection by one tick</source>
+        <translation>Hält die automatische Ablenkung an und führt sie einen Takt weiter</translation>
+    </message>
+    <message>
+        <source>Slow Motion</source>
+        <translation>Zeitlupe</translation>
+    </message>
+    <message>
+        <source>Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)</source>
+        <translation>Hält die automatische Ablenkung an, solange gedrückt (Leertaste im Röhrenfenster, Strg+Leertaste überall)</translation>
     </message>
 </context>
 <context>

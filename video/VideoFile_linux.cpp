@@ -19,6 +19,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -316,7 +317,9 @@ Frame MakePalette(const VideoJob &job, const FrameSource &source, Steps &steps)
     Check(avfilter_graph_config(graph.get(), nullptr), "palette graph");
     FramePipeline pipeline([&](const QImage &picture, int number) {
         Frame frame = PaddedFrame(picture, job.size, number);
-        Check(av_buffersrc_add_frame(in, frame.get()), "palette");
+        // Counted into the palette now: a frame merely added would wait in the graph, and all of
+        // them together until the end.
+        Check(av_buffersrc_add_frame_flags(in, frame.get(), AV_BUFFERSRC_FLAG_PUSH), "palette");
     });
     for (int number = 0; number < job.frames; ++number) {
         pipeline.Push(FrameOf(source, job, number), number);
@@ -374,67 +377,119 @@ QString AlreadyThere(const QString &target)
     return QStringLiteral("%1 already exists and is left as it is").arg(QDir::toNativeSeparators(target));
 }
 
-// The video while it grows: hidden beside the target, made as any new file is (so the user's umask
-// applies), and removed unless it became the target.
+// Makes something under a new hidden name beside the target, `.NAME-XXXXXX.part`, through make,
+// which answers 0 or why not (an errno). Answers the name, or empty and the reason in error.
+QByteArray AtHiddenName(const QFileInfo &target, const std::function<int(const QByteArray &name)> &make, int &error)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        QString unique;
+        for (int i = 0; i < 6; ++i)
+            unique += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        const QByteArray name = QFile::encodeName(
+            target.absoluteDir().filePath(QStringLiteral(".%1-%2.part").arg(target.fileName(), unique)));
+        error = make(name);
+        if (error == 0)
+            return name;
+    }
+    return {};
+}
+
+// The video while it grows, in the target's folder, made as any new file is (so the user's umask
+// applies). Where the file system can, it has no name until it becomes the target, so that not
+// even a killed recording leaves anything behind; elsewhere it has a hidden name, removed unless
+// it became the target.
 class PartialFile {
 public:
     explicit PartialFile(const QFileInfo &target)
     {
-        static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        int error = EEXIST;
-        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            QString unique;
-            for (int i = 0; i < 6; ++i)
-                unique += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-            const QString name =
-                target.absoluteDir().filePath(QStringLiteral(".%1-%2.part").arg(target.fileName(), unique));
-            const QByteArray encoded = QFile::encodeName(name);
-            const int file = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (file >= 0) {
-                ::close(file);
-                m_name = name;
-                m_encoded = encoded;
+        const QByteArray folder = QFile::encodeName(target.absolutePath());
+        m_unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_unnamed >= 0) {
+            // FFmpeg opens it again by this name, which a system without /proc lacks.
+            m_name = QStringLiteral("/proc/self/fd/%1").arg(m_unnamed);
+            if (::access(QFile::encodeName(m_name).constData(), F_OK) == 0)
                 return;
-            }
-            error = errno;
+            ::close(m_unnamed);
+            m_unnamed = -1;
         }
-        m_error = QString::fromLocal8Bit(std::strerror(error));
+        int error = 0;
+        m_hidden = AtHiddenName(
+            target,
+            [](const QByteArray &name) {
+                const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (file < 0)
+                    return errno;
+                ::close(file);
+                return 0;
+            },
+            error);
+        if (m_hidden.isEmpty())
+            m_error = QString::fromLocal8Bit(std::strerror(error));
+        m_name = QFile::decodeName(m_hidden);
     }
     ~PartialFile()
     {
-        if (!m_encoded.isEmpty())
-            ::unlink(m_encoded.constData());
+        if (!m_hidden.isEmpty())
+            ::unlink(m_hidden.constData());
+        if (m_unnamed >= 0)
+            ::close(m_unnamed);
     }
     PartialFile(const PartialFile &) = delete;
     PartialFile &operator=(const PartialFile &) = delete;
 
-    bool IsOpen() const { return !m_encoded.isEmpty(); }
+    bool IsOpen() const { return m_unnamed >= 0 || !m_hidden.isEmpty(); }
     const QString &Error() const { return m_error; }
+    // Where FFmpeg writes it.
     const QString &Name() const { return m_name; }
 
-    // Renames it to the target; unless told to replace, never over a file that is there. Empty,
+    // Gives it the target's name; unless told to replace, never over a file that is there. Empty,
     // or why not.
-    QString BecomeTarget(const QString &target, bool replace)
+    QString BecomeTarget(const QFileInfo &target, bool replace)
     {
-        const QByteArray to = QFile::encodeName(target);
-        int renamed = ::renameat2(AT_FDCWD, m_encoded.constData(), AT_FDCWD, to.constData(),
+        const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+        if (m_unnamed >= 0) {
+            // A link never replaces: a file to be replaced is renamed over from a hidden name.
+            const QByteArray unnamed = QFile::encodeName(m_name);
+            const auto link = [&unnamed](const QByteArray &name) {
+                return ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
+                           ? 0
+                           : errno;
+            };
+            int error = link(to);
+            if (error == 0)
+                return {};
+            if (error != EEXIST || !replace)
+                return Why(target, error);
+            m_hidden = AtHiddenName(target, link, error);
+            if (m_hidden.isEmpty())
+                return Why(target, error);
+        }
+        int renamed = ::renameat2(AT_FDCWD, m_hidden.constData(), AT_FDCWD, to.constData(),
                                   replace ? 0u : unsigned(RENAME_NOREPLACE));
         // A file system (or kernel) that cannot refuse to replace: the nearest check there is.
         if (renamed != 0 && (errno == EINVAL || errno == ENOSYS) && !replace) {
-            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            if (QFileInfo::exists(target.absoluteFilePath()) || QFileInfo(target.absoluteFilePath()).isSymLink())
                 errno = EEXIST;
             else
-                renamed = ::rename(m_encoded.constData(), to.constData());
+                renamed = ::rename(m_hidden.constData(), to.constData());
         }
         if (renamed != 0)
-            return errno == EEXIST ? AlreadyThere(target) : QString::fromLocal8Bit(std::strerror(errno));
-        m_encoded.clear();
+            return Why(target, errno);
+        m_hidden.clear();
         return {};
     }
 
 private:
+    static QString Why(const QFileInfo &target, int error)
+    {
+        return error == EEXIST ? AlreadyThere(target.absoluteFilePath()) : QString::fromLocal8Bit(std::strerror(error));
+    }
+
+    int m_unnamed = -1;   // the file without a name, or -1
+    QByteArray m_hidden;  // its hidden name while it has one
     QString m_name;
-    QByteArray m_encoded;
     QString m_error;
 };
 
@@ -502,7 +557,7 @@ VideoOutcome WriteVideo(const VideoJob &job, const FrameSource &source, const Re
         outcome.reason = QString::fromLocal8Bit(error.what());
         return outcome;
     }
-    if (const QString failure = partial.BecomeTarget(target.absoluteFilePath(), job.replaceExisting);
+    if (const QString failure = partial.BecomeTarget(target, job.replaceExisting);
         !failure.isEmpty()) {
         outcome.reason = failure;
         return outcome;

@@ -4,7 +4,8 @@
 # hours, so CI never builds it: when the cache has no complete build with build-qt.sh's switches,
 # the prebuilt one in ../shared/windows/ (VELORAN_WINDOWS_PREBUILT; pack-qt.sh makes it) is
 # unpacked into the cache, once its files match SHA256SUMS and the switches it lists are
-# build-qt.sh's. Otherwise the checks are skipped, with one line saying why.
+# build-qt.sh's. With no prebuilt Qt either, the checks are skipped, with one line saying why; a
+# prebuilt Qt that is there but does not verify fails them.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -52,13 +53,9 @@ list="$prebuilt/configure-switches.txt"
 sums="$prebuilt/SHA256SUMS"
 licenses=("$prebuilt"/qt6-base-6.4.2*-licenses.tar.xz)
 
-# Whether the prebuilt Qt is there, matches its checksums and lists build-qt.sh's switches; if
-# not, sets why_not.
-prebuilt_usable() {
-  if [ ! -f "$qt_tarball" ]; then
-    why_not="no prebuilt Qt in $prebuilt"
-    return 1
-  fi
+# Whether the prebuilt Qt that is there matches its checksums and lists build-qt.sh's switches;
+# if not, sets why_not.
+prebuilt_verified() {
   if [ ${#licenses[@]} -ne 1 ] || [ ! -f "${licenses[0]}" ]; then
     why_not="not one licence tarball (qt6-base-6.4.2*-licenses.tar.xz) in $prebuilt"
     return 1
@@ -87,12 +84,19 @@ prebuilt_usable() {
   fi
 }
 
-# Unpacks the prebuilt Qt into the cache (called outside any condition, so that set -e holds).
-# Skips the checks when its tarballs hold other than they should.
 skip() {
   echo "Windows checks skipped: $*; run packaging/windows/build-qt.sh once to enable them."
   exit 0
 }
+# A prebuilt Qt that does not verify is never skipped over: it may be damaged, or
+# build-qt.sh's switches changed since it was made.
+fail() {
+  echo "Windows checks failed: $*; make the files in $prebuilt again (docs/windows.md)." >&2
+  exit 1
+}
+
+# Unpacks the prebuilt Qt into the cache (called outside any condition, so that set -e holds).
+# Fails when its tarballs hold other than they should.
 unpack_prebuilt() {
   veloran_install_missing "${VELORAN_WINDOWS_PACKAGES[@]}"
   echo "Unpacking the prebuilt Qt for Windows from $prebuilt into $cache"
@@ -112,7 +116,7 @@ unpack_prebuilt() {
     local found
     found="$(ls -A "$staging" | head -5 | paste -sd ' ')"
     rm -rf "$staging"
-    skip "$(basename "$qt_tarball") holds other than $(basename "$windows_qt")/ with its marker file ($found)"
+    fail "$(basename "$qt_tarball") holds other than $(basename "$windows_qt")/ with its marker file ($found)"
   fi
   # build.sh takes Qt's licence texts from the source folder beside the install folder; a source
   # already there (from build-qt.sh) has them.
@@ -124,7 +128,7 @@ unpack_prebuilt() {
     local unpacked=("$staging"/licenses/*)
     if [ ${#unpacked[@]} -ne 1 ] || [ ! -f "${unpacked[0]}/LICENSES/LGPL-3.0-only.txt" ]; then
       rm -rf "$staging"
-      skip "$(basename "${licenses[0]}") holds other than one qt6-base-6.4.2* folder with LICENSES/"
+      fail "$(basename "${licenses[0]}") holds other than one qt6-base-6.4.2* folder with LICENSES/"
     fi
     [ -n "$source_dir" ] && rm -rf "$source_dir"
     mv -T "${unpacked[0]}" "$cache/$(basename "${unpacked[0]}")"
@@ -138,8 +142,9 @@ unpack_prebuilt() {
 }
 
 if ! cached_qt_usable; then
+  [ -f "$qt_tarball" ] || skip "$why_not, and no prebuilt Qt in $prebuilt"
   cached_why_not="$why_not"
-  prebuilt_usable || skip "$cached_why_not, and $why_not"
+  prebuilt_verified || fail "$cached_why_not, and the prebuilt Qt does not verify: $why_not"
   unpack_prebuilt
 fi
 "$here/build.sh"

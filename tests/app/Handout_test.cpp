@@ -1,5 +1,6 @@
 // --render-lesson FILE --output FILE.pdf: the handout as poppler reads it back.
 #include "DisplayKind.h"
+#include "FileSizeLimit.h"
 #include "LessonFile.h"
 #include "ProgramRun.h"
 #include "StepText.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,4 +274,45 @@ TEST_F(HandoutTest, FailsWithTheReasonAndLeavesNothing)
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before)
             << c.arguments.join(' ').toStdString();
     }
+}
+
+// A disk that fills before the PDF is written (no room at all) or part way through it: the old
+// handout stays as it was, or none is left where there was none.
+TEST_F(HandoutTest, ADiskThatCannotHoldTheHandoutExitsWithTheReasonAndKeepsTheOldOne)
+{
+    const QString lesson = Write(QuestionLesson);
+    const QString pdf = folder.filePath("h.pdf");
+    const QByteArray old = "last term's handout";
+    struct Case {
+        const char *what;
+        rlim_t room;
+        bool oldHandout;
+    };
+    const Case cases[] = {
+        {"no room", 0, true},
+        {"room for part of it", 30 * 1024, true},
+        {"room for part of it, no handout before", 30 * 1024, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pdf);
+        if (c.oldHandout) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        CommandRun run;
+        {
+            FileSizeLimit full(c.room);  // the program started now inherits it
+            run = Veloran({"--render-lesson", lesson, "--output", pdf});
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0).toStdString(),
+                  QStringLiteral("veloran: cannot write %1: %2").arg(pdf, qt_error_string(EFBIG)).toStdString());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QFile file(pdf);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), c.oldHandout ? old : QByteArray());
+    }
+    EXPECT_GT(QFileInfo(Handout(lesson)).size(), 30 * 1024) << "so that it is cut off part way";
 }

@@ -1,6 +1,7 @@
 // Making a lesson from the program's own views, saving it and playing it back.
 #include "LessonFixture.h"
 
+#include "FileSizeLimit.h"
 #include "ProgramRun.h"
 
 #include "BraunForm.h"
@@ -12,14 +13,18 @@
 #include "ProgramRun.h"
 #include "WhenModal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -66,17 +71,17 @@ TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
             const QString name = QString::fromLatin1(control.name);
             if (name == "BraunBtn" || name == "TVBtn" || name == "AutoAblenkung")
                 continue;  // the sweep would move the tracks while they are read
-            const int before = control.read(PanelControlState(*form));
+            const int before = control.read(form->ShownControls());
             const int value = OtherValue(control, before);
             SetPanelControl(PanelControl(*form, kind, control.name), value);
-            EXPECT_EQ(control.read(PanelControlState(*form)), value) << control.name;
+            EXPECT_EQ(control.read(form->ShownControls()), value) << control.name;
         }
         Click(form->viewPerspective);
         DisplayWindow *window = form->RenderSlot().Holder();
         ASSERT_NE(window, nullptr);
         window->Pose() = {12.5f, 350, -3, 0.25f, -1, -20, 1.75f};
         bar().AddStepButton->click();
-        taken.push_back(PanelControlState(*form));
+        taken.push_back(form->ShownControls());
         poses.push_back(window->Pose());
         Click(form->viewOrtho);
     }
@@ -106,7 +111,7 @@ TEST_F(LessonTest, StepsMadeFromThePanelComeBackExactlyAfterSaving)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->Kind(), kind);
         EXPECT_TRUE(form->viewPerspective->isChecked());
-        const ControlState shown = PanelControlState(*form);
+        const ControlState shown = form->ShownControls();
         for (const NamedControl &control : ControlsOf(kind))
             EXPECT_EQ(control.read(shown), control.read(taken[step])) << control.name;
         // The camera is on its way; a move always ends at its pose.
@@ -302,4 +307,77 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
     bar().HandoutButton->click();
     EXPECT_EQ(refusals.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(chosenFile));
+}
+
+// Twenty steps, so that the handout takes long enough to be watched and cancelled.
+QByteArray TwentyPlasmaSteps()
+{
+    QByteArray steps;
+    for (int i = 1; i <= 20; ++i)
+        steps += (i > 1 ? "," : "") + QByteArray(R"({"title": "Step )") + QByteArray::number(i) +
+                 R"(", "text": "Cells", "model": "plasma", "seconds": 0})";
+    return R"({"format": "veloran-lesson", "version": 1, "title": "Twenty", "steps": [)" + steps + "]}";
+}
+
+TEST_F(LessonTest, AHandoutShowsItsProgressAndCancelLeavesNoFile)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(TwentyPlasmaSteps())));
+    Settle();
+    chosenFile = folder.filePath("handout.pdf");
+    QString label;
+    double steps = 0;
+    // The poll that finds the dialog is a timer: it runs only if events are handled meanwhile.
+    WhenModal<QProgressDialog>([&](QProgressDialog *dialog) {
+        // As assistive technology reads it.
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
+        for (int i = 0; box && i < box->childCount(); ++i) {
+            QAccessibleInterface *child = box->child(i);
+            if (child->role() == QAccessible::StaticText)
+                label = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
+                steps = child->valueInterface()->maximumValue().toDouble();
+        }
+        dialog->cancel();
+    });
+    bar().HandoutButton->click();
+    EXPECT_EQ(label.toStdString(), "Making the handout...");
+    EXPECT_EQ(steps, 20);
+    EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.veloran")});
+}
+
+TEST_F(LessonTest, AHandoutTheDiskCannotHoldSaysWhyAndKeepsTheOldOne)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
+    Settle();
+    const QString pdf = folder.filePath("handout.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last term's handout");
+    }
+    LessonDialogs dialogs = DefaultLessonDialogs(form.get());  // the message box the teacher sees
+    dialogs.askToSave = [](const QString &) { return QMessageBox::Discard; };
+    dialogs.chooseHandoutFile = [&pdf](const QString &) { return pdf; };
+    lessons().SetDialogs(dialogs);
+    QString message;
+    Qt::TextFormat format = Qt::RichText;
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
+        message = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    {
+        FileSizeLimit full(32 * 1024);
+        bar().HandoutButton->click();
+    }
+    EXPECT_EQ(message.toStdString(), QStringLiteral("The handout could not be written to %1: %2")
+                                         .arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG))
+                                         .toStdString());
+    EXPECT_EQ(format, Qt::PlainText);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("last term's handout"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("handout.pdf"), QStringLiteral("test.veloran")}));
 }

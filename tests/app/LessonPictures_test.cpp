@@ -1,4 +1,5 @@
 // --render-lesson: one picture a step, each the same as --render draws for the step's state.
+#include "FileSizeLimit.h"
 #include "LessonFile.h"
 #include "ModelStates.h"
 #include "PictureFile.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,4 +118,39 @@ TEST(LessonPictures, ErrorsExitAsRenderDoesAndWriteNothing)
     for (const Case &c : cases)
         ExpectFailure(c.arguments, c.status, c.mentions);
     EXPECT_FALSE(QFileInfo::exists(out)) << "no case may leave a folder or a picture";
+}
+
+// The pictures of an earlier run stay as they were when the disk cannot hold the new ones; each
+// is small enough to wait in Qt's buffer until its file closes.
+TEST(LessonPictures, ADiskThatCannotHoldThePicturesExitsWithTheReasonAndKeepsTheOldOnes)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const QString lesson = BuiltInLessonFiles().value(0);
+    const CommandRun first = Veloran({"--render-lesson", lesson, "--output-folder", out, "--size", "80x60"});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QStringList names = QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    ASSERT_FALSE(names.isEmpty());
+    std::vector<QByteArray> before;
+    for (const QString &name : names) {
+        QFile file(QDir(out).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.push_back(file.readAll());
+        ASSERT_LT(before.back().size(), 16 * 1024);
+    }
+
+    CommandRun full;
+    {
+        FileSizeLimit limit(64);  // the program started now inherits it
+        full = Veloran({"--render-lesson", lesson, "--output-folder", out, "--size", "96x72"});
+    }
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(full.err.contains(QStringLiteral("cannot write %1: %2").arg(QDir(out).filePath(names[0]), qt_error_string(EFBIG))))
+        << full.err.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), names);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        QFile file(QDir(out).filePath(names[int(i)]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before[i]) << names[int(i)].toStdString();
+    }
 }

@@ -153,6 +153,45 @@ TEST_F(PartsListTest, FollowsTheOpenModelTheTubeKindAndTheLanguage)
     EXPECT_FALSE(form->PartsBox->isVisibleTo(form->TabSheet4)) << "no model window, no list";
 }
 
+// The other tube draws other parts: a chosen part it lacks is let go, in the strip, the list and
+// the description alike, and one both tubes draw is explained as the shown tube has it.
+TEST_F(PartsListTest, AnotherTubeLetsGoOfTheChosenPartsItDoesNotDraw)
+{
+    const int mask = MarkOf(TubePart::ShadowMask);
+    const int plates = MarkOf(TubePart::DeflectionPlates);
+    Click(form->TVBtn);
+    Settle(200);
+    form->BraunForm->SelectPart(mask);
+    Settle(150);
+    ASSERT_EQ(StripHeard().value(0), "Shadow Mask");
+    Click(form->BraunBtn);
+    Settle(200);
+    EXPECT_TRUE(StripHeard().isEmpty()) << StripHeard().join('|').toStdString();
+    EXPECT_EQ(form->BraunForm->SelectedPart(), PartMarks::Unmarked);
+    EXPECT_TRUE(form->BraunForm->ChosenParts().empty());
+    EXPECT_FALSE(form->PartsBox->currentItem());
+    EXPECT_FALSE(DescriptionOnceIt([](const QString &d) { return !d.contains("Selected"); }).contains("Selected"));
+
+    // A lesson's highlight: the parts both tubes draw stay chosen.
+    Click(form->TVBtn);
+    Settle(200);
+    form->BraunForm->ChooseParts({plates, mask, MarkOf(TubePart::GlassBulb)});
+    Settle(150);
+    const QStringList colourTube = StripHeard();
+    ASSERT_EQ(colourTube.size(), 2);
+    Click(form->BraunBtn);
+    Settle(200);
+    EXPECT_EQ(form->BraunForm->ChosenParts(), (std::vector<int>{plates, MarkOf(TubePart::GlassBulb)}));
+    const PartTable braunTube = TubeParts(true);
+    const PartText *braunPlates = braunTube.ByMark(plates);
+    ASSERT_TRUE(braunPlates);
+    const std::string heard = StripHeard().join('|').toStdString();
+    EXPECT_EQ(heard, std::string(braunPlates->name) + "|" + braunPlates->explanation);
+    EXPECT_NE(heard, colourTube.join('|').toStdString());
+    ASSERT_TRUE(form->PartsBox->currentItem());
+    EXPECT_EQ(form->PartsBox->currentItem()->text(), braunPlates->name);
+}
+
 TEST_F(PartsListTest, TheDescriptionFollowsADraggedTrackWithinHalfASecond)
 {
     const QString before = DescriptionOnceIt([](const QString &d) { return !d.isEmpty(); });

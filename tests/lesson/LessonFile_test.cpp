@@ -1,15 +1,25 @@
 #include "LessonFile.h"
 
+#include "FileSizeLimit.h"
+#include "LargestLessons.h"
 #include "LessonLimits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <ostream>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -383,6 +393,86 @@ TEST(LessonFile, HighlightsNameTheStepsPartsAndMakeTheFileVersionTwo)
         EXPECT_EQ(ParseLesson(c.file, "h.veloran").error.toStdString(), c.error);
 }
 
+TEST(LessonFile, HighlightListsLongerThanTheModelHasPartsAreRefusedByTheirLength)
+{
+    const auto lesson = [](const char *model, const QByteArrayList &ids) {
+        return R"({"format": "veloran-lesson", "version": 2, "title": "T", "steps": [{"model": ")" + QByteArray(model) +
+               R"(", "highlight": [)" + ids.join(",") + "]}]}";
+    };
+    // As many different ids as a file can hold.
+    const std::vector<LargestLesson> largest = LargestLessons();
+    const auto mostIds = std::find_if(largest.begin(), largest.end(),
+                                      [](const LargestLesson &l) { return l.name == QStringLiteral("most-highlight-ids"); });
+    ASSERT_NE(mostIds, largest.end());
+    const QByteArrayList lcdParts{"\"light-source\"", "\"polarizer-rear\"", "\"electrode-rear\"", "\"liquid-crystal\"",
+                                  "\"crystal-molecules\"", "\"electrode-front\"", "\"colour-filter-red\"",
+                                  "\"colour-filter-green\"", "\"colour-filter-blue\"", "\"polarizer-front\"",
+                                  "\"light-unpolarized\"", "\"light-polarized\"", "\"light-turned\"",
+                                  "\"light-coloured\"", "\"light-leaving\""};
+    const struct {
+        QByteArray file;
+        std::string error;
+    } cases[] = {
+        {mostIds->bytes, QStringLiteral("h.veloran, step 1: \"highlight\" names %1 parts; the lcd has at most 15")
+                             .arg(mostIds->bytes.count("\",\"") + 1).toStdString()},
+        {lesson("tube", lcdParts), "h.veloran, step 1: \"highlight\" names 15 parts; the tube has at most 10"},
+        {lesson("lcd", lcdParts), ""},
+        {lesson("lcd", lcdParts + QByteArrayList{"\"anode\""}),
+         "h.veloran, step 1: \"highlight\" names 16 parts; the lcd has at most 15"},
+        {lesson("lcd", QByteArrayList{lcdParts.mid(1)} << "\"polarizer-front\""),
+         "h.veloran, step 1: \"highlight\" names \"polarizer-front\" twice"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ParseLesson(c.file, "h.veloran").error.toStdString(), c.error);
+}
+
+// What a step holds is the file's id as it was, however long; only the message shortens it.
+TEST(LessonFile, AnUnknownIdIsQuotedShortInTheRefusal)
+{
+    LessonStep step;
+    step.model = DisplayKind::Plasma;
+    step.highlight = {QString(1000, u'x')};
+    const QString error = ResolveStep(step).error;
+    EXPECT_TRUE(error.endsWith(QStringLiteral(", not \"%1...\"").arg(QString(57, u'x')))) << error.toStdString();
+}
+
+TEST(LessonFile, LanguageCodesAndTextsMustBeWhatTheyLookLike)
+{
+    const auto lesson = [](const QByteArray &title) {
+        return R"({"format": "veloran-lesson", "version": 1, "title": )" + title + R"(, "steps": [{"model": "lcd"}]})";
+    };
+    const struct {
+        QByteArray title;
+        const char *error;
+    } cases[] = {
+        {R"({"en\n": "sneaky", "en": "plain"})",
+         "t.veloran: \"title\" has the language \"en\n\"; languages are codes of two or three small letters such as en or de"},
+        {R"({"de": "x", "\nen": "y"})",
+         "t.veloran: \"title\" has the language \"\nen\"; languages are codes of two or three small letters such as en or de"},
+        {R"("A\ud800B")", "t.veloran: \"title\" in en has \\ud800 at character 2, half of a pair that is not there"},
+        {R"({"de": "\udc00 vorn"})", "t.veloran: \"title\" in de has \\udc00 at character 1, half of a pair that is not there"},
+        {R"({"de": "hinten \udbff"})", "t.veloran: \"title\" in de has \\udbff at character 8, half of a pair that is not there"},
+        {R"("\udcfa\ud83d")", "t.veloran: \"title\" in en has \\udcfa at character 1, half of a pair that is not there"},
+        {R"("\ud83d\udcfa TV")", ""},
+    };
+    for (const auto &c : cases) {
+        const LessonLoad load = ParseLesson(lesson(c.title), "t.veloran");
+        EXPECT_EQ(load.error.toStdString(), c.error);
+        if (load.error.isEmpty())
+            EXPECT_EQ(ParseLesson(LessonJson(load.lesson), "t.veloran").lesson, load.lesson);
+    }
+    // The same in every kind of text a file holds.
+    const QByteArray lone = R"("\ud800")";
+    EXPECT_EQ(ParseLesson(LessonWithSteps(R"({"model": "lcd", "text": )" + lone + "}"), "t.veloran").error.toStdString(),
+              "t.veloran, step 1: \"text\" in en has \\ud800 at character 1, half of a pair that is not there");
+    EXPECT_EQ(ParseLesson(WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true, "feedback": )" + lone +
+                                       R"(}, {"text": "b", "right": false}]})"),
+                          "t.veloran")
+                  .error.toStdString(),
+              "t.veloran, step 2: answer 1 of \"question\": \"feedback\" in en has \\ud800 at character 1, half of a pair "
+              "that is not there");
+}
+
 TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
 {
     const auto text = [](int characters) { return QByteArray(characters, 'w'); };
@@ -404,6 +494,14 @@ TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
          "long.veloran, step 2: \"title\" in de has 201 characters; a title has at most 200"},
         {lesson("T", R"({"model": "tube", "text": ")" + text(MostTextCharacters + 1) + R"("})"),
          "long.veloran, step 1: \"text\" in en has 20001 characters; a text has at most 20000"},
+        // Marks count by paragraph, and only in a step's words.
+        {lesson("T", R"({"model": "tube", "text": ")" + QByteArray("_a_ ").repeated(500) + "\\n \\n" +
+                         QByteArray("`a` ").repeated(500) + R"(", "title": ")" + QByteArray("*").repeated(200) + R"("})"),
+         ""},
+        {lesson("T", R"({"model": "tube"}, {"model": "tube", "text": {"en": "a", "de": ")" + QByteArray("*a* ").repeated(500) +
+                         R"x([a](b)"}})x"),
+         "long.veloran, step 2: \"text\" in de has 1001 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+         "a paragraph has at most 1000"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ParseLesson(c.file, QStringLiteral("long.veloran")).error.toStdString(), c.error);
@@ -432,10 +530,47 @@ TEST(LessonFile, LoadingNamesTheFileAndNeverReadsMoreThanTheLimit)
     big.close();
     EXPECT_EQ(LoadLessonFile(path).error,
               QStringLiteral("my lesson.veloran: the file has 52428800 bytes; a lesson file has at most 1048576 (1 MiB)"));
+}
 
-    // A device that never ends is cut off at the limit.
-    EXPECT_EQ(LoadLessonFile(QStringLiteral("/dev/zero")).error,
-              QStringLiteral("zero: the file has more than 1048576 bytes; a lesson file has at most that (1 MiB)"));
+// The load on a thread of its own, so that one that waits for good fails the test rather than
+// holding it; nothing when it has not ended within seconds.
+std::optional<QString> LoadErrorWithin(const QString &path, std::chrono::seconds seconds)
+{
+    auto error = std::make_shared<std::promise<QString>>();
+    std::future<QString> done = error->get_future();
+    std::thread([path, error] { error->set_value(LoadLessonFile(path).error); }).detach();
+    if (done.wait_for(seconds) != std::future_status::ready)
+        return std::nullopt;
+    return done.get();
+}
+
+TEST(LessonFile, OnlyRegularFilesAreReadAndNothingElseIsWaitedOn)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("pipe.veloran"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString terminal = folder.filePath(QStringLiteral("terminal.veloran"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/ptmx"), terminal));
+    const QString endless = folder.filePath(QStringLiteral("zeros.veloran"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString lesson = folder.filePath(QStringLiteral("linked.veloran"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(VELORAN_SOURCE_DATA_DIR "/../lessons/03-lcd-pixel.veloran"), lesson));
+
+    const struct {
+        QString path;
+        const char *error;
+    } cases[] = {
+        {fifo, "pipe.veloran: this is a pipe, a device or a socket, not a lesson file"},
+        {terminal, "terminal.veloran: this is a pipe, a device or a socket, not a lesson file"},
+        {endless, "zeros.veloran: this is a pipe, a device or a socket, not a lesson file"},
+        {QStringLiteral("/dev/null"), "null: this is a pipe, a device or a socket, not a lesson file"},
+        {lesson, ""},  // a link to a lesson file is that file
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> error = LoadErrorWithin(c.path, std::chrono::seconds(10));
+        ASSERT_TRUE(error.has_value()) << c.path.toStdString() << " is still being read";
+        EXPECT_EQ(error->toStdString(), c.error);
+    }
 }
 
 TEST(LessonFile, SavingWritesWhatLoadsBackAndRefusesWhatWouldNot)
@@ -455,6 +590,22 @@ TEST(LessonFile, SavingWritesWhatLoadsBackAndRefusesWhatWouldNot)
     EXPECT_EQ(SaveLessonFile(Lesson{}, path), QStringLiteral("saved.veloran: the lesson has no steps; it needs at least one"));
     EXPECT_EQ(LoadLessonFile(path).lesson, lesson);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("saved.veloran")});
+
+    // A disk that cannot hold it: a lesson small enough to wait in Qt's buffer until the file
+    // closes, and one that runs out of room while it is written.
+    Lesson small = lesson;
+    small.steps.resize(1);
+    Lesson large = lesson;
+    for (int copy = 0; copy < 4; ++copy)
+        large.steps.insert(large.steps.end(), lesson.steps.begin(), lesson.steps.end());
+    ASSERT_LT(LessonJson(small).size(), 16 * 1024);
+    ASSERT_GT(LessonJson(large).size(), 64 * 1024);
+    for (const auto &[tooLarge, room] : {std::pair{&std::as_const(small), 64}, std::pair{&std::as_const(large), 32 * 1024}}) {
+        FileSizeLimit full(room);
+        EXPECT_EQ(SaveLessonFile(*tooLarge, path), qt_error_string(EFBIG)) << room;
+    }
+    EXPECT_EQ(LoadLessonFile(path).lesson, lesson);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("saved.veloran")});
 
     EXPECT_EQ(SaveLessonFile(lesson, folder.path()), QStringLiteral("%1 is a folder.").arg(folder.path()));
     EXPECT_FALSE(SaveLessonFile(lesson, folder.filePath(QStringLiteral("missing/x.veloran"))).isEmpty());

@@ -35,7 +35,10 @@ protected:
 TEST_F(LanguageChoice, SwitchesThePanelAndTheOpenModelWindowAtOnce)
 {
     std::vector<Preferences> written;
-    form->SetPreferenceWriter([&written](const Preferences &chosen) { written.push_back(chosen); });
+    form->SetPreferenceWriter([&written](const Preferences &chosen) {
+        written.push_back(chosen);
+        return true;
+    });
     Click(form->SpeedButton1);
     Settle(100);
     ASSERT_TRUE(form->BraunForm);

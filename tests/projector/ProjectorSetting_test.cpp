@@ -3,12 +3,17 @@
 #include "BraunForm.h"
 #include "CommandLine.h"
 #include "DisplaySurface.h"
+#include "FileSizeLimit.h"
 #include "Preferences.h"
 #include "RenderRequest.h"
+#include "SettingsFormat.h"
+#include "WhenModal.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,6 +52,95 @@ TEST(Preferences, ReadBackWhatWasWrittenAndTheDefaultForAnythingElse)
         settings.setValue(QStringLiteral("colours"), QString::fromLatin1(c.colours));
         settings.setValue(QStringLiteral("language"), QString::fromLatin1(c.language));
         EXPECT_EQ(ReadPreferences(settings), c.expected) << c.colours << " / " << c.language;
+    }
+}
+
+QByteArray Contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A settings file as Qt's own INI format wrote it, with what a later version or a hand may add.
+QByteArray WrittenByQt(const QString &fileName, const Preferences &preferences, const QString &more = {})
+{
+    {
+        QSettings settings(fileName, QSettings::IniFormat);
+        WritePreferences(settings, preferences);
+        if (!more.isEmpty()) {
+            settings.setValue(QStringLiteral("notes"), more);
+            settings.setValue(QStringLiteral("later/window"), QStringLiteral("wide"));
+        }
+    }
+    return Contents(fileName);
+}
+
+// Earlier versions wrote the file with Qt's INI format: the program reads those files and
+// writes the same text, which they read in turn.
+TEST(SettingsFile, IsTheTextQtsIniFormatWritesEitherWay)
+{
+    QTemporaryDir folder;
+    const QString byQt = folder.filePath(QStringLiteral("qt.conf"));
+    const QString ours = folder.filePath(QStringLiteral("ours.conf"));
+    for (const Preferences &chosen : {Preferences{ColourScheme::Projector, QStringLiteral("de")},
+                                      Preferences{ColourScheme::Normal, QString()},
+                                      Preferences{ColourScheme::Normal, QStringLiteral("pt_BR")}}) {
+        const std::string name = NameOf(chosen.colours).toStdString() + " / " + chosen.language.toStdString();
+        const QByteArray qtText = WrittenByQt(byQt, chosen, QStringLiteral("kept as it was"));
+        EXPECT_EQ(ReadPreferences(QSettings(byQt, SettingsFileFormat())), chosen) << name;
+        {
+            QSettings settings(ours, SettingsFileFormat());
+            settings.setValue(QStringLiteral("notes"), QStringLiteral("kept as it was"));
+            settings.setValue(QStringLiteral("later/window"), QStringLiteral("wide"));
+            ASSERT_TRUE(WritePreferences(settings, chosen)) << name;
+        }
+        EXPECT_EQ(Contents(ours).toStdString(), qtText.toStdString()) << name;
+        const QSettings readByQt(ours, QSettings::IniFormat);
+        EXPECT_EQ(ReadPreferences(readByQt), chosen) << name;
+        EXPECT_EQ(readByQt.value(QStringLiteral("later/window")).toString(), QStringLiteral("wide")) << name;
+
+        // A choice changed keeps what the program does not write.
+        QSettings again(byQt, SettingsFileFormat());
+        ASSERT_TRUE(WritePreferences(again, {ColourScheme::Projector, QStringLiteral("en")}));
+        const QSettings changed(byQt, QSettings::IniFormat);
+        EXPECT_EQ(ReadPreferences(changed), (Preferences{ColourScheme::Projector, QStringLiteral("en")})) << name;
+        EXPECT_EQ(changed.value(QStringLiteral("notes")).toString(), QStringLiteral("kept as it was")) << name;
+        EXPECT_EQ(changed.value(QStringLiteral("later/window")).toString(), QStringLiteral("wide")) << name;
+    }
+}
+
+TEST(SettingsFile, IsWhereTheProgramKeepsItsChoices)
+{
+    SetProgramNames();
+    const QSettings program;
+    EXPECT_EQ(program.format(), SettingsFileFormat());
+    EXPECT_TRUE(program.fileName().endsWith(QStringLiteral("/Veloran/Veloran.conf"))) << program.fileName().toStdString();
+}
+
+// The limit leaves room for Qt's lock file beside the settings, not for the settings themselves;
+// a file under 16 KiB waits in Qt's buffer until it is closed.
+TEST(SettingsFile, ADiskThatCannotHoldItKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("Veloran.conf"));
+    struct Case {
+        const char *what;
+        int extra;
+        rlim_t room;
+    };
+    for (const Case &c : {Case{"a small file", 1000, 512}, Case{"a large file", 40000, 16 * 1024}}) {
+        const QByteArray old = WrittenByQt(fileName, {ColourScheme::Projector, QStringLiteral("de")}, QString(c.extra, QLatin1Char('n')));
+        QSettings settings(fileName, SettingsFileFormat());
+        bool written = true;
+        {
+            FileSizeLimit full(c.room);
+            written = WritePreferences(settings, {ColourScheme::Normal, QStringLiteral("en")});
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(Contents(fileName), old) << c.what;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("Veloran.conf")})
+            << c.what;
     }
 }
 
@@ -105,7 +199,7 @@ TEST_F(ProjectorCheckBox, TurnsTheOpenWindowWhiteAndIsRemembered)
 {
     QTemporaryDir folder;
     QSettings settings(SettingsFile(folder), QSettings::IniFormat);
-    form->SetPreferenceWriter([&settings](const Preferences &chosen) { WritePreferences(settings, chosen); });
+    form->SetPreferenceWriter([&settings](const Preferences &chosen) { return WritePreferences(settings, chosen); });
     Click(form->SpeedButton1);
     Settle(100);
     ASSERT_TRUE(form->BraunForm);
@@ -128,10 +222,34 @@ TEST_F(ProjectorCheckBox, TurnsTheOpenWindowWhiteAndIsRemembered)
     EXPECT_EQ(ReadPreferences(QSettings(SettingsFile(folder), QSettings::IniFormat)).colours, ColourScheme::Normal);
 }
 
+TEST_F(ProjectorCheckBox, AChoiceTheDiskCannotHoldIsReportedAndTheFileKept)
+{
+    QTemporaryDir folder;
+    const QByteArray old = WrittenByQt(SettingsFile(folder), {}, QString(1000, QLatin1Char('n')));
+    QSettings settings(SettingsFile(folder), SettingsFileFormat());
+    form->SetPreferenceWriter([&settings](const Preferences &chosen) { return WritePreferences(settings, chosen); });
+    QString message;
+    WhenModal<QMessageBox>([&message](QMessageBox *box) {
+        message = box->text();
+        box->accept();
+    });
+    {
+        FileSizeLimit full(512);
+        form->ProjectorColoursCheck->click();
+    }
+    EXPECT_EQ(message.toStdString(),
+              "Your choice could not be remembered: the settings file could not be written. Is the disk full?");
+    EXPECT_EQ(Contents(SettingsFile(folder)), old);
+    EXPECT_TRUE(form->ProjectorColoursCheck->isChecked()) << "the choice holds for this run";
+}
+
 TEST_F(ProjectorCheckBox, ShowingWritesNothingAndARunsOverrideIsNotRemembered)
 {
     std::vector<Preferences> written;
-    form->SetPreferenceWriter([&written](const Preferences &chosen) { written.push_back(chosen); });
+    form->SetPreferenceWriter([&written](const Preferences &chosen) {
+        written.push_back(chosen);
+        return true;
+    });
     const Preferences remembered{ColourScheme::Normal, QString()};
     form->ShowPreferences({ColourScheme::Projector, QStringLiteral("en")}, remembered);
     EXPECT_TRUE(form->ProjectorColoursCheck->isChecked());

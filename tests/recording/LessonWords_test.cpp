@@ -1,11 +1,16 @@
 #include "../app/ProgramRun.h"
 #include "DecodedVideo.h"
+#include "LessonVideo.h"
 #include "WordsBand.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -169,5 +174,81 @@ TEST(LessonWords, TextTooLongForTheBandIsCutInsideIt)
             EXPECT_LT(ink.last, band - 3) << "the bottom margin stays clear";
             EXPECT_GT(ink.last, band * 3 / 4) << "the band is filled down to its last line";
         }
+    }
+}
+
+namespace {
+
+// The bands a recording draws, in order, and how many of them live at once.
+struct BandWatch {
+    std::vector<std::string> drawn;  // their titles
+    int alive = 0;
+    int mostAlive = 0;
+};
+
+// DrawWordsBand's band, in memory the watch sees freed.
+BandDrawing Watched(BandWatch &watch)
+{
+    return [&watch](const StepWords &words, QSize frame, ColourScheme colours) {
+        const QImage band = DrawWordsBand(words, frame, colours);
+        struct Held {
+            BandWatch &watch;
+            std::unique_ptr<uchar[]> bytes;
+        };
+        auto *held = new Held{watch, std::make_unique<uchar[]>(std::size_t(band.sizeInBytes()))};
+        std::memcpy(held->bytes.get(), band.constBits(), std::size_t(band.sizeInBytes()));
+        watch.drawn.push_back(words.title.toStdString());
+        watch.mostAlive = std::max(watch.mostAlive, ++watch.alive);
+        return QImage(
+            held->bytes.get(), band.width(), band.height(), band.bytesPerLine(), band.format(),
+            [](void *info) {
+                auto *freed = static_cast<Held *>(info);
+                --freed->watch.alive;
+                delete freed;
+            },
+            held);
+    };
+}
+
+} // namespace
+
+// However many steps a lesson has, one band of words lives at a time: each is drawn when the
+// frames reach its step (a GIF's second pass starts again from the first).
+TEST(LessonWords, OneStepsBandLivesAtATime)
+{
+    constexpr int Steps = 30;
+    LessonVideoRequest request;
+    std::vector<std::string> titles;
+    for (int i = 0; i < Steps; ++i) {
+        StepState step;
+        step.model = DisplayKind::Tube;
+        step.pose = InitialPose(step.model);
+        ASSERT_TRUE(FinishControls(step.controls).isEmpty());
+        request.steps.push_back(step);
+        request.moveSeconds.push_back(0);
+        const QString title = QStringLiteral("Step %1").arg(i + 1);
+        titles.push_back(title.toStdString());
+        request.titles.push_back(LocalText{{{QStringLiteral("en"), title}}});
+        request.texts.push_back(LocalText{{{QStringLiteral("en"), QStringLiteral("Some *words*.")}}});
+    }
+    request.holdSeconds = 0.3;  // three frames a step
+    request.fps = 10;
+    request.size = QSize(96, 64);
+    const std::string data = QCoreApplication::applicationDirPath().toStdString() + "/data/";
+    QTemporaryDir folder;
+    for (VideoFormat format : {VideoFormat::Mp4, VideoFormat::Gif}) {
+        SCOPED_TRACE(VideoSuffix(format));
+        request.format = format;
+        request.output = folder.filePath(QStringLiteral("many.") + QLatin1String(VideoSuffix(format)));
+        BandWatch watch;
+        const VideoOutcome outcome = RecordShots(LessonShots(request, Watched(watch)), data, {});
+        ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
+        EXPECT_EQ(watch.mostAlive, 1);
+        EXPECT_EQ(watch.alive, 0);
+        std::vector<std::string> expected = titles;
+        if (format == VideoFormat::Gif)
+            expected.insert(expected.end(), titles.begin(), titles.end());
+        EXPECT_EQ(watch.drawn, expected) << "each pass draws each step's band once, in order";
+        EXPECT_EQ(DecodeVideo(request.output).frames, 3 * Steps);
     }
 }

@@ -1,5 +1,6 @@
 #include "../app/ProgramRun.h"
 #include "DecodedVideo.h"
+#include "FileSizeLimit.h"
 #include "HighlightPixels.h"
 #include "Motion.h"
 #include "VideoFormat.h"
@@ -8,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -305,4 +310,94 @@ TEST(RecordCommand, ALessonsVideoDrawsItsStepsHighlights)
     ASSERT_EQ(decoded.frames, 20);
     EXPECT_GT(MagentaPixels(decoded.kept.at(5)), 50);
     EXPECT_EQ(MagentaPixels(decoded.kept.at(15)), 0);
+}
+
+namespace {
+
+// Whether the process holds a file of that folder open: a recording that has begun to write.
+bool WritesIn(qint64 process, const QString &folder)
+{
+    const QDir files(QStringLiteral("/proc/%1/fd").arg(process));
+    for (const QString &file : files.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(files.filePath(file)).constData(), target, sizeof target);
+        if (length > 0 && QFile::decodeName(QByteArray(target, int(length))).startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Killed part way, when nothing of its own can clean up, a recording leaves the folder as it was:
+// the file it would replace untouched and nothing half written beside it.
+TEST(RecordCommand, AKilledRecordingLeavesTheFolderAsItWas)
+{
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("x.mp4"));
+    const QByteArray earlier = "an earlier video";
+    WriteFile(folder, QStringLiteral("x.mp4"), earlier);
+    QProcess recording;
+    recording.start(Program(), {"--render", "tube", "--set", "EinschaltenBtn=1", "--seconds", "60", "--output", video});
+    ASSERT_TRUE(recording.waitForStarted());
+    const QDeadlineTimer deadline(120000);
+    while (!WritesIn(recording.processId(), folder.path()) && recording.state() == QProcess::Running &&
+           !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(WritesIn(recording.processId(), folder.path())) << "the recording began to write";
+    QThread::msleep(500);  // frames on their way into the file
+    ASSERT_EQ(recording.state(), QProcess::Running);
+    recording.kill();
+    ASSERT_TRUE(recording.waitForFinished());
+    const QStringList left =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.join(QLatin1Char(' ')).toStdString(), "x.mp4");
+    QFile kept(video);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+}
+
+// Where the disk cannot hold the video (here: a file may grow to 8 KiB, a third at most of what
+// each needs), the recording fails saying why, leaves nothing of itself behind, and the file it would
+// have replaced stays as it was.
+TEST(RecordCommand, AVideoTheDiskCannotHoldFailsAndLeavesTheFolderAsItWas)
+{
+    QTemporaryDir lessonFolder;
+    const QString lesson = WriteFile(lessonFolder, QStringLiteral("l.veloran"), ThreeStepLesson);
+    const QStringList turningTube{"--render", "tube", "--set", "EinschaltenBtn=1", "--turn", "--seconds", "2"};
+    const struct {
+        QStringList arguments;
+        const char *suffix;
+    } cases[] = {
+        {turningTube, "mp4"},
+        {turningTube, "webm"},
+        {turningTube, "gif"},
+        {{"--render-lesson", lesson, "--hold", "0.5"}, "gif"},
+    };
+    const QByteArray earlier = "an earlier video";
+    for (const auto &c : cases) {
+        for (bool replacing : {false, true}) {
+            const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString() + " ." + c.suffix +
+                                     (replacing ? ", over a file" : "");
+            QTemporaryDir folder;
+            const QString name = QStringLiteral("x.") + QLatin1String(c.suffix);
+            if (replacing)
+                WriteFile(folder, name, earlier);
+            CommandRun run;
+            {
+                const FileSizeLimit limit(8 * 1024);
+                run = Record(c.arguments + QStringList{"--size", "320x240", "--output", folder.filePath(name)});
+            }
+            EXPECT_EQ(run.status, 1) << what;
+            EXPECT_TRUE(run.err.contains(QLatin1String("File too large"))) << what << "\n" << run.err.toStdString();
+            const QStringList left =
+                QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            EXPECT_EQ(left.join(QLatin1Char(' ')).toStdString(), replacing ? name.toStdString() : "") << what;
+            if (replacing) {
+                QFile kept(folder.filePath(name));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << what;
+                EXPECT_EQ(kept.readAll(), earlier) << what;
+            }
+        }
+    }
 }

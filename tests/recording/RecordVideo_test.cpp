@@ -1,4 +1,5 @@
 #include "DecodedVideo.h"
+#include "FileSizeLimit.h"
 #include "DisplaySurface.h"
 #include "ModelArea.h"
 #include "../app/PanelFixture.h"
@@ -173,4 +174,26 @@ TEST_F(RecordVideoTest, CancelLeavesNoFileAndSaysSo)
     EXPECT_EQ(said, QStringLiteral("The recording was cancelled; no file was written."));
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A disk too full for the video: the user is told why, and no file is left.
+TEST_F(RecordVideoTest, ADiskTooFullForTheVideoSaysWhy)
+{
+    DisplayWindow *window = OpenPlasma();
+    const QString video = folder.filePath(QStringLiteral("full.mp4"));
+    QStringList offered;
+    Fill(video, 2, &offered);
+    QString said;
+    WhenModal<QMessageBox>([&said](QMessageBox *box) {
+        said = box->text();
+        box->accept();
+    });
+    {
+        const FileSizeLimit limit(1024);
+        ChooseRecordVideo(*window);
+    }
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The video could not be recorded as\n") + QDir::toNativeSeparators(video)))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("File too large"))) << said.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

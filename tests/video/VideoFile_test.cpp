@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <set>
+#include <string>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -303,4 +305,44 @@ TEST(VideoFile, ReplacesAFileOnlyWhenToldTo)
     ASSERT_EQ(replaced.status, VideoOutcome::Status::Written) << replaced.reason.toStdString();
     EXPECT_EQ(DecodeVideo(target).frames, 4);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.webm")});
+}
+
+namespace {
+
+// The process's resident memory in bytes: now, or at most since the peak was last forgotten.
+qint64 ResidentBytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(std::string(field).size())) * 1024;
+    ADD_FAILURE() << "no " << field;
+    return 0;
+}
+
+void ForgetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace
+
+// A GIF's palette is made from every frame, and each is counted in as it comes: memory stays that
+// of a few frames however many the video has.
+TEST(VideoFile, AGifsPaletteHoldsNoFrameBack)
+{
+    QTemporaryDir folder;
+    const QSize size(1024, 768);
+    const int frames = 300;  // 900 MiB, were all of them held
+    const QImage picture = TestFrame(size, 0);
+    const VideoJob job{folder.filePath(QStringLiteral("many.gif")), VideoFormat::Gif, size, 25, frames};
+    ForgetPeakResident();
+    const qint64 before = ResidentBytes("VmRSS:");
+    const VideoOutcome outcome = WriteVideo(job, [&picture](int) { return picture; }, {});
+    ASSERT_EQ(outcome.status, VideoOutcome::Status::Written) << outcome.reason.toStdString();
+    qint64 allowed = 150LL << 20;
+#ifdef __SANITIZE_ADDRESS__
+    allowed += 256LL << 20;  // AddressSanitizer keeps this much freed memory from use again
+#endif
+    EXPECT_LT(ResidentBytes("VmHWM:") - before, allowed);
 }

@@ -67,6 +67,7 @@ TEST(PictureFile, AFailedWriteLeavesTheTargetAsItWasAndNothingBesideIt)
     };
     const Case cases[] = {
         {"disk full part way", target, Noise(256, 256), 4096},
+        {"disk full, a picture small enough to wait in Qt's buffer", target, Noise(16, 16), 64},
         {"no picture", target, QImage(), 0},
         {"a folder as the name", folder.filePath(QStringLiteral("a folder")), Noise(8, 8), 0},
         {"a missing folder", folder.filePath(QStringLiteral("missing/picture.png")), Noise(8, 8), 0},

@@ -1,0 +1,6 @@
+#include "SettingsFormat.h"
+
+QSettings::Format ProgramSettingsFormat()
+{
+    return SettingsFileFormat();
+}
