@@ -241,14 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageCase{"en", "Record point", "Copy", "Export CSV...", "measurements.csv", "10.0", {',', '.'}},
                       LanguageCase{"de", "Punkt aufnehmen", "Kopieren", "CSV exportieren...", "Messwerte.csv", "10,0", {';', ','}}));
 
-TEST_F(MeasuringPanelTest, AnExportTheDiskCannotHoldSaysSoAndLeavesTheOldFile)
+// A class's few points wait in the write buffer until the file closes; a long series goes out
+// on the way. Either way the disk that cannot hold them leaves last week's file as it was.
+class FullDisk : public MeasuringPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullDisk, AnExportSaysSoAndLeavesTheOldFile)
 {
-    // A long series: the file is larger than a write buffer.
-    for (int point = 0; point < 800; ++point) {
+    for (int point = 0; point < GetParam(); ++point) {
         panel->SetNow({2000, point * 0.1, point * 0.035});
         panel->RecordPoint();
     }
-    ASSERT_GT(CsvText(panel->Table(), {',', '.'}).size(), 20000);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("measurements.csv"));
     {
@@ -284,6 +286,8 @@ TEST_F(MeasuringPanelTest, AnExportTheDiskCannotHoldSaysSoAndLeavesTheOldFile)
     EXPECT_EQ(old.readAll(), QByteArray("last week's points"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FewAndMany, FullDisk, ::testing::Values(2, 800));
 
 namespace {
 
