@@ -997,30 +997,8 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>PlotExport</name>
     <message>
-        <source>Save Picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG image (*.jpg *.jpeg)</source>
-        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
         <source>plot.png</source>
         <translation>Diagramm.png</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as
-%1
-
-%2</source>
-        <translation>Das Bild konnte nicht gespeichert werden als
-%1
-
-%2</translation>
     </message>
 </context>
 <context>

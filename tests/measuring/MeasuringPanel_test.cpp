@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QGuiApplication>
@@ -328,12 +329,15 @@ TEST_F(MeasuringPanelTest, ThePlotsMenuSavesAndCopiesItAsAPicture)
     };
 
     QTemporaryDir folder;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    WhenModal<QFileDialog>([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+    QString proposed;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        dialog->selectFile(folder.filePath("plot.png"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
     WhenMenu("Save Picture...");
     openMenu();
-    QDir::setCurrent(before);
+    EXPECT_EQ(QFileInfo(proposed).fileName(), "plot.png");
     const QImage saved(folder.filePath("plot.png"));
     ASSERT_EQ(saved.size(), QSize(1600, 1200));
     // The two points and the legend's dot, in the projector's colours the plot shows.
