@@ -5,6 +5,7 @@
 #include "MeasureReadouts.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
+#include "TubeMeasuring.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,6 +63,8 @@ void MeasurePage::BuildMeasurePage(QWidget *page, PanelTranslations &texts, std:
     new QVBoxLayout(MeasuringArea);
     MeasuringArea->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MeasuringArea, 1);
+    RecordedPoints = new TubeMeasuring(MeasuringArea);
+    MeasuringArea->layout()->addWidget(RecordedPoints);
 
     texts.KeepTranslated([this] {
         const QString tube = MeasuredTubeText(ShownLocale());
@@ -79,7 +82,10 @@ void MeasurePage::BuildMeasurePage(QWidget *page, PanelTranslations &texts, std:
 
 void MeasurePage::ShowMeasures()
 {
-    const std::vector<Readout> lines = MeasureReadouts(MeasureBeam(m_readOptions()), ShownLocale());
+    const TubeOptions options = m_readOptions();
+    const BeamMeasures measures = MeasureBeam(options);
+    RecordedPoints->Show(measures, options.colours);
+    const std::vector<Readout> lines = MeasureReadouts(measures, ShownLocale());
     while (m_readouts.size() < lines.size()) {
         auto *readout = new QLabel;
         readout->setWordWrap(true);

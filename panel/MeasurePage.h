@@ -12,6 +12,7 @@ class QLabel;
 class QTimer;
 class QVBoxLayout;
 class QWidget;
+class TubeMeasuring;
 
 // "Measure": the open tube in volts and millimetres, read off the real tube its numbers describe,
 // live while the page shows, and the switch of the screen's millimetre graticule.
@@ -21,6 +22,7 @@ public:
     QCheckBox *GraticuleCheck = nullptr;
     // Room below the readouts for the recorded points' table and plot.
     QWidget *MeasuringArea = nullptr;
+    TubeMeasuring *RecordedPoints = nullptr;
 
 protected:
     ~MeasurePage() = default;

@@ -471,6 +471,49 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>MeasuringPanel</name>
+    <message>
+        <source>&amp;x axis:</source>
+        <translation>&amp;x-Achse:</translation>
+    </message>
+    <message>
+        <source>&amp;Record point</source>
+        <translation>Punkt &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>Adds the values now to the table (Ctrl+R)</source>
+        <translation>Nimmt die Werte von jetzt in die Tabelle auf (Strg+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last point</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table as text for a spreadsheet</source>
+        <translation>Kopiert die Tabelle als Text für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Recorded points</source>
+        <translation>Aufgenommene Punkte</translation>
+    </message>
+    <message>
+        <source>Takes the last point out of the table</source>
+        <translation>Nimmt den letzten Punkt aus der Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>ModelArea</name>
     <message>
         <source>Image1.png</source>
@@ -949,6 +992,63 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Cells too far away or too many to draw one by one: the model shows them as pictures of cells on a box, so that a large grid still turns smoothly. Each is a cell like the near ones: three gas-filled channels, one red, green and blue subpixel.</source>
         <translation>Zellen, die zu weit weg oder zu viele sind, um sie einzeln zu zeichnen: Das Modell zeigt sie als Bilder von Zellen auf einem Quader, damit sich auch ein großes Gitter flüssig drehen lässt. Jede ist eine Zelle wie die nahen: drei gasgefüllte Kanäle, je ein rotes, grünes und blaues Subpixel.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>fit through 0</source>
+        <translation>Ausgleichsgerade durch 0</translation>
+    </message>
+    <message>
+        <source>fit through 0: %1</source>
+        <translation>Ausgleichsgerade durch 0: %1</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>Plot of %1 against %2, points: %3</source>
+        <translation>Diagramm von %1 über %2, Punkte: %3</translation>
+    </message>
+    <message>
+        <source>, fitted line through the origin with slope %1</source>
+        <translation>, Ausgleichsgerade durch den Ursprung mit der Steigung %1</translation>
+    </message>
+    <message>
+        <source>, now at %1, %2</source>
+        <translation>, jetzt bei %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>plot.png</source>
+        <translation>Diagramm.png</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1604,31 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)</source>
         <translation>Hält die automatische Ablenkung an, solange gedrückt (Leertaste im Röhrenfenster, Strg+Leertaste überall)</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>measurements.csv</source>
+        <translation>Messwerte.csv</translation>
+    </message>
+    <message>
+        <source>The table could not be saved as
+%1
+
+%2</source>
+        <translation>Die Tabelle konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
