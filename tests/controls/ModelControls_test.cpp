@@ -41,7 +41,8 @@ TEST(ModelControls, ErrorsNameTheControlAndItsRange)
         {DisplayKind::Tube, "AblenkungSpeedTrack", "0", "AblenkungSpeedTrack takes a whole number from 1 to 1000, not \"0\""},
         {DisplayKind::Plasma, "Nope", "1",
          "the plasma has no control \"Nope\"; its controls are PlasmaPixelsX, PlasmaPixelsY, HideRibs, "
-         "showCaptionsPlasma, PlasmaTranslateLayers"},
+         "showCaptionsPlasma, PlasmaTranslateLayers, GreyLevelR, GreyLevelG, GreyLevelB, SubfieldTimeline"},
+        {DisplayKind::Plasma, "GreyLevelG", "256", "GreyLevelG takes a whole number from 0 to 255, not \"256\""},
     };
     for (const Case &c : cases) {
         ControlState state;

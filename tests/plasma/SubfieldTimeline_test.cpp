@@ -1,0 +1,157 @@
+#include "SubfieldTimeline.h"
+
+#include <gtest/gtest.h>
+
+#include "FrameSetup.h"
+#include "OffscreenGl.h"
+#include "PlasmaScene.h"
+#include "PlasmaSubfields.h"
+#include "TextureFiles.h"
+
+namespace {
+
+constexpr int Width = 800;
+constexpr int Height = 600;
+
+class SubfieldTimelineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetBaseGlState();
+        scene.LoadSceneResources(env);
+    }
+    void TearDown() override { scene.ReleaseSceneResources(); }
+
+    QImage Render(const PlasmaOptions &shown)
+    {
+        // A frame as the window draws it, after an earlier frame has left its state behind.
+        options = shown;
+        for (int frame = 0; frame < 2; ++frame) {
+            PrepareFrame(DisplayKind::Plasma, InitialPose(DisplayKind::Plasma), Width, Height, true);
+            scene.DrawScene();
+        }
+        return gl.grab();
+    }
+
+    OffscreenGl gl;
+    std::vector<std::string> messages;
+    const TextureEnvironment env{VELORAN_SOURCE_DATA_DIR "/",
+                                 [this](const std::string &, const std::string &text) { messages.push_back(text); },
+                                 [this](const std::string &text) { messages.push_back(text); }};
+    PlasmaOptions options;
+    PlasmaScene scene{[this] { return options; }, PlasmaScene::Culling::BoundFrameCost};
+};
+
+QRgb At(const QImage &picture, float glX, float glY)
+{
+    return picture.pixel(static_cast<int>(glX), Height - 1 - static_cast<int>(glY));
+}
+
+bool Reddish(QRgb pixel)
+{
+    return qRed(pixel) - qGreen(pixel) > 60 && qRed(pixel) - qBlue(pixel) > 60;
+}
+
+PlasmaOptions WithTimeline(int red, double timeUs = 0, ColourScheme scheme = ColourScheme::Normal)
+{
+    PlasmaOptions o;
+    o.hideRibs = true;  // the channels open to the front
+    o.subfieldTimeline = true;
+    o.greyLevels = {red, 0, 0};
+    o.periodTimeUs = timeUs;
+    o.colours = scheme;
+    return o;
+}
+
+// The picture above the timeline's strip, where the cell is.
+QImage AboveTheStrip(const QImage &picture)
+{
+    const TimelineLayout layout = SubfieldTimelineLayout(Width, Height, 1);
+    return picture.copy(0, 0, Width, Height - static_cast<int>(layout.band.height) - 1);
+}
+
+struct LightSum {
+    long long red = 0, blue = 0;
+};
+LightSum Light(const QImage &picture)
+{
+    LightSum sum;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            sum.red += qRed(picture.pixel(x, y));
+            sum.blue += qBlue(picture.pixel(x, y));
+        }
+    return sum;
+}
+
+} // namespace
+
+// Each subfield's box in the red row is filled exactly where the grey level has its bit; the
+// rows of green and blue, at grey level 0, stay empty.
+TEST_F(SubfieldTimelineTest, TheLitSubfieldsOfAGreyLevelAreFilled)
+{
+    const TimelineLayout layout = SubfieldTimelineLayout(Width, Height, 1);
+    for (const ColourScheme scheme : {ColourScheme::Normal, ColourScheme::Projector}) {
+        for (const int grey : {0, 1, 5, 128, 255}) {
+            SCOPED_TRACE(testing::Message() << "grey level " << grey << (scheme == ColourScheme::Normal ? " on black" : " on white"));
+            // The cursor stands at the period's end, away from every box's middle.
+            const QImage picture = Render(WithTimeline(grey, PicturePeriodUs - 1, scheme));
+            for (int subfield = 0; subfield < SubfieldCount; ++subfield) {
+                const SubfieldSpan span = SubfieldTiming(subfield);
+                const float x = layout.XAt((span.start + span.sustainStart) / 2);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const float y = layout.rowBottom[channel] + layout.rowHeight / 2;
+                    const bool lit = channel == 0 && SubfieldLit(grey, subfield);
+                    EXPECT_EQ(Reddish(At(picture, x, y)), lit) << "weight " << SubfieldWeight(subfield) << " row " << channel;
+                }
+            }
+        }
+    }
+}
+
+// With the timeline on, a channel glows while its subfield is sustained and the subfield is lit:
+// red light from the phosphor and the discharge's violet; at any other moment the cell is drawn
+// as without the timeline.
+TEST_F(SubfieldTimelineTest, TheCellGlowsOnlyInTheSustainPhaseOfALitSubfield)
+{
+    PlasmaOptions plain;
+    plain.hideRibs = true;
+    const LightSum dark = Light(AboveTheStrip(Render(plain)));
+    const struct {
+        int grey;
+        double timeUs;
+        bool glows;
+    } cases[] = {
+        {5, 1870, true},                              // weight 1, sustain
+        {5, 1000, false},                             // weight 1, addressing
+        {5, SubfieldTiming(1).sustainStart + 5, false},  // weight 2 is not lit
+        {5, SubfieldTiming(2).sustainStart + 5, true},   // weight 4
+        {5, SubfieldTiming(2).start + 5, false},
+        {128, SubfieldTiming(7).sustainStart + 100, true},
+        {127, SubfieldTiming(7).sustainStart + 100, false},
+        {0, SubfieldTiming(7).sustainStart + 100, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "grey level " << c.grey << " at " << c.timeUs << " us");
+        const QImage cell = AboveTheStrip(Render(WithTimeline(c.grey, c.timeUs)));
+        if (!c.glows) {
+            EXPECT_TRUE(cell == AboveTheStrip(Render(plain)));
+            continue;
+        }
+        const LightSum lit = Light(cell);
+        EXPECT_GT(lit.red - dark.red, 255 * 2000) << "no red light";
+        EXPECT_GT(lit.blue - dark.blue, 255 * 1000) << "no discharge";
+    }
+}
+
+// Off, as by default, neither the grey levels nor the moment change a pixel.
+TEST_F(SubfieldTimelineTest, WithoutTheTimelineThePictureIsAsItAlwaysWas)
+{
+    PlasmaOptions unchanged;
+    unchanged.hideRibs = true;
+    const QImage plain = Render(unchanged);
+    PlasmaOptions moved = WithTimeline(5, 1870);
+    moved.subfieldTimeline = false;
+    EXPECT_TRUE(Render(moved) == plain);
+    EXPECT_FALSE(Render(WithTimeline(5, 1870)) == plain);
+}
