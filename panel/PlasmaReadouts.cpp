@@ -28,8 +28,8 @@ Readout Binary(const QString &channel, int grey)
     QStringList digits;
     for (const QChar bit : bits)
         digits << QString(bit);
-    return {Translated("%1: grey level %2 = %3 in binary").arg(channel).arg(grey).arg(bits),
-            Translated("%1: grey level %2, in binary %3").arg(channel).arg(grey).arg(digits.join(QLatin1Char(' ')))};
+    return {Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "%1: grey level %2 = %3 in binary")).arg(channel).arg(grey).arg(bits),
+            Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "%1: grey level %2, in binary %3")).arg(channel).arg(grey).arg(digits.join(QLatin1Char(' ')))};
 }
 
 Readout LitSubfieldsLine(const QString &channel, int grey)
@@ -37,15 +37,15 @@ Readout LitSubfieldsLine(const QString &channel, int grey)
     QStringList weights;
     for (const int subfield : LitSubfields(grey))
         weights << QString::number(SubfieldWeight(subfield));
-    const QString text = Translated("%1, lit subfields: %2")
-                             .arg(channel, weights.isEmpty() ? Translated("none") : weights.join(QStringLiteral(", ")));
+    const QString text = Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "%1, lit subfields: %2"))
+                             .arg(channel, weights.isEmpty() ? Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "none")) : weights.join(QStringLiteral(", ")));
     return {text, text};
 }
 
 Readout GlowLine(const QLocale &locale, const QString &channel, int grey)
 {
     const Readout share = UnitLine(Context, locale, QT_TRANSLATE_NOOP("PlasmaMeasurePage", "glows for"), GlowShare(grey), Percent);
-    const QString of = Translated("of the period");
+    const QString of = Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "of the period"));
     return {QStringLiteral("%1 %2 %3").arg(channel, share.shown, of), QStringLiteral("%1 %2 %3").arg(channel, share.spoken, of)};
 }
 
@@ -53,8 +53,8 @@ Readout NowLine(const QLocale &locale, double timeUs)
 {
     const PeriodMoment moment = MomentAt(timeUs);
     const Readout time = UnitLine(Context, locale, QT_TRANSLATE_NOOP("PlasmaMeasurePage", "Now"), TimeInPeriod(timeUs), Milliseconds);
-    const QString where = (moment.phase == SubfieldPhase::Address ? Translated("subfield of weight %1, addressing")
-                                                                  : Translated("subfield of weight %1, sustain"))
+    const QString where = (moment.phase == SubfieldPhase::Address ? Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "subfield of weight %1, addressing"))
+                                                                  : Translated(QT_TRANSLATE_NOOP("PlasmaMeasurePage", "subfield of weight %1, sustain")))
                               .arg(SubfieldWeight(moment.subfield));
     return {QStringLiteral("%1, %2").arg(time.shown, where), QStringLiteral("%1, %2").arg(time.spoken, where)};
 }
@@ -79,7 +79,7 @@ QString SubfieldsText(const QLocale &locale)
 {
     const auto number = [&locale](double value, int decimals) { return locale.toString(value, 'f', decimals); };
     return QCoreApplication::translate(
-               Context,
+               "PlasmaMeasurePage",
                "A plasma cell is either lit or dark. It makes a grey level by time: one picture period of "
                "%1 ms (50 Hz) is split into %2 subfields weighted 1, 2, 4 ... 128, and the cell is lit in "
                "those whose bits the grey level has. Each subfield first addresses the panel line by line "

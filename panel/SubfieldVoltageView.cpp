@@ -50,11 +50,11 @@ void SubfieldVoltageView::changeEvent(QEvent *event)
 void SubfieldVoltageView::Describe()
 {
     const QLocale locale = ShownLocale();
-    setAccessibleName(Translated("Voltage across the cell during one subfield"));
+    setAccessibleName(Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "Voltage across the cell during one subfield")));
     setAccessibleDescription(
-        Translated("Firing voltage %1 volts. Sustain pulses of %2 volts alone stay below it: a cell not written "
+        Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "Firing voltage %1 volts. Sustain pulses of %2 volts alone stay below it: a cell not written "
                    "does not fire. Scan and data pulse together fire a written cell; its wall charge then adds "
-                   "%3 volts to every sustain pulse, %4 volts in all, so it fires on each.")
+                   "%3 volts to every sustain pulse, %4 volts in all, so it fires on each."))
             .arg(locale.toString(FiringVoltage, 'f', 0), locale.toString(SustainVoltage, 'f', 0),
                  locale.toString(WallVoltageAfterDischarge, 'f', 0),
                  locale.toString(SustainVoltage + WallVoltageAfterDischarge, 'f', 0)));
@@ -85,15 +85,15 @@ void SubfieldVoltageView::paintEvent(QPaintEvent *)
                          QString::number(volts, 'f', 0));
     }
     painter.drawText(QRectF(plot.left() + 2, 0, plot.width(), textHeight), Qt::AlignLeft,
-                     Translated("V, firing voltage dotted"));
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "V, firing voltage dotted")));
     // Where the axis jumps from the cell's scan slot to its sustain phase.
     painter.setPen(QPen(ink, 1, Qt::DashLine));
     painter.drawLine(QPointF(x(ScanSlotUs), plot.top()), QPointF(x(ScanSlotUs), plot.bottom()));
     painter.setPen(ink);
     painter.drawText(QRectF(plot.left(), plot.bottom() + 2, x(ScanSlotUs) - plot.left(), textHeight), Qt::AlignCenter,
-                     Translated("scan"));
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "scan")));
     painter.drawText(QRectF(x(ScanSlotUs), plot.bottom() + 2, plot.right() - x(ScanSlotUs), textHeight), Qt::AlignCenter,
-                     Translated("sustain, %1 \u00b5s a cycle").arg(SustainCycleUs));
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "sustain, %1 \u00b5s a cycle")).arg(SustainCycleUs));
 
     for (const bool written : {false, true}) {
         QPainterPath path;
@@ -115,8 +115,8 @@ void SubfieldVoltageView::paintEvent(QPaintEvent *)
     }
     painter.setPen(WrittenInk);
     painter.drawText(QRectF(plot.left(), height() - textHeight, plot.width() / 2, textHeight), Qt::AlignLeft,
-                     Translated("written"));
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "written")));
     painter.setPen(UnwrittenInk);
     painter.drawText(QRectF(plot.center().x(), height() - textHeight, plot.width() / 2, textHeight), Qt::AlignRight,
-                     Translated("not written"));
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "not written")));
 }
