@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -49,7 +48,8 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     }
     layout->addLayout(levels);
 
-    auto *time = new QHBoxLayout;
+    // Two rows, so that the page fits the panel's column in either language.
+    auto *time = new QGridLayout;
     SubfieldPauseBtn = texts.Captioned(new QPushButton(box), QT_TR_NOOP("Pause"));
     SubfieldPauseBtn->setCheckable(true);
     SubfieldStepBtn = texts.Captioned(new QPushButton(box), QT_TR_NOOP("Next Subfield"));
@@ -60,8 +60,9 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
         SubfieldPauseBtn->setToolTip(tr("Stops the picture period's time while down (Space in the plasma window, Ctrl+Space anywhere)"));
         SubfieldStepBtn->setToolTip(tr("Pauses and goes on to the next subfield's sustain phase"));
     });
-    for (QWidget *control : std::initializer_list<QWidget *>{SubfieldPauseBtn, SubfieldStepBtn, SubfieldSpeedBox})
-        time->addWidget(control);
+    time->addWidget(SubfieldPauseBtn, 0, 0);
+    time->addWidget(SubfieldSpeedBox, 0, 1);
+    time->addWidget(SubfieldStepBtn, 1, 0, 1, 2);
     layout->addLayout(time);
     QObject::connect(SubfieldStepBtn, &QPushButton::clicked, page, [this] { SubfieldStepBtnClick(); });
 

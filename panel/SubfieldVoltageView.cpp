@@ -31,13 +31,13 @@ QString Translated(const char *source)
 
 SubfieldVoltageView::SubfieldVoltageView(QWidget *parent) : QWidget(parent)
 {
-    setMinimumHeight(150);
+    setMinimumHeight(190);
     Describe();
 }
 
 QSize SubfieldVoltageView::sizeHint() const
 {
-    return {200, 170};
+    return {200, 210};
 }
 
 void SubfieldVoltageView::changeEvent(QEvent *event)
@@ -67,13 +67,20 @@ void SubfieldVoltageView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
-    const QRectF plot(metrics.horizontalAdvance(QStringLiteral("-300")) + 6, textHeight + 2,
-                      width() - metrics.horizontalAdvance(QStringLiteral("-300")) - 10, height() - 2 * textHeight - 8);
+    const QString widest = QStringLiteral("-%1 V").arg(FiringVoltage);
+    const double left = metrics.horizontalAdvance(widest) + 6;
+    const QRectF plot(left, 2 * textHeight + 4, width() - left - 4, height() - 3 * textHeight - 8);
     const auto x = [&](double us) { return plot.left() + us / TimeShown() * plot.width(); };
     const auto y = [&](double volts) { return plot.center().y() - volts / VoltsShown * plot.height() / 2; };
     const QColor ink = palette().color(QPalette::WindowText);
 
     painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(WrittenInk);
+    painter.drawText(QRectF(0, 0, width() / 2.0, textHeight), Qt::AlignLeft, Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "written")));
+    painter.setPen(UnwrittenInk);
+    painter.drawText(QRectF(width() / 2.0, 0, width() / 2.0, textHeight), Qt::AlignRight,
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "- - not written")));
+
     painter.setPen(QPen(ink, 1));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
     painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
@@ -82,10 +89,10 @@ void SubfieldVoltageView::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(plot.left(), y(volts)), QPointF(plot.right(), y(volts)));
         painter.setPen(ink);
         painter.drawText(QRectF(0, y(volts) - textHeight / 2.0, plot.left() - 3, textHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(volts, 'f', 0));
+                         QStringLiteral("%1 V").arg(volts));
     }
-    painter.drawText(QRectF(plot.left() + 2, 0, plot.width(), textHeight), Qt::AlignLeft,
-                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "V, firing voltage dotted")));
+    painter.drawText(QRectF(0, textHeight, width(), textHeight), Qt::AlignLeft,
+                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "\u00b7\u00b7\u00b7 firing voltage")));
     // Where the axis jumps from the cell's scan slot to its sustain phase.
     painter.setPen(QPen(ink, 1, Qt::DashLine));
     painter.drawLine(QPointF(x(ScanSlotUs), plot.top()), QPointF(x(ScanSlotUs), plot.bottom()));
@@ -113,10 +120,4 @@ void SubfieldVoltageView::paintEvent(QPaintEvent *)
         painter.setPen(QPen(written ? WrittenInk : UnwrittenInk, written ? 2 : 1.5, written ? Qt::SolidLine : Qt::DashLine));
         painter.drawPath(path);
     }
-    painter.setPen(WrittenInk);
-    painter.drawText(QRectF(plot.left(), height() - textHeight, plot.width() / 2, textHeight), Qt::AlignLeft,
-                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "written")));
-    painter.setPen(UnwrittenInk);
-    painter.drawText(QRectF(plot.center().x(), height() - textHeight, plot.width() / 2, textHeight), Qt::AlignRight,
-                     Translated(QT_TRANSLATE_NOOP("SubfieldVoltageView", "not written")));
 }

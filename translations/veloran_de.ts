@@ -1194,10 +1194,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zündspannung %1 Volt. Erhaltungspulse von %2 Volt allein bleiben darunter: Eine nicht beschriebene Zelle zündet nicht. Scan- und Datenpuls zusammen zünden eine beschriebene Zelle; ihre Wandladung addiert dann %3 Volt zu jedem Erhaltungspuls, zusammen %4 Volt, so dass sie bei jedem zündet.</translation>
     </message>
     <message>
-        <source>V, firing voltage dotted</source>
-        <translation>V, Zündspannung gepunktet</translation>
-    </message>
-    <message>
         <source>scan</source>
         <translation>Scan</translation>
     </message>
@@ -1210,8 +1206,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>beschrieben</translation>
     </message>
     <message>
-        <source>not written</source>
-        <translation>nicht beschrieben</translation>
+        <source>- - not written</source>
+        <translation>- - nicht beschrieben</translation>
+    </message>
+    <message>
+        <source>··· firing voltage</source>
+        <translation>··· Zündspannung</translation>
     </message>
 </context>
 <context>
