@@ -27,6 +27,7 @@ struct PlasmaColourTable {
     // The subfield timeline along the window's bottom.
     SchemeColour timelineBand   {{0, 0, 0, 0.75f},           {1, 1, 1, 0.85f}};
     SchemeColour timelineInk    {{0.85f, 0.85f, 0.85f, 1},   {0.1f, 0.1f, 0.1f, 1}};
+    SchemeColour timelineEmpty  {{0.22f, 0.22f, 0.22f, 1},   {0.8f, 0.8f, 0.8f, 1}};
     SchemeColour timelineCursor {{1, 1, 1, 1},               {0, 0, 0, 1}};
 };
 

@@ -14,24 +14,19 @@ constexpr float RowHeight = 10;
 constexpr float RowGap = 3;
 constexpr float LabelSize = 14;
 
-void FillRect(const PixelRect &r)
+// A corner after another, inside a glBegin(GL_QUADS): the whole strip is one batch.
+void Quad(const PixelRect &r)
 {
-    glBegin(GL_QUADS);
     glVertex2f(r.left, r.bottom);
     glVertex2f(r.left + r.width, r.bottom);
     glVertex2f(r.left + r.width, r.bottom + r.height);
     glVertex2f(r.left, r.bottom + r.height);
-    glEnd();
 }
 
-void OutlineRect(const PixelRect &r)
+// The box less a pixel on each side, so that neighbouring boxes stand apart without outlines.
+PixelRect Inset(PixelRect r, float pixelScale)
 {
-    glBegin(GL_LINE_LOOP);
-    glVertex2f(r.left + 0.5f, r.bottom + 0.5f);
-    glVertex2f(r.left + r.width - 0.5f, r.bottom + 0.5f);
-    glVertex2f(r.left + r.width - 0.5f, r.bottom + r.height - 0.5f);
-    glVertex2f(r.left + 0.5f, r.bottom + r.height - 0.5f);
-    glEnd();
+    return {r.left + pixelScale, r.bottom, r.width - 2 * pixelScale, r.height};
 }
 
 SceneColour Scaled(SceneColour c, float share)
@@ -97,32 +92,35 @@ void DrawSubfieldTimeline(const PlasmaOptions &options, GLuint fontTexture, floa
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glLineWidth(pixelScale);
 
+    glBegin(GL_QUADS);
     SetColour4(PlasmaColours.timelineBand.In(scheme));
-    FillRect(layout.band);
+    Quad(layout.band);
     const SchemeColour *const channelColours[] = {&PlasmaColours.redPhosphor, &PlasmaColours.greenPhosphor,
                                                   &PlasmaColours.bluePhosphor};
     for (int channel = 0; channel < 3; ++channel) {
         SceneColour lit = channelColours[channel]->In(scheme);
         lit.alpha = 1;
         for (int subfield = 0; subfield < SubfieldCount; ++subfield) {
-            if (SubfieldLit(options.greyLevels[channel], subfield)) {
-                SetColour4(Scaled(lit, 0.45f));
-                FillRect(layout.Subfield(channel, subfield));
-                SetColour4(lit);
-                FillRect(layout.Sustain(channel, subfield));
+            const PixelRect box = Inset(layout.Subfield(channel, subfield), pixelScale);
+            if (!SubfieldLit(options.greyLevels[channel], subfield)) {
+                SetColour4(PlasmaColours.timelineEmpty.In(scheme));
+                Quad(box);
+                continue;
             }
-            SetColour4(PlasmaColours.timelineInk.In(scheme));
-            OutlineRect(layout.Subfield(channel, subfield));
+            SetColour4(Scaled(lit, 0.45f));
+            Quad(box);
+            SetColour4(lit);
+            const PixelRect sustain = layout.Sustain(channel, subfield);
+            Quad({sustain.left, sustain.bottom, box.left + box.width - sustain.left, sustain.height});
         }
     }
-
     // The cursor, over all three rows.
     const float x = layout.XAt(TimeInPeriod(options.periodTimeUs));
     SetColour4(PlasmaColours.timelineCursor.In(scheme));
-    FillRect({x - pixelScale, layout.rowBottom[2] - 2 * pixelScale, 2 * pixelScale,
-              layout.rowBottom[0] + layout.rowHeight - layout.rowBottom[2] + 4 * pixelScale});
+    Quad({x - pixelScale, layout.rowBottom[2] - 2 * pixelScale, 2 * pixelScale,
+          layout.rowBottom[0] + layout.rowHeight - layout.rowBottom[2] + 4 * pixelScale});
+    glEnd();
 
     std::vector<PlacedLabel> weights;
     for (int subfield = 0; subfield < SubfieldCount; ++subfield) {
@@ -138,7 +136,6 @@ void DrawSubfieldTimeline(const PlasmaOptions &options, GLuint fontTexture, floa
 
     glDisable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glLineWidth(2 * pixelScale);
     glEnable(GL_DEPTH_TEST);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);

@@ -9,7 +9,8 @@
 // The picture period along the bottom of the window, in the window's own pixels: for each channel
 // (red, green, blue from the top) a row of the eight subfields as boxes whose widths are their
 // times, the lit ones filled in the channel's colour (fully over the sustain phase, dimmer over
-// the addressing), the weights above them and a cursor at the present moment.
+// the addressing) and the others grey, the weights above them and a cursor at the present
+// moment.
 
 struct PixelRect {
     float left, bottom, width, height;  // GL window coordinates, origin at the bottom left
@@ -33,5 +34,6 @@ struct TimelineLayout {
 TimelineLayout SubfieldTimelineLayout(int windowWidth, int windowHeight, float pixelScale);
 
 // Draws it over the frame and puts the projection, model view and depth test back. Leaves
-// blending on (source alpha, one minus source alpha), texturing off, depth writes on.
+// blending on (source alpha, one minus source alpha), texturing off, depth writes on, the line
+// width as it was.
 void DrawSubfieldTimeline(const PlasmaOptions &options, GLuint fontTexture, float pixelScale);
