@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FrameSetup.h"
 #include "OffscreenGl.h"
 #include "PlasmaScene.h"
@@ -47,17 +49,22 @@ QRgb At(const QImage &picture, float glX, float glY)
     return picture.pixel(static_cast<int>(glX), Height - 1 - static_cast<int>(glY));
 }
 
-bool Reddish(QRgb pixel)
+// The channel whose colour a pixel shows, or -1 for a grey one.
+int ColourOf(QRgb pixel)
 {
-    return qRed(pixel) - qGreen(pixel) > 60 && qRed(pixel) - qBlue(pixel) > 60;
+    const int c[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    for (int channel = 0; channel < 3; ++channel)
+        if (c[channel] - std::max(c[(channel + 1) % 3], c[(channel + 2) % 3]) > 60)
+            return channel;
+    return -1;
 }
 
-PlasmaOptions WithTimeline(int red, double timeUs = 0, ColourScheme scheme = ColourScheme::Normal)
+PlasmaOptions WithTimeline(int red, double timeUs = 0, ColourScheme scheme = ColourScheme::Normal, int green = 0)
 {
     PlasmaOptions o;
     o.hideRibs = true;  // the channels open to the front
     o.subfieldTimeline = true;
-    o.greyLevels = {red, 0, 0};
+    o.greyLevels = {red, green, 0};
     o.periodTimeUs = timeUs;
     o.colours = scheme;
     return o;
@@ -71,23 +78,25 @@ QImage AboveTheStrip(const QImage &picture)
 }
 
 struct LightSum {
-    long long red = 0, blue = 0;
+    long long red = 0;
+    int violet = 0;  // pixels of red and blue without green: the discharge over the red channel
 };
 LightSum Light(const QImage &picture)
 {
     LightSum sum;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            sum.red += qRed(picture.pixel(x, y));
-            sum.blue += qBlue(picture.pixel(x, y));
+            const QRgb pixel = picture.pixel(x, y);
+            sum.red += qRed(pixel);
+            sum.violet += qBlue(pixel) - qGreen(pixel) > 80 && qRed(pixel) - qGreen(pixel) > 80;
         }
     return sum;
 }
 
 } // namespace
 
-// Each subfield's box in the red row is filled exactly where the grey level has its bit; the
-// rows of green and blue, at grey level 0, stay empty.
+// Each subfield's box in a channel's row is filled in its colour exactly where the channel's grey
+// level has its bit: red takes the table's levels, green their complement, blue stays at 0.
 TEST_F(SubfieldTimelineTest, TheLitSubfieldsOfAGreyLevelAreFilled)
 {
     const TimelineLayout layout = SubfieldTimelineLayout(Width, Height, 1);
@@ -95,14 +104,16 @@ TEST_F(SubfieldTimelineTest, TheLitSubfieldsOfAGreyLevelAreFilled)
         for (const int grey : {0, 1, 5, 128, 255}) {
             SCOPED_TRACE(testing::Message() << "grey level " << grey << (scheme == ColourScheme::Normal ? " on black" : " on white"));
             // The cursor stands at the period's end, away from every box's middle.
-            const QImage picture = Render(WithTimeline(grey, PicturePeriodUs - 1, scheme));
+            const int levels[] = {grey, 255 - grey, 0};
+            const QImage picture = Render(WithTimeline(levels[0], PicturePeriodUs - 1, scheme, levels[1]));
             for (int subfield = 0; subfield < SubfieldCount; ++subfield) {
                 const SubfieldSpan span = SubfieldTiming(subfield);
                 const float x = layout.XAt((span.start + span.sustainStart) / 2);
                 for (int channel = 0; channel < 3; ++channel) {
                     const float y = layout.rowBottom[channel] + layout.rowHeight / 2;
-                    const bool lit = channel == 0 && SubfieldLit(grey, subfield);
-                    EXPECT_EQ(Reddish(At(picture, x, y)), lit) << "weight " << SubfieldWeight(subfield) << " row " << channel;
+                    const bool lit = SubfieldLit(levels[channel], subfield);
+                    EXPECT_EQ(ColourOf(At(picture, x, y)), lit ? channel : -1)
+                        << "weight " << SubfieldWeight(subfield) << " row " << channel;
                 }
             }
         }
@@ -140,7 +151,7 @@ TEST_F(SubfieldTimelineTest, TheCellGlowsOnlyInTheSustainPhaseOfALitSubfield)
         }
         const LightSum lit = Light(cell);
         EXPECT_GT(lit.red - dark.red, 255 * 2000) << "no red light";
-        EXPECT_GT(lit.blue - dark.blue, 255 * 1000) << "no discharge";
+        EXPECT_GT(lit.violet - dark.violet, 1000) << "no discharge";
     }
 }
 
