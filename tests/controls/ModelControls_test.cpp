@@ -58,3 +58,17 @@ TEST(ModelControls, ErrorsNameTheControlAndItsRange)
     wide.tube.horizontal = 30;
     EXPECT_EQ(FinishControls(wide), QStringLiteral("horizontalTrack takes a whole number from -29 to 29 on the television tube, not 30"));
 }
+
+TEST(ModelControls, EachGreyLevelReachesItsOwnChannel)
+{
+    const struct {
+        const char *name;
+        int channel;
+    } cases[] = {{"GreyLevelR", 0}, {"GreyLevelG", 1}, {"GreyLevelB", 2}};
+    for (const auto &c : cases) {
+        ControlState state;
+        ASSERT_EQ(SetControl(DisplayKind::Plasma, state, QLatin1String(c.name), QStringLiteral("5")), QString());
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_EQ(state.plasma.greyLevels[channel], channel == c.channel ? 5 : 255) << c.name << " channel " << channel;
+    }
+}
