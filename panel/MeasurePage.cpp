@@ -20,14 +20,8 @@ void MeasurePage::BuildMeasurePage(QWidget *page, PanelTranslations &texts, std:
     auto *readoutColumn = new QVBoxLayout;
     layout->addLayout(readoutColumn);
     m_readouts.emplace(readoutColumn);
-    m_tubeText = new QLabel(box);
-    m_tubeText->setWordWrap(true);
-    m_tubeText->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_tubeText);
-    MeasuringArea = Named("MeasuringArea", new QWidget(box));
-    new QVBoxLayout(MeasuringArea);
-    MeasuringArea->layout()->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MeasuringArea, 1);
+    m_tubeText = AddParagraph(layout);
+    MeasuringArea = AddMeasuringArea(layout, "MeasuringArea");
 
     texts.KeepTranslated([this] {
         const QString tube = MeasuredTubeText(ShownLocale());

@@ -71,14 +71,8 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     m_readouts.emplace(readoutColumn);
     VoltageView = new SubfieldVoltageView(box);
     layout->addWidget(VoltageView);
-    m_text = new QLabel(box);
-    m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_text);
-    PlasmaMeasuringArea = Named("PlasmaMeasuringArea", new QWidget(box));
-    new QVBoxLayout(PlasmaMeasuringArea);
-    PlasmaMeasuringArea->layout()->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PlasmaMeasuringArea, 1);
+    m_text = AddParagraph(layout);
+    PlasmaMeasuringArea = AddMeasuringArea(layout, "PlasmaMeasuringArea");
 
     texts.KeepTranslated([this] {
         const QString text = SubfieldsText(ShownLocale());

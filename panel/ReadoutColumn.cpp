@@ -80,3 +80,21 @@ QVBoxLayout *ScrollingPageColumn(QWidget *page)
     layout->setContentsMargins(3, 6, 3, 3);
     return layout;
 }
+
+QLabel *AddParagraph(QVBoxLayout *column)
+{
+    auto *paragraph = new QLabel(column->parentWidget());
+    paragraph->setWordWrap(true);
+    paragraph->setTextFormat(Qt::PlainText);
+    column->addWidget(paragraph);
+    return paragraph;
+}
+
+QWidget *AddMeasuringArea(QVBoxLayout *column, const char *name)
+{
+    auto *area = new QWidget(column->parentWidget());
+    area->setObjectName(QLatin1String(name));
+    (new QVBoxLayout(area))->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(area, 1);
+    return area;
+}

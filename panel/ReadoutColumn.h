@@ -50,6 +50,12 @@ private:
 // A page whose contents scroll: the column its widgets go in, top to bottom.
 QVBoxLayout *ScrollingPageColumn(QWidget *page);
 
+// A paragraph of plain text that wraps, at the column's end.
+QLabel *AddParagraph(QVBoxLayout *column);
+// The room at the column's end, named for lessons and tests, that takes what height is left:
+// for a page's recorded points, their table and plot.
+QWidget *AddMeasuringArea(QVBoxLayout *column, const char *name);
+
 // Runs refresh every tenth of a second while the page shows: often enough to follow a dragged
 // track or a running model by eye.
 void RefreshWhileShown(QWidget *page, std::function<void()> refresh);

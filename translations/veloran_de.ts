@@ -700,6 +700,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
         <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
+    <message>
+        <source>Along the bottom a timeline shows the picture period&apos;s eight subfields; the channels glow in the sustain phases of those they are lit in: %1.</source>
+        <translation>Am unteren Rand zeigt eine Zeitleiste die acht Teilbilder der Bildperiode; die Kanäle leuchten in den Erhaltungsphasen der Teilbilder, in denen sie an sind: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenGlCheck</name>
