@@ -706,7 +706,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keinen</translation>
     </message>
     <message>
         <source>Along the bottom a timeline shows the picture period&apos;s eight subfields; the channels glow in the sustain phases of those they are lit in: %1.</source>
