@@ -58,9 +58,8 @@ float TimelineLayout::XAt(double timeUs) const
     return timeLeft + static_cast<float>(timeUs / PicturePeriodUs) * timeWidth;
 }
 
-TimelineLayout SubfieldTimelineLayout(int windowWidth, int windowHeight, float pixelScale)
+TimelineLayout SubfieldTimelineLayout(int windowWidth, float pixelScale)
 {
-    (void)windowHeight;
     const float s = pixelScale;
     TimelineLayout layout{};
     layout.timeLeft = Margin * s;
@@ -78,7 +77,7 @@ void DrawSubfieldTimeline(const PlasmaOptions &options, GLuint fontTexture, floa
 {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const TimelineLayout layout = SubfieldTimelineLayout(viewport[2], viewport[3], pixelScale);
+    const TimelineLayout layout = SubfieldTimelineLayout(viewport[2], pixelScale);
     const ColourScheme scheme = options.colours;
 
     glMatrixMode(GL_PROJECTION);

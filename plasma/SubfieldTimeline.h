@@ -31,7 +31,7 @@ struct TimelineLayout {
     float XAt(double timeUs) const;
 };
 
-TimelineLayout SubfieldTimelineLayout(int windowWidth, int windowHeight, float pixelScale);
+TimelineLayout SubfieldTimelineLayout(int windowWidth, float pixelScale);
 
 // Draws it over the frame and puts the projection, model view and depth test back. Leaves
 // blending on (source alpha, one minus source alpha), texturing off, depth writes on, the line

@@ -73,7 +73,7 @@ PlasmaOptions WithTimeline(int red, double timeUs = 0, ColourScheme scheme = Col
 // The picture above the timeline's strip, where the cell is.
 QImage AboveTheStrip(const QImage &picture)
 {
-    const TimelineLayout layout = SubfieldTimelineLayout(Width, Height, 1);
+    const TimelineLayout layout = SubfieldTimelineLayout(Width, 1);
     return picture.copy(0, 0, Width, Height - static_cast<int>(layout.band.height) - 1);
 }
 
@@ -99,7 +99,7 @@ LightSum Light(const QImage &picture)
 // level has its bit: red takes the table's levels, green their complement, blue stays at 0.
 TEST_F(SubfieldTimelineTest, TheLitSubfieldsOfAGreyLevelAreFilled)
 {
-    const TimelineLayout layout = SubfieldTimelineLayout(Width, Height, 1);
+    const TimelineLayout layout = SubfieldTimelineLayout(Width, 1);
     for (const ColourScheme scheme : {ColourScheme::Normal, ColourScheme::Projector}) {
         for (const int grey : {0, 1, 5, 128, 255}) {
             SCOPED_TRACE(testing::Message() << "grey level " << grey << (scheme == ColourScheme::Normal ? " on black" : " on white"));
