@@ -1,48 +1,31 @@
 #include "SubfieldTimeline.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "FrameSetup.h"
-#include "OffscreenGl.h"
-#include "PlasmaScene.h"
+#include "PlasmaFrames.h"
 #include "PlasmaSubfields.h"
-#include "TextureFiles.h"
 
 namespace {
 
-constexpr int Width = 800;
-constexpr int Height = 600;
-
-class SubfieldTimelineTest : public ::testing::Test {
+class SubfieldTimelineTest : public PlasmaFramesTest {
 protected:
     void SetUp() override
     {
-        SetBaseGlState();
+        PlasmaFramesTest::SetUp();
         scene.LoadSceneResources(env);
     }
     void TearDown() override { scene.ReleaseSceneResources(); }
 
     QImage Render(const PlasmaOptions &shown)
     {
-        // A frame as the window draws it, after an earlier frame has left its state behind.
-        options = shown;
-        for (int frame = 0; frame < 2; ++frame) {
-            PrepareFrame(DisplayKind::Plasma, InitialPose(DisplayKind::Plasma), Width, Height, true);
-            scene.DrawScene();
-        }
-        return gl.grab();
+        return PlasmaFramesTest::Render(scene, {"", InitialPose(DisplayKind::Plasma), true, shown});
     }
 
-    OffscreenGl gl;
-    std::vector<std::string> messages;
-    const TextureEnvironment env{VELORAN_SOURCE_DATA_DIR "/",
-                                 [this](const std::string &, const std::string &text) { messages.push_back(text); },
-                                 [this](const std::string &text) { messages.push_back(text); }};
-    PlasmaOptions options;
     PlasmaScene scene{[this] { return options; }, PlasmaScene::Culling::BoundFrameCost};
 };
+
+constexpr int Width = PlasmaFrameWidth;
+constexpr int Height = PlasmaFrameHeight;
 
 QRgb At(const QImage &picture, float glX, float glY)
 {
