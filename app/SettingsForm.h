@@ -12,6 +12,7 @@
 #include "ModelTime.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
+#include "PlasmaMeasurePage.h"
 #include "PlasmaOptionsPage.h"
 #include "Preferences.h"
 #include "TubeOptions.h"
@@ -54,7 +55,8 @@ class TSettingsForm : public QMainWindow,
                       public MeasurePage,
                       public LcdLightPage,
                       public LcdOptionsPage,
-                      public PlasmaOptionsPage {
+                      public PlasmaOptionsPage,
+                      public PlasmaMeasurePage {
     Q_OBJECT
 public:
     // How the form learns whether Ctrl is down at a click; the platform's state by default.
@@ -127,6 +129,7 @@ public:
     QWidget *OptionsLCD = nullptr;
     QWidget *OptionsTube = nullptr;
     QWidget *MeasureTab = nullptr;
+    QWidget *MeasurePlasmaTab = nullptr;
     QWidget *TabSheet5 = nullptr;
 
     // View area.
@@ -194,6 +197,8 @@ public:
     void SweepStepBtnClick();
     // Space in the tube window and Ctrl+Space anywhere in the main window, while a tube is open.
     void ToggleSweepPause();
+    // Space in the plasma window; Ctrl+Space while it is the rendering one.
+    void ToggleSubfieldPause();
     void LCDColorRPosChange();
     void LCDColorGPosChange();
     void LCDColorBPosChange();

@@ -13,3 +13,4 @@ constexpr TrackRange AnodeVoltageRange{500, 5000};  // volts
 constexpr TrackRange LightProgressRange{0, 5};
 constexpr TrackRange PlasmaPixelsRange{1, 9999};
 constexpr TrackRange LayerShiftRange{0, 200};
+constexpr TrackRange GreyLevelRange{0, 255};

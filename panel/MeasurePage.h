@@ -1,16 +1,15 @@
 #pragma once
 
+#include "ReadoutColumn.h"
 #include "TubeOptions.h"
 
 #include <QCoreApplication>
 #include <functional>
-#include <vector>
+#include <optional>
 
 class PanelTranslations;
 class QCheckBox;
 class QLabel;
-class QTimer;
-class QVBoxLayout;
 class QWidget;
 class TubeMeasuring;
 
@@ -33,9 +32,6 @@ private:
     void ShowMeasures();
 
     std::function<TubeOptions()> m_readOptions;
-    QWidget *m_page = nullptr;
     QLabel *m_tubeText = nullptr;
-    QVBoxLayout *m_readoutColumn = nullptr;
-    std::vector<QLabel *> m_readouts;  // made as the lines come
-    QTimer *m_refresh = nullptr;
+    std::optional<ReadoutColumn> m_readouts;
 };

@@ -751,6 +751,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
         <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keinen</translation>
+    </message>
+    <message>
+        <source>Along the bottom a timeline shows the picture period&apos;s eight subfields; the channels glow in the sustain phases of those they are lit in: %1.</source>
+        <translation>Am unteren Rand zeigt eine Zeitleiste die acht Teilbilder der Bildperiode; die Kanäle leuchten in den Erhaltungsphasen der Teilbilder, in denen sie an sind: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NumberAnswerField</name>
@@ -905,6 +917,77 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Rear Plate Glass</source>
         <translation>Hintere Glasplatte</translation>
+    </message>
+</context>
+<context>
+    <name>PlasmaMeasurePage</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 per cent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 Millisekunden</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>glows for</source>
+        <translation>leuchtet</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>%1: grey level %2 = %3 in binary</source>
+        <translation>%1: Graustufe %2 = %3 binär</translation>
+    </message>
+    <message>
+        <source>%1: grey level %2, in binary %3</source>
+        <translation>%1: Graustufe %2, binär %3</translation>
+    </message>
+    <message>
+        <source>%1, lit subfields: %2</source>
+        <translation>%1, leuchtende Teilbilder: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>of the period</source>
+        <translation>der Periode</translation>
+    </message>
+    <message>
+        <source>subfield of weight %1, addressing</source>
+        <translation>Teilbild mit Gewicht %1, Adressierung</translation>
+    </message>
+    <message>
+        <source>subfield of weight %1, sustain</source>
+        <translation>Teilbild mit Gewicht %1, Erhaltung</translation>
+    </message>
+    <message>
+        <source>A plasma cell is either lit or dark. It makes a grey level by time: one picture period of %1 ms (50 Hz) is split into %2 subfields weighted 1, 2, 4 ... 128, and the cell is lit in those whose bits the grey level has. Each subfield first addresses the panel line by line (%3 ms here, the same for all), then sustains: pulses of %4 V at %5 kHz make every written cell discharge, %6 times per unit of weight, %7 discharges a period in all. The eye adds the light up. Real panels use 10 to 12 subfields and other weights, e.g. 1, 2, 4, 8, 16, 32, 32, 32, 32, 32, 32, and order them so that a moving edge does not meet very different subfields on neighbouring cells, which the eye sees as false contours in moving pictures (dynamic false contours); some address two halves of the panel at once to save time.</source>
+        <translation>Eine Plasmazelle ist entweder an oder dunkel. Eine Graustufe entsteht durch die Zeit: Eine Bildperiode von %1 ms (50 Hz) ist in %2 Teilbilder mit den Gewichten 1, 2, 4 ... 128 geteilt, und die Zelle leuchtet in denen, deren Bit die Graustufe hat. Jedes Teilbild adressiert zuerst das Panel Zeile für Zeile (hier %3 ms, für alle gleich), dann folgt die Erhaltung: Pulse von %4 V mit %5 kHz lassen jede beschriebene Zelle zünden, %6-mal je Gewichtseinheit, %7 Entladungen je Periode. Das Auge summiert das Licht. Echte Panels nutzen 10 bis 12 Teilbilder und andere Gewichte, z. B. 1, 2, 4, 8, 16, 32, 32, 32, 32, 32, 32, und ordnen sie so, dass eine bewegte Kante auf benachbarten Zellen nicht auf sehr verschiedene Teilbilder trifft, die das Auge in bewegten Bildern als falsche Konturen sieht (dynamische Falschkonturen); manche adressieren zwei Hälften des Panels zugleich, um Zeit zu sparen.</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1367,37 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>SubfieldVoltageView</name>
+    <message>
+        <source>Voltage across the cell during one subfield</source>
+        <translation>Spannung über der Zelle während eines Teilbilds</translation>
+    </message>
+    <message>
+        <source>Firing voltage %1 volts. Sustain pulses of %2 volts alone stay below it: a cell not written does not fire. Scan and data pulse together fire a written cell; its wall charge then adds %3 volts to every sustain pulse, %4 volts in all, so it fires on each.</source>
+        <translation>Zündspannung %1 Volt. Erhaltungspulse von %2 Volt allein bleiben darunter: Eine nicht beschriebene Zelle zündet nicht. Scan- und Datenpuls zusammen zünden eine beschriebene Zelle; ihre Wandladung addiert dann %3 Volt zu jedem Erhaltungspuls, zusammen %4 Volt, so dass sie bei jedem zündet.</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>sustain, %1 µs a cycle</source>
+        <translation>Erhaltung, %1 µs je Zyklus</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>beschrieben</translation>
+    </message>
+    <message>
+        <source>- - not written</source>
+        <translation>- - nicht beschrieben</translation>
+    </message>
+    <message>
+        <source>··· firing voltage</source>
+        <translation>··· Zündspannung</translation>
+    </message>
+</context>
+<context>
     <name>TSettingsForm</name>
     <message>
         <source>Projector Colours</source>
@@ -1604,6 +1718,38 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)</source>
         <translation>Hält die automatische Ablenkung an, solange gedrückt (Leertaste im Röhrenfenster, Strg+Leertaste überall)</translation>
+    </message>
+    <message>
+        <source>Measure Plasma</source>
+        <translation>Plasma messen</translation>
+    </message>
+    <message>
+        <source>Subfield Timeline</source>
+        <translation>Zeitleiste der Teilbilder</translation>
+    </message>
+    <message>
+        <source>Grey level red</source>
+        <translation>Graustufe Rot</translation>
+    </message>
+    <message>
+        <source>Grey level green</source>
+        <translation>Graustufe Grün</translation>
+    </message>
+    <message>
+        <source>Grey level blue</source>
+        <translation>Graustufe Blau</translation>
+    </message>
+    <message>
+        <source>Next Subfield</source>
+        <translation>Nächstes Teilbild</translation>
+    </message>
+    <message>
+        <source>Stops the picture period&apos;s time while down (Space in the plasma window, Ctrl+Space anywhere)</source>
+        <translation>Hält die Zeit der Bildperiode an, solange gedrückt (Leertaste im Plasma-Fenster, Strg+Leertaste überall)</translation>
+    </message>
+    <message>
+        <source>Pauses and goes on to the next subfield&apos;s sustain phase</source>
+        <translation>Hält an und geht zur Erhaltungsphase des nächsten Teilbilds</translation>
     </message>
 </context>
 <context>
