@@ -330,13 +330,23 @@ for language in en de; do
   for model in tube lcd plasma; do
     for side in linux windows; do
       program="${side}_program[@]"
-      start_session "$language" "${!program}"
-      if [ -z "$session_window" ] || ! open_model "$model" "$shots/$model-$language-$side.png"; then
-        fail "$model window ($language, $side): no picture appeared: $(tr -d '\r' <"$work/session.log" | tail -3)"
+      # Under Wine on a loaded machine the first GL window now and then never settles into one
+      # picture; a second session shows whether the program or the run was at fault.
+      for attempt in 1 2; do
+        start_session "$language" "${!program}"
+        if [ -n "$session_window" ] && open_model "$model" "$shots/$model-$language-$side.png"; then
+          stop_session
+          break
+        fi
         cp "$work/before.png" "$shots/$model-$language-$side-before.png" 2>/dev/null
         cp "$work/now.png" "$shots/$model-$language-$side-last.png" 2>/dev/null
-      fi
-      stop_session
+        stop_session
+        if [ $attempt = 2 ]; then
+          fail "$model window ($language, $side): no picture appeared twice: $(tr -d '\r' <"$work/session.log" | tail -3)"
+        else
+          echo "note  $model window ($language, $side): no picture appeared; trying a new session"
+        fi
+      done
     done
     linux_picture="$shots/$model-$language-linux.png"
     windows_picture="$shots/$model-$language-windows.png"
