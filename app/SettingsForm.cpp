@@ -66,8 +66,9 @@ void TSettingsForm::BuildLayout()
     OptionsLCD = page(QT_TR_NOOP("Options LCD"));
     OptionsTube = page(QT_TR_NOOP("Options Tube"));
     MeasureTab = page(QT_TR_NOOP("Measure"));
+    MeasureLcdTab = page(QT_TR_NOOP("Measure LCD"));
     TabSheet5 = page(QT_TR_NOOP("Select Screen Type"));
-    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab})
+    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab, MeasureLcdTab})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
 
@@ -87,6 +88,7 @@ void TSettingsForm::BuildLayout()
     });
     BuildLcdLightPage(StrahlenLCDTab, *this);
     BuildOptionsLcdPage(OptionsLCD, *this);
+    BuildLcdMeasurePage(MeasureLcdTab, *this, [this] { return CurrentLcdOptions(); });
     BuildPlasmaPage(OptionsPlasma, *this);
     BuildViewArea(m_client);
 

@@ -4,6 +4,7 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdLightPage.h"
+#include "LcdMeasurePage.h"
 #include "LcdOptions.h"
 #include "LcdOptionsPage.h"
 #include "LessonHost.h"
@@ -54,6 +55,7 @@ class TSettingsForm : public QMainWindow,
                       public MeasurePage,
                       public LcdLightPage,
                       public LcdOptionsPage,
+                      public LcdMeasurePage,
                       public PlasmaOptionsPage {
     Q_OBJECT
 public:
@@ -125,6 +127,7 @@ public:
     QWidget *OptionsLCD = nullptr;
     QWidget *OptionsTube = nullptr;
     QWidget *MeasureTab = nullptr;
+    QWidget *MeasureLcdTab = nullptr;
     QWidget *TabSheet5 = nullptr;
 
     // View area.

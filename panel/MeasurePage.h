@@ -1,16 +1,14 @@
 #pragma once
 
+#include "MeasureColumn.h"
 #include "TubeOptions.h"
 
 #include <QCoreApplication>
 #include <functional>
-#include <vector>
+#include <memory>
 
 class PanelTranslations;
 class QCheckBox;
-class QLabel;
-class QTimer;
-class QVBoxLayout;
 class QWidget;
 
 // "Measure": the open tube in volts and millimetres, read off the real tube its numbers describe,
@@ -28,12 +26,5 @@ protected:
     void ReadMeasureOptions(TubeOptions &options) const;
 
 private:
-    void ShowMeasures();
-
-    std::function<TubeOptions()> m_readOptions;
-    QWidget *m_page = nullptr;
-    QLabel *m_tubeText = nullptr;
-    QVBoxLayout *m_readoutColumn = nullptr;
-    std::vector<QLabel *> m_readouts;  // made as the lines come
-    QTimer *m_refresh = nullptr;
+    std::unique_ptr<MeasureColumn> m_column;
 };

@@ -11,15 +11,6 @@ QString Translated(const char *source)
     return QCoreApplication::translate("MeasurePage", source);
 }
 
-// A quantity with its unit shown as a symbol and spoken as a word.
-struct Unit {
-    double scale;  // from the SI value to the unit
-    int decimals;
-    const char *symbol;
-    const char *word;
-};
-
-constexpr Unit Volts{1, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1 V"), QT_TRANSLATE_NOOP("MeasurePage", "%1 volts")};
 constexpr Unit PlateVolts{1, 1, Volts.symbol, Volts.word};
 constexpr Unit Amperes{1, 3, QT_TRANSLATE_NOOP("MeasurePage", "%1 A"), QT_TRANSLATE_NOOP("MeasurePage", "%1 amperes")};
 constexpr Unit KilometresPerSecond{1e-3, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1 km/s"),
@@ -29,13 +20,7 @@ constexpr Unit Millimetres{1e3, 1, QT_TRANSLATE_NOOP("MeasurePage", "%1 mm"), QT
 
 Readout Line(const QLocale &locale, const char *quantity, double value, const Unit &unit)
 {
-    QString number = locale.toString(value * unit.scale, 'f', unit.decimals);
-    // "-0.0" reads as a deflection where there is none.
-    if (locale.toDouble(number) == 0)
-        number = locale.toString(0.0, 'f', unit.decimals);
-    const QString name = Translated(quantity);
-    return {QStringLiteral("%1: %2").arg(name, Translated(unit.symbol).arg(number)),
-            QStringLiteral("%1: %2").arg(name, Translated(unit.word).arg(number))};
+    return ReadoutLine(locale, Translated(quantity), value, unit);
 }
 
 QString StopText(BeamStop stop)

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "BeamMeasures.h"
+#include "ReadoutLine.h"
 
 #include <QLocale>
 #include <QString>
 #include <vector>
-
-// One line of the measuring page: what it shows, and the same with its unit in words, as
-// assistive technology speaks it ("7.5 millimetres").
-struct Readout {
-    QString shown;
-    QString spoken;
-};
 
 // The measuring page's readouts, in its order: anode voltage, the two drives (plate voltages or
 // coil currents), the electrons' speed and its classical value, their time of flight, the two

@@ -94,8 +94,8 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.lcd.showPixelB = true;
              s.lcd.turnedOn = true;
              s.lcd.lightProgress = 5;
-             s.lcd.colorR = 45;
-             s.lcd.colorB = 100;
+             SetValue(s.lcd, SubpixelKind::Red, 45);
+             SetValue(s.lcd, SubpixelKind::Blue, 100);
          },
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: red, blue. The coloured "
          "light leaves through the front polarizer. The red subpixel at 45 %: the crystal turns the light by 40.5°, "

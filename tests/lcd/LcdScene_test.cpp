@@ -61,7 +61,7 @@ protected:
     {
         options.turnedOn = true;
         options.lightProgress = lightProgress;
-        options.colorG = greenValue;
+        SetValue(options, SubpixelKind::Green, greenValue);
     }
 
     OffscreenGl gl;
@@ -132,7 +132,7 @@ TEST_F(LcdSceneRender, ProgressRevealsOneStageAtATime)
 TEST_F(LcdSceneRender, LightOffDrawsNoStageAndNoLitSource)
 {
     options.lightProgress = 5;
-    options.colorG = 100;
+    SetValue(options, SubpixelKind::Green, 100);
     Render();
     EXPECT_TRUE(Looks(At(-7, 1.25f), Black));
     for (const float x : {UnpolarizedX, TurnedX, ColoredX, LeavingX})
@@ -157,7 +157,7 @@ TEST_F(LcdSceneRender, AllOpaquePartsComeBeforeAnyLiquid)
     // The blue subpixel stands behind the green one. Its upright molecule must be seen through
     // the green liquid as well as its own.
     options.showPixelB = true;
-    options.colorB = 100;
+    SetValue(options, SubpixelKind::Blue, 100);
     Render();
     EXPECT_TRUE(Looks(At(0.75f, 0.25f), Rgb{38, 83, 121}));
 }

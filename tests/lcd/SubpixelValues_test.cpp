@@ -29,9 +29,9 @@ TEST(SubpixelValues, TwistStepAndExitHeightFollowTheValue)
 TEST(SubpixelValues, EachKindReadsItsOwnBarAndShinesInItsPrimary)
 {
     LcdOptions options;
-    options.colorR = 10;
-    options.colorG = 20;
-    options.colorB = 30;
+    SetValue(options, SubpixelKind::Red, 10);
+    SetValue(options, SubpixelKind::Green, 20);
+    SetValue(options, SubpixelKind::Blue, 30);
     EXPECT_EQ(ValueOf(options, SubpixelKind::Red), 10);
     EXPECT_EQ(ValueOf(options, SubpixelKind::Green), 20);
     EXPECT_EQ(ValueOf(options, SubpixelKind::Blue), 30);
