@@ -274,7 +274,7 @@ void LcdScene::DrawMeterReading(double share, ColourScheme scheme)
     BeginCaptions(scheme);
     const SceneColour color = LabelColour(scheme, LcdColours.lightCaption.In(scheme));
     const long tenths = std::lround(share * 1000);
-    const QString reading = QCoreApplication::translate("LcdScene", "%1.%2 %").arg(tenths / 10).arg(tenths % 10);
+    const QString reading = QCoreApplication::translate("LcdCaptions", "%1.%2 %").arg(tenths / 10).arg(tenths % 10);
     glPushMatrix();
     glTranslatef(MeterProbeX - 1.2f, 1.1f, 0);
     DrawLabel(reading.toStdU16String(), m_fontTexture, 0, 0, 0, 0.4f, color.red, color.green, color.blue);

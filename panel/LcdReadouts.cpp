@@ -20,11 +20,11 @@ constexpr Unit Share{1, 3, QT_TRANSLATE_NOOP("MeasurePage", "%1"), QT_TRANSLATE_
 QString SubpixelName(SubpixelKind kind)
 {
     switch (kind) {
-    case SubpixelKind::Red: return Translated("red");
-    case SubpixelKind::Green: return Translated("green");
+    case SubpixelKind::Red: return Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "red"));
+    case SubpixelKind::Green: return Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "green"));
     case SubpixelKind::Blue: break;
     }
-    return Translated("blue");
+    return Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "blue"));
 }
 
 // "Quantity (green): ..."
@@ -48,9 +48,9 @@ std::vector<Readout> LcdReadouts(const LcdMeasures &measures, const QLocale &loc
         lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "The liquid crystal is switched fully on: it does not turn the light.")));
         lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Front polarizer turned from crossed")),
                                     malus->analyserTurn, Degrees));
-        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Angle \u03c6 between its axis and the light's polarization")),
+        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Angle φ between its axis and the light's polarization")),
                                     malus->phi, Degrees));
-        lines.push_back(ReadoutLine(locale, QStringLiteral("cos\u00b2\u03c6"), malus->transmission, Share));
+        lines.push_back(ReadoutLine(locale, QStringLiteral("cos²φ"), malus->transmission, Share));
         lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light behind the front polarizer")),
                                     malus->transmission, PerCent));
     } else if (measures.shown.empty()) {
@@ -86,7 +86,7 @@ QString MeasuredCellText(const QLocale &locale)
                "light and the height of the light leaving are drawn in proportion to the track, linear, "
                "not by Malus's law. With \"Malus's Law\" on, the crystal is switched fully on and turns "
                "nothing, the front polarizer turns from crossed towards parallel, and the light leaving is "
-               "I\u2080\u00b7cos\u00b2\u03c6, drawn so high: \u03c6 is the angle between the front "
+               "I₀·cos²φ, drawn so high: φ is the angle between the front "
                "polarizer's axis and the polarization of the light reaching it, 90° minus the turn.")
         .arg(volts(TnThresholdVoltage), volts(TnSaturationVoltage), volts(TnFullVoltage));
 }
