@@ -113,13 +113,14 @@ TEST_F(LcdMeasurePageTest, AVoltageThatGivesTheTrackItsPositionStaysAsTyped)
 TEST_F(LcdMeasurePageTest, ReadoutsTellVoltageTiltTwistAndLightWithTheirUnitsInWords)
 {
     Click(form->ShowPixelR);
-    SetPanelControl(PanelControl(*form, DisplayKind::Lcd, "CellVoltageR"), 2100);
+    SetPanelControl(PanelControl(*form, DisplayKind::Lcd, "CellVoltageR"), 2104);
     SetPanelControl(PanelControl(*form, DisplayKind::Lcd, "LCDColorG"), 100);
-    ExpectSpoken(QStringLiteral("Cell voltage (red): 2.100 volts"));
+    ExpectSpoken(QStringLiteral("Cell voltage (red): 2.104 volts"));
     ExpectSpoken(QStringLiteral("Molecules' tilt (red): 0 degrees"));
-    // The track at 50: the model draws the last molecule and the light turned by 45 degrees.
+    // The cell passes 49.7 %, which puts the track at 50: the model draws the last molecule and
+    // the light turned by 45 degrees, and the twist read is the one drawn.
     ExpectSpoken(QStringLiteral("Remaining twist (red): 45.0 degrees"));
-    ExpectSpoken(QStringLiteral("Light behind the front polarizer (red): 50.0 per cent"));
+    ExpectSpoken(QStringLiteral("Light behind the front polarizer (red): 49.7 per cent"));
     ExpectSpoken(QStringLiteral("Cell voltage (green): 0.000 volts"));
     ExpectSpoken(QStringLiteral("Remaining twist (green): 90.0 degrees"));
     ExpectSpoken(QStringLiteral("Light behind the front polarizer (green): 100.0 per cent"));
