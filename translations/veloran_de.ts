@@ -795,6 +795,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
         <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
     </message>
+    <message>
+        <source>Malus&apos;s law: the crystal is switched fully on and turns nothing; the front polarizer is turned by %L1° from crossed, at %L2° to the light&apos;s polarization, and the light leaving is drawn cos² of that, %L3 %, as high as at full value.</source>
+        <translation>Gesetz von Malus: Der Kristall ist voll eingeschaltet und dreht nichts; der vordere Polarisator ist um %L1° aus der gekreuzten Stellung gedreht, steht unter %L2° zur Polarisation des Lichts, und das austretende Licht ist mit cos² davon, %L3 %, so hoch gezeichnet wie bei vollem Wert.</translation>
+    </message>
+    <message>
+        <source>The light meter behind the %1 subpixel reads %L2 %.</source>
+        <translation>Der Lichtmesser hinter dem %1en Subpixel zeigt %L2 %.</translation>
+    </message>
 </context>
 <context>
     <name>OpenGlCheck</name>
