@@ -270,7 +270,8 @@ void LcdScene::DrawMeterProbe(ColourScheme scheme)
 
 void LcdScene::DrawMeterReading(double share, ColourScheme scheme)
 {
-    m_marks.Mark(PartMarks::Unmarked);
+    // The reading is the meter's own: pointing at it names the meter.
+    m_marks.Mark(MarkOf(LcdPart::LightMeter));
     BeginCaptions(scheme);
     const SceneColour color = LabelColour(scheme, LcdColours.lightCaption.In(scheme));
     const long tenths = std::lround(share * 1000);
