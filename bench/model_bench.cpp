@@ -79,6 +79,17 @@ LcdOptions LightOnAllSubpixelsCaptions()
     return options;
 }
 
+// The same with the light meter behind the green subpixel and Malus's law turning the front
+// polarizer: the measuring frame, against the plain one above.
+LcdOptions LightOnAllSubpixelsCaptionsMeterMalus()
+{
+    LcdOptions options = LightOnAllSubpixelsCaptions();
+    options.lightMeter = MeterPlace::Green;
+    options.malus = true;
+    options.analyserTurn = 30;
+    return options;
+}
+
 PlasmaOptions ThreeByThreeCaptions()
 {
     PlasmaOptions options;
@@ -99,6 +110,8 @@ std::vector<State> AllStates()
                       std::make_unique<TubeScene>([] { return TelevisionMaskCaptions(); }), {}});
     states.push_back({"lcd: light on, progress 5, RGB, captions", DisplayKind::Lcd,
                       std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptions(); }), {}});
+    states.push_back({"lcd: the same, meter, Malus at 30 degrees", DisplayKind::Lcd,
+                      std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptionsMeterMalus(); }), {}});
     states.push_back({"plasma: 3 x 3, captions", DisplayKind::Plasma,
                       std::make_unique<PlasmaScene>([] { return ThreeByThreeCaptions(); }), {}});
     return states;
