@@ -112,6 +112,13 @@ void TSettingsForm::ShowPagesOf(DisplayKind kind, bool visible)
         PageControl1->SetTabVisible(page, visible);
 }
 
+void TSettingsForm::ShowPanelPage(PanelPage page)
+{
+    switch (page) {
+    case PanelPage::Measure: PageControl1->SetActivePage(MeasureTab); break;
+    }
+}
+
 void TSettingsForm::Open(DisplayKind kind)
 {
     switch (kind) {

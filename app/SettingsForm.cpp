@@ -6,6 +6,7 @@
 #include "LessonController.h"
 #include "ModelArea.h"
 #include "PageControl.h"
+#include "PanelControls.h"
 #include "PanelFont.h"
 #include "Placement.h"
 #include "PoseReadout.h"
@@ -243,7 +244,13 @@ void TSettingsForm::LayOutClient()
 
 void TSettingsForm::SetModelAreaBar(LessonBar *bar)
 {
+    bar->setParent(m_client);
     m_modelAreaBar = bar;
     bar->installEventFilter(this);
     LayOutClient();
+}
+
+QWidget *TSettingsForm::ControlWidget(DisplayKind kind, const char *name) const
+{
+    return PanelControl(*this, kind, name);
 }

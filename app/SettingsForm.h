@@ -111,11 +111,13 @@ public:
     // A strip across the bottom of the model area while it is visible, as high as it asks for
     // (heightForWidth), up to half the area.
     void SetModelAreaBar(LessonBar *bar) override;
-    QMainWindow &HostWindow() override { return *this; }
+    QWidget &HostWindow() override { return *this; }
+    QWidget *ControlWidget(DisplayKind kind, const char *name) const override;
     QWidget *LessonsPageHolder() const override { return LessonsTab; }
     QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
     // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
+    void ShowPanelPage(PanelPage page) override;
 
     // Left column.
     PageControl *PageControl1 = nullptr;

@@ -1,6 +1,7 @@
 #include "HandoutText.h"
 
 #include "StepText.h"
+#include "TypedNumber.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -93,6 +94,10 @@ std::unique_ptr<QTextDocument> HandoutText::StepBody(const LessonStep &step) con
     cursor.movePosition(QTextCursor::End);
     StartParagraph(cursor, GapAbove(2 * ParagraphGap), Bold());
     cursor.insertText(step.question->text.in(m_language), Bold());
+    if (const std::optional<NumberAnswer> &number = step.question->number) {
+        StartParagraph(cursor, GapAbove(2 * ParagraphGap));  // room to write the number on
+        cursor.insertText(QStringLiteral("____________ ") + number->unit, QTextCharFormat());
+    }
     for (const Answer &answer : step.question->answers) {
         StartParagraph(cursor, GapAbove(ParagraphGap));
         cursor.insertText(TickBox + QStringLiteral("  ") + answer.text.in(m_language), QTextCharFormat());
@@ -119,6 +124,14 @@ std::unique_ptr<QTextDocument> HandoutText::AnswersOf(int stepNumber, const Ques
     feedbackChars.setFontItalic(true);
     StartParagraph(cursor, GapAbove(3 * ParagraphGap), Bold());
     cursor.insertText(QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(stepNumber), question.text.in(m_language)), Bold());
+    if (const std::optional<NumberAnswer> &number = question.number) {
+        const QLocale locale(m_language);
+        StartParagraph(cursor, GapAbove(ParagraphGap));
+        cursor.insertText(QCoreApplication::translate("Handout", "Right: %1, within %2")
+                              .arg(WrittenNumber(number->value, number->unit, locale),
+                                   WrittenNumber(number->tolerance, number->unit, locale)),
+                          Bold());
+    }
     for (const Answer &answer : question.answers) {
         StartParagraph(cursor, GapAbove(ParagraphGap));
         const QString verdict = answer.right ? QCoreApplication::translate("Handout", "Right: %1") : QCoreApplication::translate("Handout", "Wrong: %1");

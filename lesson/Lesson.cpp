@@ -6,6 +6,7 @@
 #include "ViewPresets.h"
 
 #include <algorithm>
+#include <cmath>
 
 QString LocalText::in(const QString &language) const
 {
@@ -32,8 +33,28 @@ QString Clipped(const QString &text)
     return text.size() <= Longest ? text : text.left(Longest - 3) + QStringLiteral("...");
 }
 
+bool NumberAnswer::Accepts(double typed) const
+{
+    // A boundary typed as it is written counts, whatever the binary fractions make of it.
+    const double slack = 1e-9 * std::max({1.0, std::abs(value), std::abs(typed)});
+    return std::abs(typed - value) <= tolerance + slack;
+}
+
 QuestionFault FindQuestionFault(const Question &question)
 {
+    if (question.number) {
+        const NumberAnswer &number = *question.number;
+        if (!question.answers.empty())
+            return {QuestionFault::AnswersAndNumber};
+        if (HasEmptyText(question.text))
+            return {QuestionFault::EmptyQuestion};
+        const bool oneLine = std::none_of(number.unit.begin(), number.unit.end(),
+                                          [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!std::isfinite(number.value) || !std::isfinite(number.tolerance) || number.tolerance < 0 ||
+            number.unit.size() > MostUnitCharacters || !oneLine)
+            return {QuestionFault::BadNumber};
+        return {};
+    }
     const auto count = static_cast<int>(question.answers.size());
     if (count < FewestAnswers || count > MostAnswers)
         return {QuestionFault::AnswerCount};
@@ -60,6 +81,11 @@ QString QuestionProblem(const Question &question)
         return QStringLiteral("answer %1 of \"question\" has an empty \"text\"").arg(fault.answer + 1);
     case QuestionFault::NoRightAnswer:
         return QStringLiteral("\"question\" has no right answer; give at least one answer \"right\": true");
+    case QuestionFault::AnswersAndNumber:
+        return QStringLiteral("\"question\" has both \"answers\" and a \"number\"; a question has one of them");
+    case QuestionFault::BadNumber:
+        return QStringLiteral("the \"number\" of \"question\" takes a finite \"value\", a \"tolerance\" from 0 and "
+                              "a \"unit\" of at most %1 characters on one line").arg(MostUnitCharacters);
     }
     return {};
 }

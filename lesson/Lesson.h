@@ -31,17 +31,30 @@ struct Answer {
     bool operator==(const Answer &) const = default;
 };
 
-// A question that checks what the step showed: two to four answers, at least one right.
+// The number a student types for a question that asks for one, such as a deflection read off
+// the Measure page.
+struct NumberAnswer {
+    double value = 0;
+    double tolerance = 0;  // a typed number this close to the value is right
+    QString unit;          // plain text written after the number, such as "mm"; may be empty
+
+    bool Accepts(double typed) const;
+    bool operator==(const NumberAnswer &) const = default;
+};
+
+// A question that checks what the step showed: two to four answers, at least one right; or a
+// number to type, and then no answers.
 struct Question {
     LocalText text;
     std::vector<Answer> answers;
+    std::optional<NumberAnswer> number;
 
     bool operator==(const Question &) const = default;
 };
 
 // Why a question cannot be asked, if it cannot; answer counts from 0.
 struct QuestionFault {
-    enum Kind { None, AnswerCount, EmptyQuestion, EmptyAnswer, NoRightAnswer } kind = None;
+    enum Kind { None, AnswerCount, EmptyQuestion, EmptyAnswer, NoRightAnswer, AnswersAndNumber, BadNumber } kind = None;
     int answer = -1;
 };
 QuestionFault FindQuestionFault(const Question &question);
@@ -50,6 +63,15 @@ QString QuestionProblem(const Question &question);
 
 // What a file says, cut short where a message would otherwise quote pages of it.
 QString Clipped(const QString &text);
+
+// A page of the control panel that a step can bring to the front, by its name in a file.
+enum class PanelPage { Measure };
+struct NamedPage {
+    const char *name;
+    PanelPage page;
+    DisplayKind model;  // whose page it is
+};
+inline constexpr std::array<NamedPage, 1> NamedPages{{{"measure", PanelPage::Measure, DisplayKind::Tube}}};
 
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.
 struct LessonStep {
@@ -63,6 +85,7 @@ struct LessonStep {
     double seconds = 1.5;                      // the camera move to the step's pose; 0 jumps
     QStringList highlight;                     // ids of the parts the step points at
     std::optional<Question> question;
+    std::optional<PanelPage> page;             // brought to the front; none: the panel stays as it is
 
     bool operator==(const LessonStep &) const = default;
 };
@@ -74,9 +97,10 @@ struct LaterStepKey {
     int version;
     bool (*usedBy)(const LessonStep &);
 };
-inline constexpr std::array<LaterStepKey, 2> LaterStepKeys{{
+inline constexpr std::array<LaterStepKey, 3> LaterStepKeys{{
     {"highlight", 2, [](const LessonStep &step) { return !step.highlight.isEmpty(); }},
     {"question", 2, [](const LessonStep &step) { return step.question.has_value(); }},
+    {"page", 2, [](const LessonStep &step) { return step.page.has_value(); }},
 }};
 
 struct Lesson {

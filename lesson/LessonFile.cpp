@@ -7,6 +7,7 @@
 #include "LessonWriter.h"
 #include "ModelParts.h"
 #include "RegularFile.h"
+#include "StepText.h"
 #include "SavedFile.h"
 #include "ViewPresets.h"
 
@@ -42,7 +43,8 @@ QStringList KeysOf(std::initializer_list<const char *> keys)
 
 const QStringList LessonKeys = KeysOf({"format", "version", "title", "steps"});
 const QStringList StepKeys = KeysOf({"title", "text", "model", "set", "view", "pose", "perspective", "seconds"});
-const QStringList QuestionKeys = KeysOf({"text", "answers"});
+const QStringList QuestionKeys = KeysOf({"text", "answers", "number"});
+const QStringList NumberKeys = KeysOf({"value", "tolerance", "unit"});
 const QStringList AnswerKeys = KeysOf({"text", "right", "feedback"});
 
 // Line and column (from 1, in characters) of a byte offset into UTF-8 text.
@@ -115,19 +117,33 @@ qsizetype LoneSurrogate(const QString &text)
     return -1;
 }
 
-QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text)
+// Words too long to show, or that no UTF-8 file could hold; language is empty for a plain text.
+QString WordsFault(const QString &key, const QString &language, const QString &words, int mostCharacters)
+{
+    const QString where = language.isEmpty() ? QString() : QStringLiteral(" in ") + language;
+    if (words.size() > mostCharacters)
+        return QStringLiteral("\"%1\"%2 has %3 characters; a %1 has at most %4")
+            .arg(key, where).arg(words.size()).arg(mostCharacters);
+    if (const qsizetype at = LoneSurrogate(words); at >= 0)
+        return QStringLiteral("\"%1\"%2 has \\u%3 at character %4, half of a pair that is not there")
+            .arg(key, where).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
+    return {};
+}
+
+QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters, LocalText &text,
+                 bool markdown = false)
 {
     static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     const QString usage =
         QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
-    const auto fault = [&key, mostCharacters](const QString &language, const QString &words) -> QString {
-        if (words.size() > mostCharacters)
-            return QStringLiteral("\"%1\" in %2 has %3 characters; a %1 has at most %4")
-                .arg(key, language).arg(words.size()).arg(mostCharacters);
-        if (const qsizetype at = LoneSurrogate(words); at >= 0)
-            return QStringLiteral("\"%1\" in %2 has \\u%3 at character %4, half of a pair that is not there")
-                .arg(key, language).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
+    const auto fault = [&key, mostCharacters, markdown](const QString &language, const QString &words) -> QString {
+        if (QString error = WordsFault(key, language, words, mostCharacters); !error.isEmpty())
+            return error;
+        if (const qsizetype marks = markdown ? MostMarksInOneParagraph(words) : 0; marks > MostMarksPerParagraph)
+            return QStringLiteral("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+                                  "a paragraph has at most %4")
+                .arg(key, language).arg(marks).arg(MostMarksPerParagraph);
         return {};
     };
     if (value.isString()) {
@@ -277,10 +293,49 @@ QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
     return {};
 }
 
+QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
+{
+    const QString which = QStringLiteral("the \"number\" of \"question\"");
+    if (!value.isObject())
+        return QStringLiteral("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
+            .arg(which, Shown(value));
+    const QJsonObject object = value.toObject();
+    if (const auto unknown = UnknownKey(object, NumberKeys, which))
+        return *unknown;
+    const auto read = [&which, &object](const char *key, bool fromZero, double &number) -> QString {
+        const QJsonValue given = object.value(QLatin1String(key));
+        if (given.isUndefined())
+            return QStringLiteral("%1 has no \"%2\"").arg(which, QLatin1String(key));
+        number = given.toDouble(std::nan(""));
+        if (!given.isDouble() || !std::isfinite(number) || (fromZero && number < 0))
+            return QStringLiteral("\"%1\" of \"number\" takes %2, not %3")
+                .arg(QLatin1String(key), fromZero ? QStringLiteral("a number from 0") : QStringLiteral("a number such as 7.5"),
+                     Shown(given));
+        return {};
+    };
+    if (QString error = read("value", false, number.value); !error.isEmpty())
+        return error;
+    if (QString error = read("tolerance", true, number.tolerance); !error.isEmpty())
+        return error;
+    const QJsonValue unit = object.value(QLatin1String("unit"));
+    if (unit.isUndefined())
+        return {};
+    if (!unit.isString())
+        return QStringLiteral("\"unit\" of \"number\" takes a text such as \"mm\", not %1").arg(Shown(unit));
+    if (QString error = WordsFault(QStringLiteral("unit"), QString(), unit.toString(), MostUnitCharacters); !error.isEmpty())
+        return error;
+    const QString words = unit.toString();
+    if (std::any_of(words.begin(), words.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("\"unit\" of \"number\" is one line of text, with no control characters");
+    number.unit = words;
+    return {};
+}
+
 QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
 {
     if (!value.isObject())
-        return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]}, not %1").arg(Shown(value));
+        return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
+                              "{\"text\": \"...\", \"number\": {...}}, not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, QuestionKeys, QStringLiteral("a question")))
         return *unknown;
@@ -290,21 +345,49 @@ QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
     if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostQuestionCharacters, read.text);
         !error.isEmpty())
         return QStringLiteral("\"question\": ") + error;
-    const QJsonValue answers = object.value(QLatin1String("answers"));
-    if (!answers.isArray())
-        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
-            .arg(FewestAnswers).arg(MostAnswers).arg(Shown(answers));
-    const QJsonArray list = answers.toArray();
-    if (list.size() > MostAnswers)  // before reading them: the count is the fault
-        return QuestionProblem(Question{read.text, std::vector<Answer>(list.size())});
-    read.answers.resize(list.size());
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (QString error = ReadAnswer(list[i], static_cast<int>(i) + 1, read.answers[i]); !error.isEmpty())
+    if (object.contains(QLatin1String("number"))) {
+        if (object.contains(QLatin1String("answers")))
+            return QuestionProblem(Question{read.text, {Answer{}}, NumberAnswer{}});
+        if (QString error = ReadNumber(object.value(QLatin1String("number")), read.number.emplace()); !error.isEmpty())
             return error;
+    } else {
+        const QJsonValue answers = object.value(QLatin1String("answers"));
+        if (!answers.isArray())
+            return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", or a \"number\", not %3")
+                .arg(FewestAnswers).arg(MostAnswers).arg(Shown(answers));
+        const QJsonArray list = answers.toArray();
+        if (list.size() > MostAnswers)  // before reading them: the count is the fault
+            return QuestionProblem(Question{read.text, std::vector<Answer>(list.size()), std::nullopt});
+        read.answers.resize(list.size());
+        for (qsizetype i = 0; i < list.size(); ++i)
+            if (QString error = ReadAnswer(list[i], static_cast<int>(i) + 1, read.answers[i]); !error.isEmpty())
+                return error;
+    }
     if (QString problem = QuestionProblem(read); !problem.isEmpty())
         return problem;
     question = std::move(read);
     return {};
+}
+
+QString ReadPage(DisplayKind model, const QJsonValue &value, std::optional<PanelPage> &page)
+{
+    QStringList names;
+    for (const NamedPage &named : NamedPages) {
+        if (named.model != model)
+            continue;
+        if (value.toString() == QLatin1String(named.name) && value.isString()) {
+            page = named.page;
+            return {};
+        }
+        names << QLatin1String(named.name);
+    }
+    QString error = names.isEmpty() ? QStringLiteral("\"page\": the %1 has no page a step can show, so not %2")
+                                          .arg(QLatin1String(ModelName(model)), Shown(value))
+                                    : QStringLiteral("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
+    for (const NamedPage &named : NamedPages)
+        if (named.model != model && value.toString() == QLatin1String(named.name))
+            error += QStringLiteral(" (%1 is a page of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
+    return error;
 }
 
 std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, LessonStep &step)
@@ -330,7 +413,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("title") && error.isEmpty())
         error = ReadText(at("title"), QStringLiteral("title"), MostTitleCharacters, step.title);
     if (has("text") && error.isEmpty())
-        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text);
+        error = ReadText(at("text"), QStringLiteral("text"), MostTextCharacters, step.text, true);
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
@@ -351,6 +434,8 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
         error = ReadHighlight(step.model, at("highlight"), step.highlight);
     if (has("question") && error.isEmpty())
         error = ReadQuestion(at("question"), step.question);
+    if (has("page") && error.isEmpty())
+        error = ReadPage(step.model, at("page"), step.page);
     // What only the whole state shows: the tube kind's buttons and its deflection ranges.
     if (error.isEmpty())
         error = ResolveStep(step).error;

@@ -37,6 +37,7 @@ void LessonPlayer::UpdateStep(LessonStep step)
     step.title = current.title;
     step.text = current.text;
     step.question = current.question;
+    step.page = current.page;
     if (step == current)
         return;
     current = std::move(step);

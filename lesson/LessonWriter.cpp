@@ -79,9 +79,20 @@ QString Text(const LocalText &text, const Layout &layout)
     return layout.Object(members);
 }
 
+QString WrittenNumber(const NumberAnswer &number, const Layout &layout)
+{
+    const Layout inner = layout.Inner();
+    QStringList members{inner.Key("value") + FormatDouble(number.value), inner.Key("tolerance") + FormatDouble(number.tolerance)};
+    if (!layout.compact || !number.unit.isEmpty())
+        members << inner.Key("unit") + Quoted(number.unit);
+    return layout.Object(members);
+}
+
 QString WrittenQuestion(const Question &question, const Layout &layout)
 {
     const Layout inner = layout.Inner();
+    if (question.number)
+        return layout.Object({inner.Key("text") + Text(question.text, inner), inner.Key("number") + WrittenNumber(*question.number, inner)});
     const Layout answer = inner.Inner();
     QStringList answers;
     for (const Answer &a : question.answers) {
@@ -123,6 +134,10 @@ QString Step(const LessonStep &step, const Layout &layout)
         members << inner.Key("perspective") + (step.perspective ? QStringLiteral("true") : QStringLiteral("false"));
     if (all || step.seconds != defaults.seconds)
         members << inner.Key("seconds") + FormatDouble(step.seconds);
+    if (step.page)
+        for (const NamedPage &named : NamedPages)
+            if (named.page == *step.page)
+                members << inner.Key("page") + Quoted(QLatin1String(named.name));
     if (!step.highlight.isEmpty()) {
         QStringList ids;
         for (const QString &id : step.highlight)

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -55,4 +56,24 @@ void SetStepMarkdown(QTextDocument &document, const QString &markdown)
     MakeInert(scratch);
     document.clear();
     QTextCursor(&document).insertFragment(QTextDocumentFragment(&scratch));
+}
+
+qsizetype MostMarksInOneParagraph(const QString &markdown)
+{
+    qsizetype most = 0;
+    qsizetype marks = 0;
+    bool lineBlank = true;
+    for (const QChar c : markdown) {
+        if (c == QLatin1Char('\n')) {
+            if (lineBlank)
+                marks = 0;
+            lineBlank = true;
+            continue;
+        }
+        if (!c.isSpace())
+            lineBlank = false;
+        if (c == QLatin1Char('*') || c == QLatin1Char('_') || c == QLatin1Char('`') || c == QLatin1Char('['))
+            most = std::max(most, ++marks);
+    }
+    return most;
 }

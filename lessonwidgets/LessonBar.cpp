@@ -2,6 +2,7 @@
 
 #include "LessonLimits.h"
 #include "QuestionPanel.h"
+#include "SizedFont.h"
 #include "StepText.h"
 #include "StepTextStyle.h"
 
@@ -15,9 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -33,13 +37,6 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
     if (className == QLatin1String("LessonBar") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
-}
-
-QFont Sized(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
 
 // No wider than its words need: the style's least button width, meant for words, would push the
@@ -102,7 +99,6 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     KeepOneLine();
     Questions = new QuestionPanel(this);
     m_measure = new QTextDocument(this);
-    m_measure->setDefaultFont(m_text->font());
     StepTextField = new QPlainTextEdit(this);
     StepTextField->setFont(m_text->font());
     StepTextField->setTabChangesFocus(true);
@@ -180,6 +176,8 @@ void LessonBar::Translate()
 
 void LessonBar::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        m_textHeights.clear();
     if (event->type() == QEvent::LanguageChange) {
         Translate();
         if (isHidden())
@@ -223,9 +221,22 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
 {
     m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
     m_title->setText(title);
-    SetStepMarkdown(*m_text->document(), markdown);
-    SetStepMarkdown(*m_measure, markdown);
+    // Filled with no size, each document lays the text out once: the view when it is given its
+    // size back, the measure when a height is asked for. (Laid out, the view would lay the text
+    // out again to find where its cursor is.)
+    QTextDocument &shown = *m_text->document();
+    const QSizeF page = shown.pageSize();
+    shown.setPageSize(QSizeF(0, 0));
+    SetStepMarkdown(shown, markdown);
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     m_text->moveCursor(QTextCursor::Start);  // the new text from its beginning
+    shown.setPageSize(page);
+    // A copy, not parsed again: Qt's Markdown reader takes seconds over thousands of emphases.
+    m_measure->setPageSize(QSizeF(0, 0));
+    m_measure->clear();
+    QTextCursor(m_measure).insertFragment(QTextDocumentFragment(&shown));
+    m_textHeights.clear();
     m_text->setVisible(!IsEditing() && !markdown.isEmpty());
     m_text->setAccessibleDescription(PlainText());
     BackButton->setEnabled(index > 0);
@@ -265,6 +276,11 @@ QString LessonBar::PlainText() const { return m_text->document()->toPlainText();
 
 int LessonBar::heightForWidth(int width) const
 {
+    return HeightAt(width, TextPointSize());
+}
+
+int LessonBar::HeightAt(int width, qreal points) const
+{
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
     const int inner = std::max(1, width - margins.left() - margins.right());
     const int spacing = layout()->spacing();
@@ -274,8 +290,7 @@ int LessonBar::heightForWidth(int width) const
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
     } else {
         // The text as the view lays it out, a scroll bar's width narrower.
-        m_measure->setTextWidth(std::max(1, inner - m_text->verticalScrollBar()->sizeHint().width()));
-        const int textHeight = m_text->isHidden() ? 0 : static_cast<int>(std::ceil(m_measure->size().height()));
+        const int textHeight = m_text->isHidden() ? 0 : TextHeight(inner - m_text->verticalScrollBar()->sizeHint().width(), points);
         height += m_title->heightForWidth(inner) + textHeight + 2 * spacing;
         if (!Questions->isHidden())
             height += Questions->heightForWidth(inner) + spacing;
@@ -283,20 +298,42 @@ int LessonBar::heightForWidth(int width) const
     return height;
 }
 
+// Laying a long text out is what costs (a whole second at the limits), so each width and size is
+// laid out once per text.
+int LessonBar::TextHeight(int width, qreal points) const
+{
+    width = std::max(1, width);
+    const auto known = m_textHeights.find({width, points});
+    if (known != m_textHeights.end())
+        return known->second;
+    // The new font and width cost one layout, not two.
+    m_measure->setPageSize(QSizeF(0, 0));
+    m_measure->setDefaultFont(Sized(font(), points));
+    m_measure->setTextWidth(width);
+    const int height = static_cast<int>(std::ceil(m_measure->size().height()));
+    m_textHeights.emplace(std::make_pair(width, points), height);
+    return height;
+}
+
+// From the largest size down, the first that shows the whole text. A smaller size never needs
+// more room, so the sizes that fit are the smaller ones: the largest is tried first, as most texts
+// fit at it, and the border between the others is found by halving.
 int LessonBar::FitWithin(int width, int mostHeight)
 {
-    // From the largest size down: the first that shows the whole text.
-    qreal points = StepTextPoints;
-    const auto heightAt = [this, width](qreal size) {
-        SetTextPoints(size);
-        return heightForWidth(width);
-    };
-    int height = heightAt(points);
-    while (points > SmallestStepTextPoints && height > mostHeight) {
-        points -= StepTextShrinkPoints;
-        height = heightAt(points);
+    const int smallest = qRound((StepTextPoints - SmallestStepTextPoints) / StepTextShrinkPoints);
+    const auto pointsAt = [](int shrunk) { return StepTextPoints - shrunk * StepTextShrinkPoints; };
+    const auto fits = [&](int shrunk) { return HeightAt(width, pointsAt(shrunk)) <= mostHeight; };
+    int chosen = 0;
+    if (!fits(0)) {
+        int tooLarge = 0;
+        chosen = smallest;
+        while (chosen - tooLarge > 1) {
+            const int middle = (tooLarge + chosen) / 2;
+            (fits(middle) ? chosen : tooLarge) = middle;
+        }
     }
-    return std::min(height, mostHeight);
+    SetTextPoints(pointsAt(chosen));
+    return std::min(HeightAt(width, pointsAt(chosen)), mostHeight);
 }
 
 void LessonBar::SetTextPoints(qreal points)
@@ -305,7 +342,6 @@ void LessonBar::SetTextPoints(qreal points)
         return;
     m_text->setFont(Sized(font(), points));
     m_text->document()->setDefaultFont(m_text->font());
-    m_measure->setDefaultFont(m_text->font());
     KeepOneLine();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <map>
+#include <utility>
 
 struct Question;
 class QuestionPanel;
@@ -69,6 +71,8 @@ protected:
 
 private:
     void Announce();
+    int HeightAt(int width, qreal points) const;
+    int TextHeight(int width, qreal points) const;
     void SetTextPoints(qreal points);
     void KeepOneLine();
     void KeepTextWithinLimit();
@@ -78,5 +82,7 @@ private:
     QLabel *m_title;
     QTextEdit *m_text;
     QTextDocument *m_measure;  // the text laid out to a width, for the bar's height
+    // The text's heights by width and size; as many as the widths the bar has had.
+    mutable std::map<std::pair<int, qreal>, int> m_textHeights;
     QWidget *m_editRow;
 };

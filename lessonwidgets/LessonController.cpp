@@ -1,13 +1,12 @@
 #include "LessonController.h"
 
 #include "AfterFirstPaint.h"
-#include "BraunForm.h"
 #include "CameraMove.h"
+#include "DisplayWindow.h"
 #include "FileToWrite.h"
 #include "Handout.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
-#include "LCDForm.h"
 #include "Language.h"
 #include "LessonBar.h"
 #include "LessonFile.h"
@@ -17,7 +16,6 @@
 #include "ModelParts.h"
 #include "PanelControls.h"
 #include "PlainMessage.h"
-#include "PlasmaForm.h"
 #include "QuestionDialog.h"
 #include "QuestionPanel.h"
 
@@ -29,7 +27,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -82,7 +79,7 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
 }
 
 LessonController::LessonController(LessonHost &host)
-    : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(m_window.centralWidget())),
+    : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(&m_window)),
       m_page(new LessonsPage(host.LessonsPageHolder())), m_dialogs(DefaultLessonDialogs(&m_window)), m_language(ProgramLanguage())
 {
     auto *pageLayout = new QVBoxLayout(host.LessonsPageHolder());
@@ -188,6 +185,11 @@ bool LessonController::CloseLesson()
         return !m_player;
     m_player.reset();
     m_path.clear();
+    // Unless the user has chosen others since.
+    DisplayWindow *window = m_host.WindowOf(m_stepModel);
+    if (window && !m_stepParts.empty() && window->ChosenParts() == m_stepParts)
+        window->ChooseParts({});
+    m_stepParts.clear();
     m_bar->hide();
     m_host.Keys()->SetPageKeysRoll(true);
     return true;
@@ -211,8 +213,10 @@ void LessonController::ShowCurrentStep(bool applyState)
     m_bar->ShowStep(m_player->CurrentIndex(), m_player->StepCount(), step ? step->title.in(m_language) : QString(),
                     step ? step->text.in(m_language) : QString());
     m_bar->ShowQuestion(step && step->question ? &*step->question : nullptr, m_language);
-    m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
-                     step ? TextIn(step->text, m_language) : QString());
+    // A hidden field lays a long text out as dearly as a shown one.
+    if (m_bar->IsEditing())
+        m_bar->ShowWords(TextIn(lesson.title, m_language), step ? TextIn(step->title, m_language) : QString(),
+                         step ? TextIn(step->text, m_language) : QString());
     const bool hasStep = step != nullptr;
     m_bar->StepTitleField->setEnabled(hasStep);
     m_bar->StepTextField->setEnabled(hasStep);
@@ -253,10 +257,14 @@ void LessonController::ApplyStep(const LessonStep &step)
     if (!projection->isChecked())
         projection->click();
     for (const NamedControl &control : ControlsOf(state.model))
-        SetPanelControl(PanelControl(m_window, state.model, control.name), control.read(state.controls));
+        SetPanelControl(m_host.ControlWidget(state.model, control.name), control.read(state.controls));
+    if (step.page)
+        m_host.ShowPanelPage(*step.page);
 
     if (window) {
         window->ChooseParts(state.highlighted);
+        m_stepModel = state.model;
+        m_stepParts = window->ChosenParts();
         const CameraMove move(window->Pose(), state.pose, step.seconds);
         window->Fly(PoseFlight([move](double elapsed) { return move.PoseAt(elapsed); }, move.Seconds()));
     }
@@ -401,18 +409,15 @@ bool LessonController::HandleKey(QObject *watched, QKeyEvent *event)
     if (static_cast<QWidget *>(watched)->window() != &m_window)
         return false;
     const LessonKey key = LessonKeyFor(event->key(), event->modifiers(), KeyFocusOf(focus, m_bar));
+    if (const int answer = AnswerOf(key); answer >= 0)
+        return m_bar->Questions->Choose(answer);
     switch (key) {
-    case LessonKey::None: return false;
     case LessonKey::Next: Next(); break;
     case LessonKey::Back: Back(); break;
     case LessonKey::First: First(); break;
     case LessonKey::Last: Last(); break;
     case LessonKey::Leave: CloseLesson(); break;
-    case LessonKey::Answer1:
-    case LessonKey::Answer2:
-    case LessonKey::Answer3:
-    case LessonKey::Answer4:
-        return m_bar->Questions->Choose(static_cast<int>(key) - static_cast<int>(LessonKey::Answer1));
+    default: return false;
     }
     return true;
 }

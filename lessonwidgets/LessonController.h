@@ -8,11 +8,11 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class DisplayWindow;
 class LessonBar;
 class LessonsPage;
-class QMainWindow;
 class QKeyEvent;
 class LessonHost;
 class QWidget;
@@ -87,11 +87,14 @@ private:
     void Refuse(const QString &message);
 
     LessonHost &m_host;
-    QMainWindow &m_window;
+    QWidget &m_window;
     LessonBar *m_bar;
     LessonsPage *m_page;
     LessonDialogs m_dialogs;
     std::optional<LessonPlayer> m_player;
+    // The parts the shown step chose in its model's window, which leave with the lesson.
+    DisplayKind m_stepModel = DisplayKind::Tube;
+    std::vector<int> m_stepParts;
     QString m_path;  // empty for a new lesson or one that came with the program
     QString m_language;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "Lesson.h"
 #include "ModelControls.h"
 
 class DisplayWindow;
 class IdleSlot;
 class KeyTracker;
 class LessonBar;
-class QMainWindow;
 class QPushButton;
 class QWidget;
 
@@ -15,10 +15,14 @@ class QWidget;
 // model windows to drive as a user's clicks would.
 class LessonHost {
 public:
-    virtual QMainWindow &HostWindow() = 0;
+    // The window the lessons' dialogs belong to, whose keys, drops and closing they watch.
+    virtual QWidget &HostWindow() = 0;
     virtual QWidget *LessonsPageHolder() const = 0;
-    // The bar goes across the bottom of the model area while it is visible.
+    // The bar goes across the bottom of the model area while it is visible; the host takes it
+    // as its child there.
     virtual void SetModelAreaBar(LessonBar *bar) = 0;
+    // The panel's widget for a named control of the model's table, or none.
+    virtual QWidget *ControlWidget(DisplayKind kind, const char *name) const = 0;
     virtual KeyTracker *Keys() const = 0;
     virtual const IdleSlot &RenderSlot() const = 0;
     // The open model window of a kind, or none; and the screen-type button that opens it.
@@ -27,6 +31,8 @@ public:
     virtual QPushButton *ProjectionButton(bool orthographic) const = 0;
     // What the panel's named controls hold now, finished.
     virtual ControlState ShownControls() const = 0;
+    // Brings a page of the open model to the front of the panel, as a click on its tab would.
+    virtual void ShowPanelPage(PanelPage page) = 0;
 
 protected:
     ~LessonHost() = default;

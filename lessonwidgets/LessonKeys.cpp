@@ -20,12 +20,17 @@ LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus 
     case Qt::Key_Left: return focus.showsLesson && !focus.takesArrows ? LessonKey::Back : LessonKey::None;
     case Qt::Key_Home: return focus.takesHomeEnd ? LessonKey::None : LessonKey::First;
     case Qt::Key_End: return focus.takesHomeEnd ? LessonKey::None : LessonKey::Last;
-    case Qt::Key_1: return focus.showsLesson ? LessonKey::Answer1 : LessonKey::None;
-    case Qt::Key_2: return focus.showsLesson ? LessonKey::Answer2 : LessonKey::None;
-    case Qt::Key_3: return focus.showsLesson ? LessonKey::Answer3 : LessonKey::None;
-    case Qt::Key_4: return focus.showsLesson ? LessonKey::Answer4 : LessonKey::None;
-    default: return LessonKey::None;
+    default: break;
     }
+    if (focus.showsLesson && key >= Qt::Key_1 && key < Qt::Key_1 + MostAnswers)
+        return static_cast<LessonKey>(static_cast<int>(LessonKey::Answer1) + key - Qt::Key_1);
+    return LessonKey::None;
+}
+
+int AnswerOf(LessonKey key)
+{
+    const int answer = static_cast<int>(key) - static_cast<int>(LessonKey::Answer1);
+    return answer >= 0 && answer < MostAnswers ? answer : -1;
 }
 
 KeyFocus KeyFocusOf(const QWidget *focus, const QWidget *lessonBar)

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "LessonLimits.h"
+
 #include <Qt>
 
 class QWidget;
 
 enum class LessonKey { None, Next, Back, First, Last, Leave, Answer1, Answer2, Answer3, Answer4 };
+// Keys 1, 2, ... choose the answers, one key for each answer a question may have.
+static_assert(static_cast<int>(LessonKey::Answer4) - static_cast<int>(LessonKey::Answer1) + 1 == MostAnswers);
+
+// From 0, the answer the key chooses; -1 for a key that is no answer's.
+int AnswerOf(LessonKey key);
 
 // What the widget with the keyboard focus does with keys itself.
 struct KeyFocus {
@@ -15,7 +22,7 @@ struct KeyFocus {
 };
 
 // The step key a press means while a lesson plays, if any. Page Down and Page Up step from
-// anywhere (a presenter's clicker sends them); the arrows and the answers' 1 to 4 only where the
+// anywhere (a presenter's clicker sends them); the arrows and the answers' keys only where the
 // lesson is looked at.
 LessonKey LessonKeyFor(int key, Qt::KeyboardModifiers modifiers, const KeyFocus &focus);
 

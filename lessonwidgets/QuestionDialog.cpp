@@ -2,9 +2,11 @@
 
 #include "LessonLimits.h"
 #include "LessonPlayer.h"
+#include "TypedNumber.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,8 +41,40 @@ QuestionDialog::QuestionDialog(QWidget *parent, std::optional<Question> question
     rows->setColumnStretch(0, 2);
     rows->setColumnStretch(2, 3);
 
+    NumberBox = new QCheckBox(tr("The class types a number"));
+    ValueField = new QLineEdit;
+    ValueField->setAccessibleName(tr("Right value"));
+    ToleranceField = new QLineEdit;
+    ToleranceField->setAccessibleName(tr("Tolerance"));
+    ToleranceField->setToolTip(tr("A number this close to the right value counts as right."));
+    UnitField = new QLineEdit;
+    UnitField->setMaxLength(MostUnitCharacters);
+    UnitField->setAccessibleName(tr("Unit"));
+    UnitField->setPlaceholderText(tr("e.g. mm"));
+    auto *numberForm = new QFormLayout;
+    numberForm->addRow(tr("Right value"), ValueField);
+    numberForm->addRow(tr("Tolerance"), ToleranceField);
+    numberForm->addRow(tr("Unit"), UnitField);
+    auto *numberRows = new QWidget;
+    numberRows->setLayout(numberForm);
+    auto *answerRows = new QWidget;
+    answerRows->setLayout(rows);
+    const auto showForm = [answerRows, numberRows](bool number) {
+        answerRows->setEnabled(!number);
+        numberRows->setEnabled(number);
+    };
+    connect(NumberBox, &QCheckBox::toggled, this, showForm);
+    showForm(false);
+
     if (m_original) {
         QuestionField->setText(TextIn(m_original->text, language));
+        if (const std::optional<NumberAnswer> &number = m_original->number) {
+            const QLocale locale(language);
+            NumberBox->setChecked(true);
+            ValueField->setText(WrittenNumber(number->value, QString(), locale));
+            ToleranceField->setText(WrittenNumber(number->tolerance, QString(), locale));
+            UnitField->setText(number->unit);
+        }
         for (int i = 0; i < Rows && i < static_cast<int>(m_original->answers.size()); ++i) {
             const Answer &answer = m_original->answers[i];
             AnswerFields[i]->setText(TextIn(answer.text, language));
@@ -67,7 +101,9 @@ QuestionDialog::QuestionDialog(QWidget *parent, std::optional<Question> question
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(QuestionField);
-    layout->addLayout(rows);
+    layout->addWidget(answerRows);
+    layout->addWidget(NumberBox);
+    layout->addWidget(numberRows);
     layout->addWidget(ProblemLabel);
     layout->addWidget(buttons);
     resize(760, sizeHint().height());
@@ -88,15 +124,22 @@ void QuestionDialog::accept()
             answers.push_back(std::move(answer));
     }
     question.answers = std::move(answers);
-
-    const QuestionFault fault = FindQuestionFault(question);
     QString problem;
+    question.number.reset();
+    if (NumberBox->isChecked()) {
+        question.answers.clear();
+        question.number = TypedNumber(problem);
+    }
+
+    const QuestionFault fault = problem.isEmpty() ? FindQuestionFault(question) : QuestionFault{};
     switch (fault.kind) {
     case QuestionFault::None: break;
     case QuestionFault::AnswerCount: problem = tr("Give two to four answers."); break;
     case QuestionFault::EmptyQuestion: problem = tr("Type the question."); break;
     case QuestionFault::EmptyAnswer: problem = tr("An answer has feedback but no words of its own."); break;
     case QuestionFault::NoRightAnswer: problem = tr("Tick at least one answer as right."); break;
+    case QuestionFault::AnswersAndNumber: break;  // the form gives one of them
+    case QuestionFault::BadNumber: problem = tr("The tolerance cannot be below 0."); break;
     }
     if (!problem.isEmpty()) {
         ProblemLabel->setText(problem);
@@ -105,4 +148,19 @@ void QuestionDialog::accept()
     }
     m_result = std::move(question);
     QDialog::accept();
+}
+
+std::optional<NumberAnswer> QuestionDialog::TypedNumber(QString &problem) const
+{
+    const QLocale locale(m_language);
+    const QString unit = UnitField->text().trimmed();
+    const std::optional<double> value = ReadTypedNumber(ValueField->text(), locale, unit);
+    const std::optional<double> tolerance = ReadTypedNumber(ToleranceField->text(), locale, unit);
+    if (!value)
+        problem = tr("Type the right value as a number, such as %1.").arg(locale.toString(7.5));
+    else if (!tolerance)
+        problem = tr("Type the tolerance as a number, such as %1; 0 takes the value alone.").arg(locale.toString(0.3));
+    if (!problem.isEmpty())
+        return std::nullopt;
+    return NumberAnswer{*value, *tolerance, unit};
 }

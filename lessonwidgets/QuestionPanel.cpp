@@ -1,5 +1,10 @@
 #include "QuestionPanel.h"
 
+#include "AnswerFeedback.h"
+#include "NumberAnswerField.h"
+#include "SizedFont.h"
+#include "WrappingButton.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,13 +16,6 @@ namespace {
 constexpr qreal QuestionPoints = 15;
 constexpr qreal AnswerPoints = 14;
 constexpr int Spacing = 4;
-
-QFont Sized(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -36,20 +34,27 @@ QuestionPanel::QuestionPanel(QWidget *parent) : QWidget(parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(Spacing);
     for (int i = 0; i < MostShown; ++i) {
-        auto *button = new QPushButton(this);
+        auto *button = new WrappingButton(this);
         button->setFont(Sized(font(), AnswerPoints));
-        // However long an answer, it never widens the bar.
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // However long an answer, it never widens the bar: it takes more lines.
+        QSizePolicy buttonPolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        buttonPolicy.setHeightForWidth(true);
+        button->setSizePolicy(buttonPolicy);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
         m_answers[i] = button;
     }
+
+    m_number = new NumberAnswerField(this);
+    m_number->setFont(Sized(font(), AnswerPoints));
+    m_number->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(Spacing);
     layout->addWidget(m_text);
     layout->addLayout(m_grid);
+    layout->addWidget(m_number);
     layout->addWidget(m_feedback);
     // Always its whole height: the step's text gives way, never the answers.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -106,6 +111,9 @@ void QuestionPanel::ShowQuestion(const Question *question, const QString &langua
         if (shown)
             Mark(i);
     }
+    if (question->number)
+        m_number->ShowNumber(*question->number, language);
+    m_number->setVisible(question->number.has_value());
     m_feedback->clear();
     m_feedback->hide();
     PlaceAnswers(ColumnsFor(width()));
@@ -124,9 +132,8 @@ bool QuestionPanel::Choose(int index)
     const Answer &answer = m_question->answers[index];
     const QString verdict = answer.right ? tr("Right.") : tr("Not right.");
     const QString feedback = answer.feedback.in(m_language);
-    m_feedback->setText(feedback.isEmpty() ? verdict : verdict + QLatin1Char(' ') + feedback);
-    m_feedback->setStyleSheet(answer.right ? QStringLiteral("color: #1b7a2b;") : QStringLiteral("color: #b3261e;"));
-    m_feedback->show();
+    ShowFeedback(*m_feedback, answer.right ? Verdict::Right : Verdict::Wrong,
+                 feedback.isEmpty() ? verdict : verdict + QLatin1Char(' ') + feedback);
     updateGeometry();
     return true;
 }
@@ -158,9 +165,18 @@ int QuestionPanel::heightForWidth(int width) const
     const int shown = m_question ? std::min(static_cast<int>(m_question->answers.size()), MostShown) : 0;
     const int columns = ColumnsFor(width);
     const int rows = (shown + columns - 1) / columns;
+    const int columnWidth = (width - (columns - 1) * Spacing) / columns;
+    int answersHeight = std::max(0, rows - 1) * Spacing;
+    for (int row = 0; row < rows; ++row) {
+        int rowHeight = 0;
+        for (int i = row * columns; i < std::min(shown, (row + 1) * columns); ++i)
+            rowHeight = std::max(rowHeight, m_answers[i]->heightForWidth(columnWidth));
+        answersHeight += rowHeight;
+    }
     const QMargins margins = layout()->contentsMargins();
-    int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing +
-                 rows * m_answers[0]->sizeHint().height() + std::max(0, rows - 1) * Spacing;
+    int height = margins.top() + margins.bottom() + m_text->heightForWidth(width) + Spacing + answersHeight;
+    if (!m_number->isHidden())  // its layout's height: its feedback wraps
+        height += m_number->hasHeightForWidth() ? m_number->heightForWidth(width) : m_number->sizeHint().height();
     if (!m_feedback->isHidden())
         height += Spacing + m_feedback->heightForWidth(width);
     return height;

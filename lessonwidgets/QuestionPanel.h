@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Lesson.h"
+#include "LessonLimits.h"
 
 #include <QWidget>
 #include <array>
 #include <optional>
 
+class NumberAnswerField;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 
-// A step's question on the lesson bar: the answers as buttons (or keys 1 to 4); choosing one
-// marks it right or wrong and shows its feedback.
+// A step's question on the lesson bar: the answers as buttons (or keys 1, 2, ...); choosing one
+// marks it right or wrong and shows its feedback. A question that asks for a number has a field.
 class QuestionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +27,10 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-    static constexpr int MostShown = 4;
+    static constexpr int MostShown = MostAnswers;
     QPushButton *AnswerButton(int index) const { return m_answers[index]; }
     QString FeedbackText() const;
+    NumberAnswerField *NumberField() const { return m_number; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -45,4 +48,5 @@ private:
     int m_columns = 0;
     std::array<QPushButton *, MostShown> m_answers;
     QLabel *m_feedback;
+    NumberAnswerField *m_number;
 };

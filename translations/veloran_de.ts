@@ -47,6 +47,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
+    <message>
+        <source>Right: %1, within %2</source>
+        <translation>Richtig: %1, auf %2 genau</translation>
+    </message>
 </context>
 <context>
     <name>LcdCaptions</name>
@@ -805,6 +809,33 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>NumberAnswerField</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Your answer in %1</source>
+        <translation>Antwort in %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Type a number, such as %1.</source>
+        <translation>Bitte eine Zahl eingeben, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not right. The right value is %1, within %2.</source>
+        <translation>Nicht richtig. Der richtige Wert ist %1, auf %2 genau.</translation>
+    </message>
+</context>
+<context>
     <name>OpenGlCheck</name>
     <message>
         <source>No OpenGL context could be created on this display.</source>
@@ -1107,6 +1138,42 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Tick at least one answer as right.</source>
         <translation>Kreuzen Sie mindestens eine Antwort als richtig an.</translation>
+    </message>
+    <message>
+        <source>The class types a number</source>
+        <translation>Die Klasse gibt eine Zahl ein</translation>
+    </message>
+    <message>
+        <source>Right value</source>
+        <translation>Richtiger Wert</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>A number this close to the right value counts as right.</source>
+        <translation>Eine Zahl, die so nah am richtigen Wert liegt, gilt als richtig.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>e.g. mm</source>
+        <translation>z. B. mm</translation>
+    </message>
+    <message>
+        <source>The tolerance cannot be below 0.</source>
+        <translation>Die Toleranz kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>Type the right value as a number, such as %1.</source>
+        <translation>Geben Sie den richtigen Wert als Zahl ein, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>Type the tolerance as a number, such as %1; 0 takes the value alone.</source>
+        <translation>Geben Sie die Toleranz als Zahl ein, zum Beispiel %1; bei 0 gilt nur der Wert selbst.</translation>
     </message>
 </context>
 <context>

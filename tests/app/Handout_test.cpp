@@ -90,7 +90,8 @@ const QByteArray QuestionLesson = R"({"format": "veloran-lesson", "version": 2,
         "feedback": {"en": "Yes: the filament glows.", "de": "Ja: der Heizdraht glüht."}},
        {"text": {"en": "The electron beam", "de": "Der Elektronenstrahl"}, "right": false,
         "feedback": {"en": "No: the beam leaves it.", "de": "Nein: der Strahl verlässt sie."}}]}},
-    {"title": "Pixel", "text": "One pixel.", "model": "lcd"},
+    {"title": "Pixel", "text": "One pixel.", "model": "lcd",
+     "question": {"text": {"en": "How wide is it?", "de": "Wie breit ist es?"}, "number": {"value": 0.3, "tolerance": 0.05, "unit": "mm"}}},
     {"title": "Cells", "text": "Six cells.", "model": "plasma",
      "question": {"text": "How many <i>cells</i>?", "answers": [
        {"text": "One", "right": false}, {"text": "Six", "right": true, "feedback": "Three by two."}]}}]})";
@@ -167,13 +168,15 @@ TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
     const QString lesson = Write(QuestionLesson);
     struct Case {
         const char *language;
-        const char *title, *question, *answer, *feedback, *answers, *right, *wrong;
+        const char *title, *question, *answer, *feedback, *answers, *right, *wrong, *number, *value;
     };
     const Case cases[] = {
         {"en", "Questions <b>bold</b>", "What heats the cathode?", "A current through the filament",
-         "Yes: the filament glows.", "Answers", "Right: A current through the filament", "Wrong: The electron beam"},
+         "Yes: the filament glows.", "Answers", "Right: A current through the filament", "Wrong: The electron beam",
+         "How wide is it? ____________ mm", "Step 2: How wide is it? Right: 0.3 mm, within 0.05 mm"},
         {"de", "Fragen <b>fett</b>", "Was heizt die Kathode?", "Ein Strom durch den Heizdraht",
-         "Ja: der Heizdraht glüht.", "Lösungen", "Richtig: Ein Strom durch den Heizdraht", "Falsch: Der Elektronenstrahl"},
+         "Ja: der Heizdraht glüht.", "Lösungen", "Richtig: Ein Strom durch den Heizdraht", "Falsch: Der Elektronenstrahl",
+         "Wie breit ist es? ____________ mm", "Schritt 2: Wie breit ist es? Richtig: 0,3 mm, auf 0,05 mm genau"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
@@ -188,10 +191,12 @@ TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
             << steps.toStdString();
         EXPECT_TRUE(steps.contains(QStringLiteral("How many <i>cells</i>? ☐ One ☐ Six"))) << steps.toStdString();
         EXPECT_FALSE(steps.contains(QString::fromUtf8(c.feedback))) << "the answers wait for the last page";
+        EXPECT_TRUE(steps.contains(QString::fromUtf8(c.number))) << "a line to write the number on";
+        EXPECT_FALSE(steps.contains(QStringLiteral("0.3")) || steps.contains(QStringLiteral("0,3")));
 
         const QString answers = PdfText(pdf, last);
         EXPECT_TRUE(answers.startsWith(QString::fromUtf8(c.answers))) << answers.toStdString();
-        for (const char *expected : {c.right, c.feedback, c.wrong})
+        for (const char *expected : {c.right, c.feedback, c.wrong, c.value})
             EXPECT_TRUE(answers.contains(QString::fromUtf8(expected))) << expected << "\n" << answers.toStdString();
         EXPECT_TRUE(answers.contains(QStringLiteral("Six Three by two.")));
     }

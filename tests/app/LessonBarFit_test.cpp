@@ -6,10 +6,13 @@
 #include "LessonPlayer.h"
 #include "QuestionPanel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 
 TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
 {
@@ -23,9 +26,17 @@ TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
                 Settle();
                 auto *text = bar().findChild<QTextEdit *>();
                 const QString where = QStringLiteral("%1 %2 step %3").arg(QLatin1String(language), QFileInfo(file).baseName()).arg(step + 1);
-                EXPECT_GE(bar().TextPointSize(), 14) << where.toStdString();
-                if (!text->isHidden() && text->verticalScrollBar()->maximum() > 0)
-                    scrolled << where + QStringLiteral(" (%1 pt, %2 px more)").arg(bar().TextPointSize()).arg(text->verticalScrollBar()->maximum());
+                // Drawn whole at the size chosen: the view's text laid out at that size, all of
+                // its height inside the view, the view inside the bar.
+                if (!text->isHidden()) {
+                    const QTextDocument &document = *text->document();
+                    const int textHeight = static_cast<int>(std::ceil(document.size().height()));
+                    if (document.defaultFont().pointSizeF() != bar().TextPointSize() ||
+                        textHeight > text->viewport()->height() || !bar().rect().contains(text->geometry()) ||
+                        text->verticalScrollBar()->maximum() > 0)
+                        scrolled << where + QStringLiteral(" (%1 pt, the text %2 px high in %3 px)")
+                                                .arg(bar().TextPointSize()).arg(textHeight).arg(text->viewport()->height());
+                }
                 // A question's words and answers whole, inside the bar.
                 const QuestionPanel &panel = *bar().Questions;
                 if (panel.isVisible()) {
@@ -45,4 +56,32 @@ TEST_F(LessonTest, EveryBuiltInStepIsReadWholeWithoutScrolling)
     }
     RemoveTranslations();
     EXPECT_EQ(scrolled.join('\n').toStdString(), "");
+}
+
+// Laying a long text out is what a resize costs (a second at the limits): a window made only
+// taller or shorter lays the shown text out not once, and it keeps its size.
+TEST_F(LessonTest, AWindowMadeTallerOrShorterDoesNotLayTheTextOutAgain)
+{
+    QString words;
+    while (words.size() < 3000)
+        words += QStringLiteral("The beam bends towards the positive plate. ");
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(R"({"format": "veloran-lesson", "version": 1, "title": "Long",
+     "steps": [{"title": "Beam", "model": "tube", "seconds": 0, "text": ")" + words.toUtf8() + R"("}]})")))
+        << refusals.join('\n').toStdString();
+    Settle();
+    auto *text = bar().findChild<QTextEdit *>();
+    const qreal points = bar().TextPointSize();
+    ASSERT_LT(points, 16) << "a text that has to shrink";
+    const int width = text->width();
+    const int height = form->height();
+    int layouts = 0;
+    QObject::connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::update, text,
+                     [&layouts] { ++layouts; });
+    for (const int grow : {40, 80, 0}) {
+        form->resize(form->width(), height + grow);
+        Settle();
+        ASSERT_EQ(text->width(), width);
+        EXPECT_EQ(bar().TextPointSize(), points);
+    }
+    EXPECT_EQ(layouts, 0);
 }

@@ -10,8 +10,10 @@
 #include "PartInfoStrip.h"
 #include "ProgramRun.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -53,6 +55,51 @@ TEST_F(LessonTest, AStepHighlightsItsPartsAndExplainsTheFirst)
     lessons().Next();
     EXPECT_EQ(frameWhere([](int pixels) { return pixels == 0; }), 0);
     EXPECT_FALSE(strip->isVisible());
+}
+
+// Esc, which in a model window would only clear a highlight, leaves the lesson while one plays;
+// either way of leaving takes the step's highlight and its strip along.
+TEST_F(LessonTest, LeavingTheLessonClearsTheStepsHighlight)
+{
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Esc in the model window" : "the bar's close button");
+        ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(PointingLesson))) << refusals.join('\n').toStdString();
+        Settle();
+        ASSERT_TRUE(form->BraunForm);
+        const PartInfoStrip *strip = form->BraunForm->InfoStrip();
+        ASSERT_TRUE(strip && strip->isVisible());
+        if (byKey) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            form->BraunForm->Surface()->setFocus();
+            Settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            bar().CloseButton->click();
+        }
+        Settle();
+        EXPECT_FALSE(lessons().IsOpen());
+        EXPECT_FALSE(strip->isVisible());
+        int magenta = -1;
+        for (int tries = 0; tries < 30 && magenta != 0; ++tries) {
+            Settle(50);
+            magenta = MagentaPixels(form->BraunForm->Surface()->grabFramebuffer());
+        }
+        EXPECT_EQ(magenta, 0);
+    }
+}
+
+// Parts the user chose after the step are the user's: they stay when the lesson closes.
+TEST_F(LessonTest, LeavingTheLessonKeepsPartsTheUserChose)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(PointingLesson))) << refusals.join('\n').toStdString();
+    Settle();
+    form->BraunForm->ChooseParts({PartMark("screen")});
+    ASSERT_TRUE(lessons().CloseLesson());
+    Settle();
+    EXPECT_EQ(form->BraunForm->ChosenParts(), std::vector<int>{PartMark("screen")});
+    ASSERT_NE(form->BraunForm->InfoStrip(), nullptr);
+    EXPECT_TRUE(form->BraunForm->InfoStrip()->isVisible());
 }
 
 TEST_F(LessonTest, UpdateStepTakesThePartsChosenInTheModel)

@@ -4,6 +4,7 @@
 #include "BraunForm.h"
 #include "DisplaySurface.h"
 #include "LessonFile.h"
+#include "LessonLimits.h"
 #include "LessonPlayer.h"
 #include "QuestionDialog.h"
 #include "QuestionPanel.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,32 @@ const QByteArray AskingLesson = R"({"format": "veloran-lesson", "version": 2, "t
                 {"text": {"en": "Electrons", "de": "Elektronen"}, "right": true, "feedback": {"en": "Yes.", "de": "Ja."}},
                 {"text": "Ions", "right": false}]}},
   {"title": "Next", "model": "tube", "seconds": 0}]})";
+
+// The rows of a picture that hold dark ink (words, not the grey of a frame), between its
+// left and right margins, as bands of consecutive rows; and whether ink reaches the margins.
+struct Ink {
+    int bands = 0;
+    bool atTheSides = false;
+};
+Ink InkOf(const QImage &picture, int margin)
+{
+    Ink ink;
+    bool inBand = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool row = false;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) >= 90)
+                continue;
+            if (x < margin || x >= picture.width() - margin)
+                ink.atTheSides = true;
+            else
+                row = true;
+        }
+        ink.bands += row && !inBand;
+        inBand = row;
+    }
+    return ink;
+}
 
 // What a screen reader reads of a widget.
 QString Heard(QWidget *widget, QAccessible::Text text = QAccessible::Name)
@@ -75,6 +103,44 @@ TEST_F(LessonTest, AQuestionsAnswersAreButtonsThatSayWhetherTheyAreRight)
     Settle();
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.FeedbackText(), "") << "a step shown again asks afresh";
+}
+
+TEST_F(LessonTest, ALongAnswerShowsWholeWithItsNumberOnSeveralLines)
+{
+    QString words;
+    while (words.size() < MostAnswerCharacters)
+        words += QStringLiteral("the beam bends towards the positive plate ");
+    words.truncate(MostAnswerCharacters);
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(R"({"format": "veloran-lesson", "version": 2, "title": "Long",
+     "steps": [{"title": "Beam", "model": "tube", "seconds": 0, "question": {"text": "Which way?",
+      "answers": [{"text": ")" + words.toUtf8() + R"(", "right": true}, {"text": "Up", "right": false}]}}]})")))
+        << refusals.join('\n').toStdString();
+    Settle();
+    const QuestionPanel &panel = *bar().Questions;
+    QPushButton *button = panel.AnswerButton(0);
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_TRUE(bar().rect().contains(panel.geometry()));
+    EXPECT_TRUE(panel.rect().contains(button->geometry()));
+    EXPECT_GE(button->height(), button->heightForWidth(button->width()));
+
+    // As the class sees it: the number and the words in as many lines as they need, none of
+    // them running off the button's sides.
+    const QImage picture = button->grab().toImage();
+    const int lines = static_cast<int>(std::ceil(button->fontMetrics().horizontalAdvance(button->text()) /
+                                                 static_cast<double>(button->width())));
+    const Ink ink = InkOf(picture, qRound(3 * picture.devicePixelRatio()));
+    EXPECT_GE(ink.bands, lines);
+    EXPECT_FALSE(ink.atTheSides);
+    EXPECT_EQ(button->text(), "1  " + words);
+    EXPECT_EQ(Heard(button), words);
+
+    // Chosen by its key as before.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->BraunForm->Surface()->setFocus();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(panel.FeedbackText(), "Right.");
 }
 
 TEST_F(LessonTest, TheEditorAddsChangesAndRemovesAStepsQuestion)

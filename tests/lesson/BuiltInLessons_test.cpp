@@ -1,16 +1,20 @@
+#include "BeamMeasures.h"
 #include "LessonFile.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
 // A student alone learns from the feedback, so every answer has it, and an answer is a button
-// that must fit on a projector.
+// that must fit on a projector. A number is never asked to the last binary digit.
 void ExpectQuestionInEnglishAndGerman(const Question &question, int stepNumber)
 {
+    if (question.number)
+        EXPECT_GT(question.number->tolerance, 0) << "step " << stepNumber;
     for (const char *language : {"en", "de"}) {
         SCOPED_TRACE("step " + std::to_string(stepNumber) + ' ' + language);
         const QLatin1String code(language);
@@ -34,7 +38,7 @@ TEST(BuiltInLessons, AreFoundAndLoadWithEveryTextInEnglishAndGerman)
 {
     const QStringList files = BuiltInLessonFiles();
     const QStringList names{"01-braun-tube.veloran", "02-colour-tube.veloran", "03-lcd-pixel.veloran",
-                            "04-plasma-cell.veloran"};
+                            "04-plasma-cell.veloran", "05-measuring-deflection.veloran"};
     ASSERT_EQ(files.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(QFileInfo(files[i]).fileName(), names[i]);
@@ -62,4 +66,52 @@ TEST(BuiltInLessons, AreFoundAndLoadWithEveryTextInEnglishAndGerman)
                                 [](const LessonStep &step) { return step.question.has_value(); }))
             << "a built-in lesson asks at least one question";
     }
+}
+
+namespace {
+
+double MillimetresUp(const LessonStep &step)
+{
+    const BeamMeasures measures = MeasureBeam(ResolveStep(step).state.controls.tube);
+    EXPECT_EQ(measures.horizontalDeflection, 0);
+    EXPECT_EQ(measures.stop, BeamStop::Screen);
+    return measures.verticalDeflection * 1e3;
+}
+
+} // namespace
+
+// The measuring lesson's right numbers are the model's own: a deflection is what the Measure page
+// reads in the step's state, to the tenth of a millimetre it shows; a slope is that deflection
+// over the plate voltage; a factor compares the deflection with the step's at 2000 V before.
+TEST(BuiltInLessons, TheMeasuringLessonsNumbersAreTheModelsReadings)
+{
+    const LessonLoad load = LoadLessonFile(BuiltInLessonFiles().value(4));
+    ASSERT_EQ(load.error.toStdString(), "");
+    const std::vector<LessonStep> &steps = load.lesson.steps;
+    int asked = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(steps[i].page, PanelPage::Measure);
+        if (!steps[i].question || !steps[i].question->number)
+            continue;
+        ++asked;
+        const NumberAnswer &number = *steps[i].question->number;
+        const double up = MillimetresUp(steps[i]);
+        double expected = 0;
+        if (number.unit == "mm") {
+            expected = std::round(up * 10) / 10;
+        } else if (number.unit == "mm/V") {
+            expected = up / (MeasureBeam(ResolveStep(steps[i]).state.controls.tube).verticalDrive);
+        } else {
+            ASSERT_EQ(number.unit.toStdString(), "");
+            const LessonStep &before = *std::find_if(steps.rbegin() + static_cast<long>(steps.size() - i), steps.rend(),
+                                                     [](const LessonStep &s) {
+                                                         return ResolveStep(s).state.controls.tube.anodeVoltage == 2000;
+                                                     });
+            expected = up / MillimetresUp(before);
+        }
+        EXPECT_NEAR(number.value, expected, number.tolerance / 5) << number.unit.toStdString();
+        EXPECT_TRUE(number.Accepts(expected));
+    }
+    EXPECT_GE(asked, 5);
 }

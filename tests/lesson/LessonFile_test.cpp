@@ -345,9 +345,10 @@ TEST(LessonFile, MalformedQuestionsAreRefused)
         {WithQuestion(R"({"text": "Q", "answers": [{"text": "a", "right": true, "points": 3}, {"text": "b", "right": false}]})"),
          "q.veloran, step 2: unknown key \"points\"; answer 1 of \"question\" has the keys text, right, feedback"},
         {WithQuestion(R"({"text": "Q", "answers": "a, b"})"),
-         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", not \"a, b\""},
+         "q.veloran, step 2: \"question\" takes a list of 2 to 4 answers in \"answers\", or a \"number\", not \"a, b\""},
         {WithQuestion(R"("Why?")"),
-         "q.veloran, step 2: \"question\" takes an object {\"text\": \"...\", \"answers\": [...]}, not \"Why?\""},
+         "q.veloran, step 2: \"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
+         "{\"text\": \"...\", \"number\": {...}}, not \"Why?\""},
     };
     for (const auto &c : cases) {
         const LessonLoad load = ParseLesson(c.file, QStringLiteral("q.veloran"));
@@ -498,6 +499,14 @@ TEST(LessonFile, TextsLongerThanALessonNeedsAreRefused)
          "long.veloran, step 2: \"title\" in de has 201 characters; a title has at most 200"},
         {lesson("T", R"({"model": "tube", "text": ")" + text(MostTextCharacters + 1) + R"("})"),
          "long.veloran, step 1: \"text\" in en has 20001 characters; a text has at most 20000"},
+        // Marks count by paragraph, and only in a step's words.
+        {lesson("T", R"({"model": "tube", "text": ")" + QByteArray("_a_ ").repeated(500) + "\\n \\n" +
+                         QByteArray("`a` ").repeated(500) + R"(", "title": ")" + QByteArray("*").repeated(200) + R"("})"),
+         ""},
+        {lesson("T", R"({"model": "tube"}, {"model": "tube", "text": {"en": "a", "de": ")" + QByteArray("*a* ").repeated(500) +
+                         R"x([a](b)"}})x"),
+         "long.veloran, step 2: \"text\" in de has 1001 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+         "a paragraph has at most 1000"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ParseLesson(c.file, QStringLiteral("long.veloran")).error.toStdString(), c.error);

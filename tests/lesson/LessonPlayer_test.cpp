@@ -99,9 +99,15 @@ TEST(LessonPlayer, EditsTheStepsAroundTheCurrentOne)
 
 TEST(LessonPlayer, UpdateKeepsTheWordsAndNoticesNoChange)
 {
-    LessonPlayer player(LessonOf({1, 2}));
+    Lesson lesson = LessonOf({1, 2});
+    lesson.steps[0].question = Question{{{{"en", "How far?"}}}, {}, NumberAnswer{20, 0.5, "mm"}};
+    lesson.steps[0].page = PanelPage::Measure;
+    LessonPlayer player(lesson);
+    // The state taken from the window has neither a question nor a page.
     LessonStep state = player.Content().steps[0];
     state.title = {};
+    state.question.reset();
+    state.page.reset();
     player.UpdateStep(state);
     EXPECT_FALSE(player.IsModified());
 
@@ -111,6 +117,8 @@ TEST(LessonPlayer, UpdateKeepsTheWordsAndNoticesNoChange)
     EXPECT_TRUE(player.IsModified());
     EXPECT_EQ(player.CurrentStep()->model, DisplayKind::Plasma);
     EXPECT_EQ(player.CurrentStep()->title.in("en"), "1");
+    EXPECT_EQ(player.CurrentStep()->question, lesson.steps[0].question);
+    EXPECT_EQ(player.CurrentStep()->page, PanelPage::Measure);
 }
 
 TEST(LessonPlayer, WordsAreEditedInOneLanguage)

@@ -77,6 +77,23 @@ TEST(StepText, EmphasisAndListsStay)
     EXPECT_EQ(document.toPlainText(), QStringLiteral("a bold word\nan emphasised one\nand after"));
 }
 
+TEST(StepText, MarksAreCountedInTheParagraphTheyStandIn)
+{
+    const struct {
+        const char *markdown;
+        qsizetype most;
+    } cases[] = {
+        {"plain words", 0},
+        {"*a* _b_ `c` [d](e) **f**", 11},
+        {"*a*\n*b*", 4},             // a line break keeps the paragraph
+        {"*a*\n\n*b* *c*", 4},       // a blank line ends it
+        {"*a*\n  \t\n*b*", 2},       // so does a line of spaces
+        {"- *a*\n- *b*\n\n| *c* |", 4},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MostMarksInOneParagraph(QString::fromUtf8(c.markdown)), c.most) << c.markdown;
+}
+
 TEST(StepText, ReplacesWhatWasShownBefore)
 {
     QTextDocument document;

@@ -1,6 +1,7 @@
 #include "LargestLessons.h"
 
 #include "DisplayKind.h"
+#include "Lesson.h"
 #include "LessonLimits.h"
 #include "ModelControls.h"
 #include "ModelParts.h"
@@ -145,7 +146,16 @@ QByteArray QuestionOf(int units, bool feedback)
                    Member("answers", '[' + answers.join(", ") + ']')});
 }
 
-// A step with every key a step may have, its texts as long as units allows.
+// A number to type, with the longest unit.
+QByteArray NumberQuestionOf(int units)
+{
+    return Object({Member("text", InEnglish(Words::Prose, std::min(units, MostQuestionCharacters))),
+                   Member("number", Object({Member("value", "-1.2345678901234567e-300"), Member("tolerance", "1.7976931348623157e308"),
+                                            Member("unit", Quoted(QString(MostUnitCharacters, QChar(0x00b5))))}))});
+}
+
+// A step with every key a step may have, its texts as long as units allows; every other step's
+// question asks for a number.
 QByteArray EveryKeyStep(int number, int units)
 {
     const DisplayKind kind = AllDisplayKinds[number % AllDisplayKinds.size()];
@@ -158,7 +168,11 @@ QByteArray EveryKeyStep(int number, int units)
     members << (number % 2 == 0 ? Member("view", Quoted(QStringLiteral("diagonal")))
                                 : Member("pose", "[359.99997, -90, 0.5, -1e-07, 2, -17.5, 1.25]"));
     members << Member("perspective", number % 2 == 0 ? "true" : "false") << Member("seconds", QByteArray::number(MostSecondsPerMove))
-            << Member("highlight", start.highlight) << Member("question", QuestionOf(units, true));
+            << Member("highlight", start.highlight)
+            << Member("question", number % 2 == 0 ? QuestionOf(units, true) : NumberQuestionOf(units));
+    for (const NamedPage &page : NamedPages)
+        if (page.model == kind)
+            members << Member("page", Quoted(QLatin1String(page.name)));
     return Object(members);
 }
 
