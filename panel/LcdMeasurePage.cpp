@@ -25,6 +25,7 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
     auto *voltages = new QFormLayout;
     layout->addLayout(voltages);
     const LcdOptions defaults;
+    // Assistive technology reads the field's number, millivolts; the field shows volts.
     const auto voltageRow = [&](const char *name, const char *caption, const char *spoken, int millivolts) {
         auto *field = Named(name, new VoltageField(CellVoltageRange.minimum, CellVoltageRange.maximum, millivolts, box));
         auto *label = new QLabel(box);
@@ -34,9 +35,9 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
         voltages->addRow(label, field);
         return field;
     };
-    CellVoltageR = voltageRow("CellVoltageR", QT_TR_NOOP("Red Cell"), QT_TR_NOOP("Red cell voltage"), defaults.cellVoltageR);
-    CellVoltageG = voltageRow("CellVoltageG", QT_TR_NOOP("Green Cell"), QT_TR_NOOP("Green cell voltage"), defaults.cellVoltageG);
-    CellVoltageB = voltageRow("CellVoltageB", QT_TR_NOOP("Blue Cell"), QT_TR_NOOP("Blue cell voltage"), defaults.cellVoltageB);
+    CellVoltageR = voltageRow("CellVoltageR", QT_TR_NOOP("Red Cell"), QT_TR_NOOP("Red cell voltage, in millivolts"), defaults.cellVoltageR);
+    CellVoltageG = voltageRow("CellVoltageG", QT_TR_NOOP("Green Cell"), QT_TR_NOOP("Green cell voltage, in millivolts"), defaults.cellVoltageG);
+    CellVoltageB = voltageRow("CellVoltageB", QT_TR_NOOP("Blue Cell"), QT_TR_NOOP("Blue cell voltage, in millivolts"), defaults.cellVoltageB);
 
     LightMeter = Named("LightMeter", new RadioGroup(QString(), QStringList(4, QString()), 0, box));
     texts.KeepTranslated([this] {

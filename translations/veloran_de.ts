@@ -1613,24 +1613,24 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Rote Zelle</translation>
     </message>
     <message>
-        <source>Red cell voltage</source>
-        <translation>Spannung der roten Zelle</translation>
+        <source>Red cell voltage, in millivolts</source>
+        <translation>Spannung der roten Zelle, in Millivolt</translation>
     </message>
     <message>
         <source>Green Cell</source>
         <translation>Grüne Zelle</translation>
     </message>
     <message>
-        <source>Green cell voltage</source>
-        <translation>Spannung der grünen Zelle</translation>
+        <source>Green cell voltage, in millivolts</source>
+        <translation>Spannung der grünen Zelle, in Millivolt</translation>
     </message>
     <message>
         <source>Blue Cell</source>
         <translation>Blaue Zelle</translation>
     </message>
     <message>
-        <source>Blue cell voltage</source>
-        <translation>Spannung der blauen Zelle</translation>
+        <source>Blue cell voltage, in millivolts</source>
+        <translation>Spannung der blauen Zelle, in Millivolt</translation>
     </message>
     <message>
         <source>Light Meter</source>

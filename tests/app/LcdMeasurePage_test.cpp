@@ -75,6 +75,9 @@ protected:
 TEST_F(LcdMeasurePageTest, TypingAVoltageMovesTheTrackAndMovingTheTrackSetsTheVoltage)
 {
     EXPECT_EQ(Heard(form->CellVoltageG), QStringLiteral("5.000 V"));
+    // The number assistive technology reads is the millivolts its name says.
+    EXPECT_EQ(Heard(form->CellVoltageG, QAccessible::Name), QStringLiteral("Green cell voltage, in millivolts"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->CellVoltageG)->valueInterface()->currentValue().toInt(), 5000);
     EXPECT_EQ(TrackValueHeard(form->LCDColorG), 0);
     struct Typed {
         const char *volts;
@@ -179,7 +182,7 @@ TEST_F(GermanLcdMeasurePage, VoltsWithADecimalCommaAndGermanReadouts)
 {
     EXPECT_EQ(form->PageControl1->TabOf(form->MeasureLcdTab)->text(), QStringLiteral("Messen LCD"));
     EXPECT_EQ(Heard(form->CellVoltageG), QStringLiteral("5,000 V"));
-    EXPECT_EQ(Heard(form->CellVoltageG, QAccessible::Name), QStringLiteral("Spannung der grünen Zelle"));
+    EXPECT_EQ(Heard(form->CellVoltageG, QAccessible::Name), QStringLiteral("Spannung der grünen Zelle, in Millivolt"));
     Type(form->CellVoltageG, QStringLiteral("2,7"));
     EXPECT_EQ(TrackValueHeard(form->LCDColorG), 10);
     ExpectSpoken(QStringLiteral("Zellspannung (grün): 2,700 Volt"));
