@@ -34,6 +34,7 @@ PlasmaOptions TSettingsForm::CurrentPlasmaOptions() const
 {
     PlasmaOptions options;
     ReadPlasmaOptions(options);
+    ReadPlasmaMeasureOptions(options);
     options.colours = CurrentColourScheme();
     return options;
 }

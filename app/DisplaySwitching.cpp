@@ -82,7 +82,9 @@ void TSettingsForm::OpenLCD()
 
 void TSettingsForm::OpenPlasma()
 {
-    PlasmaForm = new TPlasmaForm([this] { return CurrentPlasmaOptions(); }, MakeDisplayEnvironment());
+    DisplayEnvironment environment = MakeDisplayEnvironment();
+    environment.playPause = [this] { ToggleSubfieldPause(); };
+    PlasmaForm = new TPlasmaForm([this] { return CurrentPlasmaOptions(); }, std::move(environment));
     AddModelWindow(PlasmaForm);
 }
 
@@ -101,7 +103,7 @@ TSettingsForm::KindControls TSettingsForm::ControlsOf(DisplayKind kind) const
     switch (kind) {
     case DisplayKind::Tube: return {SpeedButton1, {StrahlenRoehreTab, OptionsTube, MeasureTab}};
     case DisplayKind::Lcd: return {SpeedButton2, {StrahlenLCDTab, OptionsLCD, MeasureLcdTab}};
-    case DisplayKind::Plasma: return {SpeedButton3, {OptionsPlasma}};
+    case DisplayKind::Plasma: return {SpeedButton3, {OptionsPlasma, MeasurePlasmaTab}};
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "BraunForm.h"
 #include "ColorTrackBar.h"
 #include "LCDForm.h"
+#include "PlasmaForm.h"
 #include "SpinEdit.h"
 
 #include <QButtonGroup>
@@ -156,6 +157,12 @@ void TSettingsForm::ToggleSweepPause()
 {
     if (BraunForm)
         SweepPauseBtn->click();
+}
+
+void TSettingsForm::ToggleSubfieldPause()
+{
+    if (PlasmaForm)
+        SubfieldPauseBtn->click();
 }
 
 void TSettingsForm::LCDColorRPosChange() { UpdateSwatch(); }

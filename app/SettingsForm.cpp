@@ -7,6 +7,7 @@
 #include "ModelArea.h"
 #include "PageControl.h"
 #include "PanelControls.h"
+#include "PlasmaForm.h"
 #include "PanelFont.h"
 #include "Placement.h"
 #include "PoseReadout.h"
@@ -68,8 +69,9 @@ void TSettingsForm::BuildLayout()
     OptionsTube = page(QT_TR_NOOP("Options Tube"));
     MeasureTab = page(QT_TR_NOOP("Measure"));
     MeasureLcdTab = page(QT_TR_NOOP("Measure LCD"));
+    MeasurePlasmaTab = page(QT_TR_NOOP("Measure Plasma"));
     TabSheet5 = page(QT_TR_NOOP("Select Screen Type"));
-    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab, MeasureLcdTab})
+    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab, MeasureLcdTab, MeasurePlasmaTab})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
 
@@ -91,6 +93,7 @@ void TSettingsForm::BuildLayout()
     BuildOptionsLcdPage(OptionsLCD, *this);
     BuildLcdMeasurePage(MeasureLcdTab, *this, [this] { return CurrentLcdOptions(); });
     BuildPlasmaPage(OptionsPlasma, *this);
+    BuildPlasmaMeasurePage(MeasurePlasmaTab, *this);
     BuildViewArea(m_client);
 
     m_mdiArea = new ModelArea(std::move(modelAreaPicture), m_client);
@@ -105,7 +108,12 @@ void TSettingsForm::BuildLayout()
     auto *ctrlF = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(ctrlF, &QShortcut::activated, this, &TSettingsForm::ToggleActiveModelWindow);
     auto *ctrlSpace = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), this);
-    connect(ctrlSpace, &QShortcut::activated, this, &TSettingsForm::ToggleSweepPause);
+    connect(ctrlSpace, &QShortcut::activated, this, [this] {
+        if (m_idleSlot.Holds(PlasmaForm))
+            ToggleSubfieldPause();
+        else
+            ToggleSweepPause();
+    });
     // The multi-document close key, as its close box.
     auto *ctrlF4 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(ctrlF4, &QShortcut::activated, this, [this] {

@@ -13,6 +13,7 @@
 #include "ModelTime.h"
 #include "PanelTranslations.h"
 #include "PlasmaOptions.h"
+#include "PlasmaMeasurePage.h"
 #include "PlasmaOptionsPage.h"
 #include "Preferences.h"
 #include "TubeOptions.h"
@@ -56,7 +57,8 @@ class TSettingsForm : public QMainWindow,
                       public LcdLightPage,
                       public LcdOptionsPage,
                       public LcdMeasurePage,
-                      public PlasmaOptionsPage {
+                      public PlasmaOptionsPage,
+                      public PlasmaMeasurePage {
     Q_OBJECT
 public:
     // How the form learns whether Ctrl is down at a click; the platform's state by default.
@@ -130,6 +132,7 @@ public:
     QWidget *OptionsTube = nullptr;
     QWidget *MeasureTab = nullptr;
     QWidget *MeasureLcdTab = nullptr;
+    QWidget *MeasurePlasmaTab = nullptr;
     QWidget *TabSheet5 = nullptr;
 
     // View area.
@@ -197,6 +200,8 @@ public:
     void SweepStepBtnClick();
     // Space in the tube window and Ctrl+Space anywhere in the main window, while a tube is open.
     void ToggleSweepPause();
+    // Space in the plasma window; Ctrl+Space while it is the rendering one.
+    void ToggleSubfieldPause();
     void LCDColorRPosChange();
     void LCDColorGPosChange();
     void LCDColorBPosChange();

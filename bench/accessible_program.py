@@ -7,6 +7,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find(root, predicate):
@@ -24,6 +25,32 @@ def press(node):
             actions.doAction(i)
             return
     raise RuntimeError("no press action on " + node.name)
+
+
+def click(node):
+    """A click of the mouse in the middle of the node, as a user makes it."""
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+
+
+def pump(seconds):
+    """Lets the bus's events arrive for that long."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(read, test, seconds=2.0):
+    """What read gives once test accepts it, or at the end of the time."""
+    deadline = time.time() + seconds
+    value = read()
+    while not test(value) and time.time() < deadline:
+        pump(0.05)
+        value = read()
+    return value
 
 
 def screen_type_button(app, caption):

@@ -98,6 +98,16 @@ PlasmaOptions ThreeByThreeCaptions()
     return options;
 }
 
+// The timeline at a moment that lights all three channels: its boxes and labels and the cell's
+// light, beside the same cell without them.
+PlasmaOptions OneCellSubfieldTimeline()
+{
+    PlasmaOptions options;
+    options.subfieldTimeline = true;
+    options.periodTimeUs = 19000;  // the sustain of weight 128, lit at 255
+    return options;
+}
+
 std::vector<State> AllStates()
 {
     std::vector<State> states;
@@ -114,6 +124,9 @@ std::vector<State> AllStates()
                       std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptionsMeterMalus(); }), {}});
     states.push_back({"plasma: 3 x 3, captions", DisplayKind::Plasma,
                       std::make_unique<PlasmaScene>([] { return ThreeByThreeCaptions(); }), {}});
+    states.push_back({"plasma: one cell", DisplayKind::Plasma, std::make_unique<PlasmaScene>([] { return PlasmaOptions{}; }), {}});
+    states.push_back({"plasma: one cell, subfield timeline, lit", DisplayKind::Plasma,
+                      std::make_unique<PlasmaScene>([] { return OneCellSubfieldTimeline(); }), {}});
     return states;
 }
 

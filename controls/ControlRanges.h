@@ -16,3 +16,4 @@ constexpr TrackRange LightMeterRange{0, 3};         // off, behind red, green, b
 constexpr TrackRange AnalyserAngleRange{0, 90};     // degrees
 constexpr TrackRange PlasmaPixelsRange{1, 9999};
 constexpr TrackRange LayerShiftRange{0, 200};
+constexpr TrackRange GreyLevelRange{0, 255};

@@ -37,6 +37,13 @@ NamedControl Unstepped(NamedControl control)
     return control;
 }
 
+template <int Channel>
+NamedControl GreyLevel(const char *name)
+{
+    return {name, GreyLevelRange, [](ControlState &s, int v) { s.plasma.greyLevels[Channel] = v; },
+            [](const ControlState &s) { return s.plasma.greyLevels[Channel]; }};
+}
+
 const std::vector<NamedControl> TubeControls{
     Check<&ControlState::tube, &TubeOptions::powerOn>("EinschaltenBtn"),
     Unstepped({"BraunBtn", {0, 1}, [](ControlState &s, int v) { s.braunBtn = v != 0; },
@@ -103,6 +110,10 @@ const std::vector<NamedControl> PlasmaControls{
     Check<&ControlState::plasma, &PlasmaOptions::hideRibs>("HideRibs"),
     Check<&ControlState::plasma, &PlasmaOptions::showCaptions>("showCaptionsPlasma"),
     Value<&ControlState::plasma, &PlasmaOptions::translateLayers>("PlasmaTranslateLayers", LayerShiftRange),
+    GreyLevel<0>("GreyLevelR"),
+    GreyLevel<1>("GreyLevelG"),
+    GreyLevel<2>("GreyLevelB"),
+    Check<&ControlState::plasma, &PlasmaOptions::subfieldTimeline>("SubfieldTimeline"),
 };
 
 // The deflection tracks take the tube kind's range, as their change handlers set it.

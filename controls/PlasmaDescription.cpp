@@ -1,6 +1,9 @@
 #include "ModelDescription.h"
 
+#include "PlasmaSubfields.h"
+
 #include <QCoreApplication>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -35,9 +38,31 @@ QString WhatIsHidden(const PlasmaOptions &options)
                             : QCoreApplication::translate("ModelDescription", "All barrier ribs are shown.");
 }
 
+// The strip the timeline draws, in words: which subfields each channel is lit in.
+QString WhatTheTimelineShows(const PlasmaOptions &options)
+{
+    if (!options.subfieldTimeline)
+        return {};
+    const char *const channels[] = {QT_TRANSLATE_NOOP("ModelDescription", "red"), QT_TRANSLATE_NOOP("ModelDescription", "green"),
+                                    QT_TRANSLATE_NOOP("ModelDescription", "blue")};
+    QStringList lit;
+    for (int channel = 0; channel < 3; ++channel) {
+        QStringList weights;
+        for (const int subfield : LitSubfields(options.greyLevels[channel]))
+            weights << QString::number(SubfieldWeight(subfield));
+        lit << QCoreApplication::translate("ModelDescription", "%1 in %2")
+                   .arg(QCoreApplication::translate("ModelDescription", channels[channel]),
+                        weights.isEmpty() ? QCoreApplication::translate("ModelDescription", "none") : weights.join(QStringLiteral(", ")));
+    }
+    return QLatin1Char(' ') + QCoreApplication::translate("ModelDescription", "Along the bottom a timeline shows the picture period's eight "
+                                                                              "subfields; the channels glow in the sustain phases of those they are lit in: %1.")
+                                  .arg(lit.join(QStringLiteral("; ")));
+}
+
 } // namespace
 
 QString PlasmaDescription(const PlasmaOptions &options)
 {
-    return WhichCells(options) + QLatin1Char(' ') + HowFarApart(options) + QLatin1Char(' ') + WhatIsHidden(options);
+    return WhichCells(options) + QLatin1Char(' ') + HowFarApart(options) + QLatin1Char(' ') + WhatIsHidden(options)
+           + WhatTheTimelineShows(options);
 }

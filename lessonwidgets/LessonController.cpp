@@ -391,7 +391,7 @@ bool LessonController::SaveAs()
 bool LessonController::SaveTo(const QString &path)
 {
     if (const QString error = SaveLessonFile(m_player->Content(), path); !error.isEmpty()) {
-        Refuse(error);
+        Refuse(tr("The lesson could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     m_path = path;

@@ -28,3 +28,8 @@ bool TickDivider::Moves(const ModelTime &time)
     m_ticksWaited = 0;
     return true;
 }
+
+double SlowedElapsed(const ModelTime &time, double realMs)
+{
+    return time.playing ? realMs / TicksPerMove(time.speed) : 0;
+}

@@ -22,3 +22,7 @@ public:
 private:
     int m_ticksWaited = 0;
 };
+
+// A model whose time runs on continuously rather than in ticks: the model time that passes in so
+// much real time, slowed as the ticks are, none while paused.
+double SlowedElapsed(const ModelTime &time, double realMs);

@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
+#include "TimeControls.h"
 #include "TubeControls.h"
 
 #include <QCheckBox>
@@ -52,8 +53,7 @@ void BeamOptionsPage::BuildBeamOptionsPage(QWidget *page, PanelTranslations &tex
     SweepPauseBtn->setCheckable(true);
     SweepStepBtn = texts.Captioned(Place<QPushButton>(box, 55, 344, 80, 22), QT_TR_NOOP("Single Step"));
     SweepSpeedBox = Place<QComboBox>(box, 137, 344, 50, 22);
-    // In the order of SlowMotion; numbers read alike in every language.
-    SweepSpeedBox->addItems({QStringLiteral("1x"), QStringLiteral("1/4"), QStringLiteral("1/10")});
+    AddSlowMotionItems(SweepSpeedBox);
     texts.KeepTranslated([this] {
         SweepPauseBtn->setToolTip(tr("Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)"));
         SweepStepBtn->setToolTip(tr("Pauses and moves the automatic deflection by one tick"));
@@ -103,5 +103,5 @@ void BeamOptionsPage::ReadBeamOptions(TubeOptions &options) const
 
 ModelTime BeamOptionsPage::ReadSweepTime() const
 {
-    return {!SweepPauseBtn->isChecked(), static_cast<SlowMotion>(SweepSpeedBox->currentIndex())};
+    return ReadModelTime(SweepPauseBtn, SweepSpeedBox);
 }

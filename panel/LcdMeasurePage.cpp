@@ -17,9 +17,8 @@
 
 void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts, std::function<LcdOptions()> readOptions)
 {
-    m_column = std::make_unique<MeasureColumn>(
-        page, [readOptions] { return LcdReadouts(MeasureLcd(readOptions()), ShownLocale()); });
-    QVBoxLayout *layout = m_column->Layout();
+    m_readOptions = std::move(readOptions);
+    QVBoxLayout *layout = ScrollingPageColumn(page);
     QWidget *box = layout->parentWidget();
 
     auto *voltages = new QFormLayout;
@@ -59,9 +58,11 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
     texts.AccessibleName(AnalyserAngle, QT_TR_NOOP("Front polarizer turned from crossed, in degrees"));
     analyser->addRow(analyserLabel, AnalyserAngle);
 
-    m_column->AddReadouts();
-    QLabel *cellText = m_column->AddText();
-    LcdMeasuringArea = m_column->AddMeasuringArea("LcdMeasuringArea");
+    auto *readoutColumn = new QVBoxLayout;
+    layout->addLayout(readoutColumn);
+    m_readouts.emplace(readoutColumn);
+    QLabel *cellText = AddParagraph(layout);
+    LcdMeasuringArea = AddMeasuringArea(layout, "LcdMeasuringArea");
 
     texts.KeepTranslated([this, cellText] {
         const QString text = MeasuredCellText(ShownLocale());
@@ -69,8 +70,14 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
         // The fields write their numbers in the language's form: a suffix set anew rewrites them.
         for (VoltageField *field : {CellVoltageR, CellVoltageG, CellVoltageB})
             field->setSuffix(QString());
-        m_column->ShowReadouts();
+        ShowMeasures();
     });
+    RefreshWhileShown(page, [this] { ShowMeasures(); });
+}
+
+void LcdMeasurePage::ShowMeasures()
+{
+    m_readouts->Show(LcdReadouts(MeasureLcd(m_readOptions()), ShownLocale()));
 }
 
 void LcdMeasurePage::ReadLcdMeasureOptions(LcdOptions &options) const

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "LcdOptions.h"
-#include "MeasureColumn.h"
+#include "ReadoutColumn.h"
 
 #include <QCoreApplication>
 #include <functional>
-#include <memory>
+#include <optional>
 
 class ColorTrackBar;
 class PanelTranslations;
 class QCheckBox;
+class QLabel;
 class QSpinBox;
 class RadioGroup;
 class VoltageField;
@@ -35,7 +36,10 @@ protected:
     void ReadLcdMeasureOptions(LcdOptions &options) const;
 
 private:
-    std::unique_ptr<MeasureColumn> m_column;
+    void ShowMeasures();
+
+    std::function<LcdOptions()> m_readOptions;
+    std::optional<ReadoutColumn> m_readouts;
 };
 
 // A subpixel's voltage and its track are two views of one state, the voltage: moving the track

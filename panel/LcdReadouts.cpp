@@ -11,6 +11,9 @@ QString Translated(const char *source)
     return QCoreApplication::translate("LcdMeasurePage", source);
 }
 
+// The units are the tube page's, and so are their texts.
+constexpr const char *UnitContext = "MeasurePage";
+
 constexpr Unit CellVolts{1, 3, Volts.symbol, Volts.word};
 constexpr Unit Degrees{1, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1°"), QT_TRANSLATE_NOOP("MeasurePage", "%1 degrees")};
 constexpr Unit TenthDegrees{1, 1, Degrees.symbol, Degrees.word};
@@ -30,7 +33,7 @@ QString SubpixelName(SubpixelKind kind)
 // "Quantity (green): ..."
 Readout Line(const QLocale &locale, const char *quantity, SubpixelKind kind, double value, const Unit &unit)
 {
-    return ReadoutLine(locale, Translated(quantity).arg(SubpixelName(kind)), value, unit);
+    return UnitLine(UnitContext, locale, Translated(quantity).arg(SubpixelName(kind)), value, unit);
 }
 
 Readout Sentence(const char *source)
@@ -46,12 +49,12 @@ std::vector<Readout> LcdReadouts(const LcdMeasures &measures, const QLocale &loc
     std::vector<Readout> lines;
     if (const auto &malus = measures.malus) {
         lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "The liquid crystal is switched fully on: it does not turn the light.")));
-        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Front polarizer turned from crossed")),
+        lines.push_back(UnitLine(UnitContext, locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Front polarizer turned from crossed")),
                                     malus->analyserTurn, Degrees));
-        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Angle φ between its axis and the light's polarization")),
+        lines.push_back(UnitLine(UnitContext, locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Angle φ between its axis and the light's polarization")),
                                     malus->phi, Degrees));
-        lines.push_back(ReadoutLine(locale, QStringLiteral("cos²φ"), malus->transmission, Share));
-        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light behind the front polarizer")),
+        lines.push_back(UnitLine(UnitContext, locale, QStringLiteral("cos²φ"), malus->transmission, Share));
+        lines.push_back(UnitLine(UnitContext, locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light behind the front polarizer")),
                                     malus->transmission, PerCent));
     } else if (measures.shown.empty()) {
         lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "No subpixel is shown.")));
@@ -64,7 +67,7 @@ std::vector<Readout> LcdReadouts(const LcdMeasures &measures, const QLocale &loc
                              subpixel.transmission, PerCent));
     }
     if (measures.meter)
-        lines.push_back(ReadoutLine(locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light meter")), *measures.meter, PerCent));
+        lines.push_back(UnitLine(UnitContext, locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light meter")), *measures.meter, PerCent));
     else
         lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "The light meter is off.")));
     return lines;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LcdMeasures.h"
-#include "ReadoutLine.h"
+#include "ReadoutColumn.h"
 
 #include <QLocale>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "MeasureReadouts.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
+#include "TubeMeasuring.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,20 +12,34 @@
 
 void MeasurePage::BuildMeasurePage(QWidget *page, PanelTranslations &texts, std::function<TubeOptions()> readOptions)
 {
-    m_column = std::make_unique<MeasureColumn>(
-        page, [readOptions] { return MeasureReadouts(MeasureBeam(readOptions()), ShownLocale()); });
-    QWidget *box = m_column->Layout()->parentWidget();
-    GraticuleCheck = Named("GraticuleCheck", texts.Captioned(new QCheckBox(box), QT_TR_NOOP("Millimetre Graticule")));
-    m_column->Layout()->addWidget(GraticuleCheck);
-    m_column->AddReadouts();
-    QLabel *tubeText = m_column->AddText();
-    MeasuringArea = m_column->AddMeasuringArea("MeasuringArea");
+    m_readOptions = std::move(readOptions);
+    QVBoxLayout *layout = ScrollingPageColumn(page);
+    QWidget *box = layout->parentWidget();
 
-    texts.KeepTranslated([this, tubeText] {
+    GraticuleCheck = Named("GraticuleCheck", texts.Captioned(new QCheckBox(box), QT_TR_NOOP("Millimetre Graticule")));
+    layout->addWidget(GraticuleCheck);
+    auto *readoutColumn = new QVBoxLayout;
+    layout->addLayout(readoutColumn);
+    m_readouts.emplace(readoutColumn);
+    m_tubeText = AddParagraph(layout);
+    MeasuringArea = AddMeasuringArea(layout, "MeasuringArea");
+    RecordedPoints = new TubeMeasuring(MeasuringArea);
+    MeasuringArea->layout()->addWidget(RecordedPoints);
+
+    texts.KeepTranslated([this] {
         const QString tube = MeasuredTubeText(ShownLocale());
-        ShowText(tubeText, tube, tube);
-        m_column->ShowReadouts();
+        ShowText(m_tubeText, tube, tube);
+        ShowMeasures();
     });
+    RefreshWhileShown(page, [this] { ShowMeasures(); });
+}
+
+void MeasurePage::ShowMeasures()
+{
+    const TubeOptions options = m_readOptions();
+    const BeamMeasures measures = MeasureBeam(options);
+    RecordedPoints->Show(measures, options.colours);
+    m_readouts->Show(MeasureReadouts(measures, ShownLocale()));
 }
 
 void MeasurePage::ReadMeasureOptions(TubeOptions &options) const

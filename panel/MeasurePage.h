@@ -1,15 +1,17 @@
 #pragma once
 
-#include "MeasureColumn.h"
+#include "ReadoutColumn.h"
 #include "TubeOptions.h"
 
 #include <QCoreApplication>
 #include <functional>
-#include <memory>
+#include <optional>
 
 class PanelTranslations;
 class QCheckBox;
+class QLabel;
 class QWidget;
+class TubeMeasuring;
 
 // "Measure": the open tube in volts and millimetres, read off the real tube its numbers describe,
 // live while the page shows, and the switch of the screen's millimetre graticule.
@@ -19,6 +21,7 @@ public:
     QCheckBox *GraticuleCheck = nullptr;
     // Room below the readouts for the recorded points' table and plot.
     QWidget *MeasuringArea = nullptr;
+    TubeMeasuring *RecordedPoints = nullptr;
 
 protected:
     ~MeasurePage() = default;
@@ -26,5 +29,9 @@ protected:
     void ReadMeasureOptions(TubeOptions &options) const;
 
 private:
-    std::unique_ptr<MeasureColumn> m_column;
+    void ShowMeasures();
+
+    std::function<TubeOptions()> m_readOptions;
+    QLabel *m_tubeText = nullptr;
+    std::optional<ReadoutColumn> m_readouts;
 };

@@ -20,7 +20,7 @@ constexpr Unit Millimetres{1e3, 1, QT_TRANSLATE_NOOP("MeasurePage", "%1 mm"), QT
 
 Readout Line(const QLocale &locale, const char *quantity, double value, const Unit &unit)
 {
-    return ReadoutLine(locale, Translated(quantity), value, unit);
+    return UnitLine("MeasurePage", locale, quantity, value, unit);
 }
 
 QString StopText(BeamStop stop)

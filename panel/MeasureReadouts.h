@@ -1,11 +1,7 @@
 #pragma once
 
 #include "BeamMeasures.h"
-#include "ReadoutLine.h"
-
-#include <QLocale>
-#include <QString>
-#include <vector>
+#include "ReadoutColumn.h"
 
 // The measuring page's readouts, in its order: anode voltage, the two drives (plate voltages or
 // coil currents), the electrons' speed and its classical value, their time of flight, the two

@@ -1,6 +1,6 @@
 #include "VoltageField.h"
 
-#include "ReadoutLine.h"
+#include "ReadoutColumn.h"
 
 #include <cmath>
 #include <optional>

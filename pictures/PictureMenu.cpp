@@ -1,7 +1,7 @@
 #include "PictureMenu.h"
 
-#include "FileToWrite.h"
 #include "PictureFile.h"
+#include "PictureSaving.h"
 #include "PlainMessage.h"
 
 #include <QClipboard>
@@ -9,18 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QStandardPaths>
 #include <stdexcept>
-
-namespace {
-
-QString PicturesFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
-
-} // namespace
 
 PictureMenu::PictureMenu(QWidget *window, DisplayKind kind, std::function<QImage(int)> render)
     : QObject(window), m_window(window), m_kind(kind), m_render(std::move(render)), m_menu(new QMenu(window)),
@@ -62,19 +51,11 @@ void PictureMenu::SavePicture(int magnification)
     const QImage picture = RenderOrExplain(magnification);
     if (picture.isNull())
         return;
-    const QString fileName = ChooseFileToWrite(
-        m_window, {magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"),
-                   {tr("PNG image (*.png)"), tr("JPEG image (*.jpg *.jpeg)")},
-                   QDir(m_folder).filePath(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification))});
-    if (fileName.isEmpty())
-        return;
-    const QString failure = WritePictureFile(picture, fileName);
-    if (!failure.isEmpty()) {
-        ShowPlainMessage(m_window, QMessageBox::Warning, tr("Save Picture"),
-                         tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(fileName), failure));
-        return;
-    }
-    m_folder = QFileInfo(fileName).absolutePath();
+    const QString fileName = SavePictureAs(
+        m_window, picture, magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"),
+        QDir(m_folder).filePath(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification)));
+    if (!fileName.isEmpty())
+        m_folder = QFileInfo(fileName).absolutePath();
 }
 
 void PictureMenu::CopyPicture()

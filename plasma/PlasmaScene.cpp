@@ -5,7 +5,9 @@
 #include "PlasmaCaptions.h"
 #include "PlasmaColours.h"
 #include "PlasmaParts.h"
+#include "PlasmaSubfields.h"
 #include "Primitives.h"
+#include "SubfieldTimeline.h"
 #include "TextureFiles.h"
 
 namespace {
@@ -44,6 +46,43 @@ void DrawChannel(const SceneColour &phosphor, bool hideRibs, const PartMarks &ma
         Solid(wall);
 }
 
+struct ChannelLight {
+    float x;
+    const SchemeColour *light;
+    PlasmaPart part;
+};
+// Red, green, blue: the order of the grey levels.
+const ChannelLight ChannelLights[] = {{-2, &PlasmaColours.redLight, PlasmaPart::RedPhosphor},
+                                      {0, &PlasmaColours.greenLight, PlasmaPart::GreenPhosphor},
+                                      {2, &PlasmaColours.blueLight, PlasmaPart::BluePhosphor}};
+// The gas between a channel's phosphor walls, and the discharge's layer of it under the front.
+constexpr Box ChannelGas{0, -2.6875f, 0, 1.5f, 1.375f, 5.75f};
+constexpr Box DischargeLayer{0, -2.15f, 0, 1.5f, 0.3f, 5.75f};
+
+// The channels whose subfield is sustained now glow: the discharge's ultraviolet under the front,
+// and the channel filled with the phosphor's light.
+void DrawCellLight(const PlasmaOptions &options, const PartMarks &marks)
+{
+    const ColourScheme scheme = options.colours;
+    bool blendSet = false;
+    for (int channel = 0; channel < 3; ++channel) {
+        if (!CellGlowsAt(options.greyLevels[channel], options.periodTimeUs))
+            continue;
+        if (!blendSet) {
+            SetBlend(PlasmaColours.lightBlend.In(scheme));
+            blendSet = true;
+        }
+        const ChannelLight &c = ChannelLights[channel];
+        marks.Mark(MarkOf(c.part));
+        SetColour4(c.light->In(scheme));
+        Solid(MovedX(ChannelGas, c.x));
+        SetColour4(PlasmaColours.discharge.In(scheme));
+        Solid(MovedX(DischargeLayer, c.x));
+    }
+    if (blendSet)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 } // namespace
 
 PlasmaScene::PlasmaScene(std::function<PlasmaOptions()> readOptions, Culling culling)
@@ -73,14 +112,19 @@ void PlasmaScene::DrawScene()
 {
     // The controls cannot change while a frame is drawn, so one reading serves both passes.
     const PlasmaOptions options = m_readOptions();
+    bool full = true;
     if (m_culling == Culling::BoundFrameCost) {
         m_plan = PlanFrame(options, CurrentGridCamera());
-        if (!m_plan.full) {
-            DrawBounded(options);
-            return;
-        }
+        full = m_plan.full;
     }
-    DrawCulled(options);
+    if (full)
+        DrawCulled(options);
+    else
+        DrawBounded(options);
+    if (options.subfieldTimeline) {
+        m_marks.Mark(PartMarks::Unmarked);
+        DrawSubfieldTimeline(options, FontTexture, PixelScale());
+    }
 }
 
 void PlasmaScene::DrawCulled(const PlasmaOptions &options, int firstOpaqueRow, int firstTranslucentRow)
@@ -98,7 +142,10 @@ void PlasmaScene::DrawBounded(const PlasmaOptions &options)
 {
     // The stand-ins are opaque: the translucent layers of the cells drawn one by one blend over them.
     m_marks.Mark(MarkOf(PlasmaPart::DistantCells));
-    m_standIns.Draw(m_plan.standIns, options);
+    // Their pictures are kept for many frames: they show the cells unlit.
+    PlasmaOptions unlit = options;
+    unlit.subfieldTimeline = false;
+    m_standIns.Draw(m_plan.standIns, unlit);
     for (const GridCell &cell : m_plan.exactCells)
         DrawCell(cell, options, &PlasmaScene::RenderPixel);
     glEnable(GL_BLEND);
@@ -220,6 +267,9 @@ void PlasmaScene::RenderPixelTransparent(const PlasmaOptions &options) const
     glTranslatef(4, 0, 0);
     DrawChannel(PlasmaColours.bluePhosphor.In(scheme), options.hideRibs, m_marks, PlasmaPart::BluePhosphor);
     glPopMatrix();
+
+    if (options.subfieldTimeline)
+        DrawCellLight(options, m_marks);
 
     if (options.showCaptions) {
         m_marks.Mark(PartMarks::Unmarked);

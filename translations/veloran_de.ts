@@ -422,6 +422,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>The handout could not be written to %1: %2</source>
         <translation>Der Handzettel konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The lesson could not be saved to %1: %2</source>
+        <translation>Die Lektion konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -559,6 +563,49 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringPanel</name>
+    <message>
+        <source>&amp;x axis:</source>
+        <translation>&amp;x-Achse:</translation>
+    </message>
+    <message>
+        <source>&amp;Record point</source>
+        <translation>Punkt &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>Adds the values now to the table (Ctrl+R)</source>
+        <translation>Nimmt die Werte von jetzt in die Tabelle auf (Strg+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last point</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table as text for a spreadsheet</source>
+        <translation>Kopiert die Tabelle als Text für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Recorded points</source>
+        <translation>Aufgenommene Punkte</translation>
+    </message>
+    <message>
+        <source>Takes the last point out of the table</source>
+        <translation>Nimmt den letzten Punkt aus der Tabelle</translation>
     </message>
 </context>
 <context>
@@ -807,6 +854,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>The light meter behind the %1 subpixel reads %L2 %.</source>
         <translation>Der Lichtmesser hinter dem %1en Subpixel zeigt %L2 %.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keinen</translation>
+    </message>
+    <message>
+        <source>Along the bottom a timeline shows the picture period&apos;s eight subfields; the channels glow in the sustain phases of those they are lit in: %1.</source>
+        <translation>Am unteren Rand zeigt eine Zeitleiste die acht Teilbilder der Bildperiode; die Kanäle leuchten in den Erhaltungsphasen der Teilbilder, in denen sie an sind: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NumberAnswerField</name>
@@ -964,6 +1023,77 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>PlasmaMeasurePage</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 per cent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 milliseconds</source>
+        <translation>%1 Millisekunden</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>glows for</source>
+        <translation>leuchtet</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>%1: grey level %2 = %3 in binary</source>
+        <translation>%1: Graustufe %2 = %3 binär</translation>
+    </message>
+    <message>
+        <source>%1: grey level %2, in binary %3</source>
+        <translation>%1: Graustufe %2, binär %3</translation>
+    </message>
+    <message>
+        <source>%1, lit subfields: %2</source>
+        <translation>%1, leuchtende Teilbilder: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>of the period</source>
+        <translation>der Periode</translation>
+    </message>
+    <message>
+        <source>subfield of weight %1, addressing</source>
+        <translation>Teilbild mit Gewicht %1, Adressierung</translation>
+    </message>
+    <message>
+        <source>subfield of weight %1, sustain</source>
+        <translation>Teilbild mit Gewicht %1, Erhaltung</translation>
+    </message>
+    <message>
+        <source>A plasma cell is either lit or dark. It makes a grey level by time: one picture period of %1 ms (50 Hz) is split into %2 subfields weighted 1, 2, 4 ... 128, and the cell is lit in those whose bits the grey level has. Each subfield first addresses the panel line by line (%3 ms here, the same for all), then sustains: pulses of %4 V at %5 kHz make every written cell discharge, %6 times per unit of weight, %7 discharges a period in all. The eye adds the light up. Real panels use 10 to 12 subfields and other weights, e.g. 1, 2, 4, 8, 16, 32, 32, 32, 32, 32, 32, and order them so that a moving edge does not meet very different subfields on neighbouring cells, which the eye sees as false contours in moving pictures (dynamic false contours); some address two halves of the panel at once to save time.</source>
+        <translation>Eine Plasmazelle ist entweder an oder dunkel. Eine Graustufe entsteht durch die Zeit: Eine Bildperiode von %1 ms (50 Hz) ist in %2 Teilbilder mit den Gewichten 1, 2, 4 ... 128 geteilt, und die Zelle leuchtet in denen, deren Bit die Graustufe hat. Jedes Teilbild adressiert zuerst das Panel Zeile für Zeile (hier %3 ms, für alle gleich), dann folgt die Erhaltung: Pulse von %4 V mit %5 kHz lassen jede beschriebene Zelle zünden, %6-mal je Gewichtseinheit, %7 Entladungen je Periode. Das Auge summiert das Licht. Echte Panels nutzen 10 bis 12 Teilbilder und andere Gewichte, z. B. 1, 2, 4, 8, 16, 32, 32, 32, 32, 32, 32, und ordnen sie so, dass eine bewegte Kante auf benachbarten Zellen nicht auf sehr verschiedene Teilbilder trifft, die das Auge in bewegten Bildern als falsche Konturen sieht (dynamische Falschkonturen); manche adressieren zwei Hälften des Panels zugleich, um Zeit zu sparen.</translation>
+    </message>
+</context>
+<context>
     <name>PlasmaParts</name>
     <message>
         <source>Front Plate Glass</source>
@@ -1048,6 +1178,63 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Cells too far away or too many to draw one by one: the model shows them as pictures of cells on a box, so that a large grid still turns smoothly. Each is a cell like the near ones: three gas-filled channels, one red, green and blue subpixel.</source>
         <translation>Zellen, die zu weit weg oder zu viele sind, um sie einzeln zu zeichnen: Das Modell zeigt sie als Bilder von Zellen auf einem Quader, damit sich auch ein großes Gitter flüssig drehen lässt. Jede ist eine Zelle wie die nahen: drei gasgefüllte Kanäle, je ein rotes, grünes und blaues Subpixel.</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>fit through 0</source>
+        <translation>Ausgleichsgerade durch 0</translation>
+    </message>
+    <message>
+        <source>fit through 0: %1</source>
+        <translation>Ausgleichsgerade durch 0: %1</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>Plot of %1 against %2, points: %3</source>
+        <translation>Diagramm von %1 über %2, Punkte: %3</translation>
+    </message>
+    <message>
+        <source>, fitted line through the origin with slope %1</source>
+        <translation>, Ausgleichsgerade durch den Ursprung mit der Steigung %1</translation>
+    </message>
+    <message>
+        <source>, now at %1, %2</source>
+        <translation>, jetzt bei %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>plot.png</source>
+        <translation>Diagramm.png</translation>
+    </message>
+</context>
+<context>
+    <name>PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1467,37 @@ Soll die Datei ersetzt werden?</translation>
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SubfieldVoltageView</name>
+    <message>
+        <source>Voltage across the cell during one subfield</source>
+        <translation>Spannung über der Zelle während eines Teilbilds</translation>
+    </message>
+    <message>
+        <source>Firing voltage %1 volts. Sustain pulses of %2 volts alone stay below it: a cell not written does not fire. Scan and data pulse together fire a written cell; its wall charge then adds %3 volts to every sustain pulse, %4 volts in all, so it fires on each.</source>
+        <translation>Zündspannung %1 Volt. Erhaltungspulse von %2 Volt allein bleiben darunter: Eine nicht beschriebene Zelle zündet nicht. Scan- und Datenpuls zusammen zünden eine beschriebene Zelle; ihre Wandladung addiert dann %3 Volt zu jedem Erhaltungspuls, zusammen %4 Volt, so dass sie bei jedem zündet.</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>sustain, %1 µs a cycle</source>
+        <translation>Erhaltung, %1 µs je Zyklus</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>beschrieben</translation>
+    </message>
+    <message>
+        <source>- - not written</source>
+        <translation>- - nicht beschrieben</translation>
+    </message>
+    <message>
+        <source>··· firing voltage</source>
+        <translation>··· Zündspannung</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1881,63 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Front polarizer turned from crossed, in degrees</source>
         <translation>Vorderer Polarisator aus der gekreuzten Stellung gedreht, in Grad</translation>
+    </message>
+    <message>
+        <source>Measure Plasma</source>
+        <translation>Plasma messen</translation>
+    </message>
+    <message>
+        <source>Subfield Timeline</source>
+        <translation>Zeitleiste der Teilbilder</translation>
+    </message>
+    <message>
+        <source>Grey level red</source>
+        <translation>Graustufe Rot</translation>
+    </message>
+    <message>
+        <source>Grey level green</source>
+        <translation>Graustufe Grün</translation>
+    </message>
+    <message>
+        <source>Grey level blue</source>
+        <translation>Graustufe Blau</translation>
+    </message>
+    <message>
+        <source>Next Subfield</source>
+        <translation>Nächstes Teilbild</translation>
+    </message>
+    <message>
+        <source>Stops the picture period&apos;s time while down (Space in the plasma window, Ctrl+Space anywhere)</source>
+        <translation>Hält die Zeit der Bildperiode an, solange gedrückt (Leertaste im Plasma-Fenster, Strg+Leertaste überall)</translation>
+    </message>
+    <message>
+        <source>Pauses and goes on to the next subfield&apos;s sustain phase</source>
+        <translation>Hält an und geht zur Erhaltungsphase des nächsten Teilbilds</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>measurements.csv</source>
+        <translation>Messwerte.csv</translation>
+    </message>
+    <message>
+        <source>The table could not be saved as
+%1
+
+%2</source>
+        <translation>Die Tabelle konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The deflection on the screen for a drive at an anode voltage, in metres.
 double Deflection(Deflector deflector, double drive, double anodeVoltage)
 {
     const DemonstrationTube &tube = SchoolTube;
@@ -16,6 +13,8 @@ double Deflection(Deflector deflector, double drive, double anodeVoltage)
         return PlateDeflection(drive, anodeVoltage, tube.plateLength, tube.plateGap, tube.deflectionToScreen);
     return CoilDeflection(drive * tube.coilFieldPerAmpere, anodeVoltage, tube.coilFieldLength, tube.deflectionToScreen);
 }
+
+namespace {
 
 double Drive(Deflector deflector, DeflectionAxis axis, bool braunTube, int position)
 {

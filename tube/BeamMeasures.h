@@ -5,6 +5,10 @@
 #include "TubeGlass.h"
 #include "TubeOptions.h"
 
+// The deflection on the real tube's screen, in metres, for a plate voltage (volts) or coil
+// current (amperes) at an anode voltage: what the measuring page predicts.
+double Deflection(Deflector deflector, double drive, double anodeVoltage);
+
 // The plate voltage (volts) or coil current (amperes) that a deflection track's maximum stands
 // for: at the reference voltage it puts the beam where the track's maximum always has.
 double FullScaleDrive(Deflector deflector, DeflectionAxis axis, bool braunTube);

@@ -10,10 +10,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
-from accessible_program import find, named, press, program_on, screen_type_button  # noqa: E402
+from accessible_program import click, find, named, press, program_on, pump, screen_type_button, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
 
 DOWN_KEY = 116  # the X keycode of the Down arrow in Xvfb's default keymap
 failures = []
@@ -23,29 +22,6 @@ def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
     if not condition:
         failures.append(what)
-
-
-def click(node):
-    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
-
-
-def wait_for(read, test, seconds=2.0):
-    deadline = time.time() + seconds
-    value = read()
-    while not test(value) and time.time() < deadline:
-        pump(0.05)
-        value = read()
-    return value
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
 
 
 def model_window(app, title):

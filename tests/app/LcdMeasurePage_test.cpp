@@ -130,6 +130,26 @@ TEST_F(LcdMeasurePageTest, ReadoutsTellVoltageTiltTwistAndLightWithTheirUnitsInW
     ExpectSpoken(QStringLiteral("The light meter is off."));
 }
 
+TEST_F(LcdMeasurePageTest, HidingSubpixelsTakesTheirLinesAway)
+{
+    Click(form->ShowPixelR);
+    Click(form->ShowPixelB);
+    ExpectSpoken(QStringLiteral("Cell voltage (blue): 5.000 volts"));
+    Click(form->ShowPixelR);
+    Click(form->ShowPixelB);
+    // Green's four lines and the meter's, nothing left over from the lines before.
+    const QStringList greenOnly{QStringLiteral("Cell voltage (green): 5.000 volts"), QStringLiteral("Molecules' tilt (green): 0 degrees"),
+                                QStringLiteral("Remaining twist (green): 0.0 degrees"),
+                                QStringLiteral("Light behind the front polarizer (green): 0.0 per cent"),
+                                QStringLiteral("The light meter is off.")};
+    QElapsedTimer timer;
+    timer.start();
+    while (SpokenLines(*form) != greenOnly && timer.elapsed() < 2000)
+        Settle(20);
+    const QString separator = QStringLiteral(" | ");
+    EXPECT_EQ(SpokenLines(*form).join(separator).toStdString(), greenOnly.join(separator).toStdString());
+}
+
 TEST_F(LcdMeasurePageTest, TheMeterReadsTheLightBehindItsSubpixelAndNothingWithTheBacklightOff)
 {
     SetPanelControl(form->LightMeter, 2);

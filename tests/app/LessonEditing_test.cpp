@@ -381,3 +381,30 @@ TEST_F(LessonTest, AHandoutTheDiskCannotHoldSaysWhyAndKeepsTheOldOne)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("handout.pdf"), QStringLiteral("test.veloran")}));
 }
+
+TEST_F(LessonTest, ASaveTheDiskCannotHoldSaysWhereAndWhyAndKeepsTheOldFile)
+{
+    lessons().NewLesson();
+    Click(form->SpeedButton1);
+    bar().AddStepButton->click();
+    chosenFile = folder.filePath(QStringLiteral("kept.veloran"));
+    bar().SaveButton->click();
+    ASSERT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+    QFile saved(chosenFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    bar().AddStepButton->click();
+    {
+        FileSizeLimit full(64);
+        bar().SaveButton->click();
+    }
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.front().toStdString(), QStringLiteral("The lesson could not be saved to %1: %2")
+                                                  .arg(QDir::toNativeSeparators(chosenFile), qt_error_string(EFBIG))
+                                                  .toStdString());
+    EXPECT_TRUE(lessons().Player()->IsModified()) << "the change is not on the disk";
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+}

@@ -41,7 +41,8 @@ TEST(ModelControls, ErrorsNameTheControlAndItsRange)
         {DisplayKind::Tube, "AblenkungSpeedTrack", "0", "AblenkungSpeedTrack takes a whole number from 1 to 1000, not \"0\""},
         {DisplayKind::Plasma, "Nope", "1",
          "the plasma has no control \"Nope\"; its controls are PlasmaPixelsX, PlasmaPixelsY, HideRibs, "
-         "showCaptionsPlasma, PlasmaTranslateLayers"},
+         "showCaptionsPlasma, PlasmaTranslateLayers, GreyLevelR, GreyLevelG, GreyLevelB, SubfieldTimeline"},
+        {DisplayKind::Plasma, "GreyLevelG", "256", "GreyLevelG takes a whole number from 0 to 255, not \"256\""},
     };
     for (const Case &c : cases) {
         ControlState state;
@@ -56,4 +57,18 @@ TEST(ModelControls, ErrorsNameTheControlAndItsRange)
     wide.tvBtn = true;
     wide.tube.horizontal = 30;
     EXPECT_EQ(FinishControls(wide), QStringLiteral("horizontalTrack takes a whole number from -29 to 29 on the television tube, not 30"));
+}
+
+TEST(ModelControls, EachGreyLevelReachesItsOwnChannel)
+{
+    const struct {
+        const char *name;
+        int channel;
+    } cases[] = {{"GreyLevelR", 0}, {"GreyLevelG", 1}, {"GreyLevelB", 2}};
+    for (const auto &c : cases) {
+        ControlState state;
+        ASSERT_EQ(SetControl(DisplayKind::Plasma, state, QLatin1String(c.name), QStringLiteral("5")), QString());
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_EQ(state.plasma.greyLevels[channel], channel == c.channel ? 5 : 255) << c.name << " channel " << channel;
+    }
 }

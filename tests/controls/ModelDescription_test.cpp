@@ -136,6 +136,16 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
          "A grid of 40 by 3 plasma pixels, cut open, each with a red, a green and a blue channel. The layers are "
          "taken apart: the front plate is lifted and the rear plate lowered, each by 25 % of a cell's width. The "
          "ribs that close the ends of the channels are hidden, so the channels lie open along their length."},
+        {"the subfield timeline at grey levels 5, 0 and 255", DisplayKind::Plasma,
+         [](ControlState &s) {
+             s.plasma.subfieldTimeline = true;
+             s.plasma.greyLevels = {5, 0, 255};
+         },
+         "One plasma pixel, cut open: three gas-filled channels with red, green and blue phosphor between barrier "
+         "ribs, display electrodes on the front glass and an address electrode under each channel on the rear "
+         "glass. The layers lie together as in a panel. All barrier ribs are shown. Along the bottom a timeline "
+         "shows the picture period's eight subfields; the channels glow in the sustain phases of those they are "
+         "lit in: red in 1, 4; green in none; blue in 1, 2, 4, 8, 16, 32, 64, 128."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

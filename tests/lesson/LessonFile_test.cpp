@@ -213,7 +213,8 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
          "AnodeVoltage, GraticuleCheck"},
         {LessonWithSteps(R"({"model": "plasma", "set": {"LCDTurnedOn": 1}})"),
          "bad.veloran, step 1: the plasma has no control \"LCDTurnedOn\"; its controls are PlasmaPixelsX, PlasmaPixelsY, "
-         "HideRibs, showCaptionsPlasma, PlasmaTranslateLayers (LCDTurnedOn is a control of the lcd)"},
+         "HideRibs, showCaptionsPlasma, PlasmaTranslateLayers, GreyLevelR, GreyLevelG, GreyLevelB, SubfieldTimeline "
+         "(LCDTurnedOn is a control of the lcd)"},
         {LessonWithSteps(R"({"model": "tube", "set": {"horizontalTrack": 101}})"),
          "bad.veloran, step 1: horizontalTrack takes a whole number from -100 to 100, not \"101\""},
         {LessonWithSteps(R"({"model": "tube", "set": {"TVBtn": 1, "verticalTrack": 90}})"),

@@ -1,19 +1,12 @@
-#include "PlasmaScene.h"
-
-#include <gtest/gtest.h>
-
-#include "FrameSetup.h"
-#include "OffscreenGl.h"
-#include "PlasmaView.h"
-#include "TextureFiles.h"
+#include "PlasmaFrames.h"
 
 namespace {
 
-class PlasmaPicturesTest : public ::testing::Test {
+class PlasmaPicturesTest : public PlasmaFramesTest {
 protected:
     void SetUp() override
     {
-        SetBaseGlState();
+        PlasmaFramesTest::SetUp();
         full.LoadSceneResources(env);
         bounded.LoadSceneResources(env);
     }
@@ -24,23 +17,6 @@ protected:
         bounded.ReleaseSceneResources();
     }
 
-    // A frame as the window draws it, after an earlier frame has left its state behind.
-    QImage Render(PlasmaScene &scene, const PlasmaView &view)
-    {
-        options = view.options;
-        for (int frame = 0; frame < 2; ++frame) {
-            PrepareFrame(DisplayKind::Plasma, view.pose, 800, 600, view.orthographic);
-            scene.DrawScene();
-        }
-        return gl.grab();
-    }
-
-    OffscreenGl gl;
-    std::vector<std::string> messages;
-    const TextureEnvironment env{VELORAN_SOURCE_DATA_DIR "/",
-                                 [this](const std::string &, const std::string &text) { messages.push_back(text); },
-                                 [this](const std::string &text) { messages.push_back(text); }};
-    PlasmaOptions options;
     PlasmaScene full{[this] { return options; }};
     PlasmaScene bounded{[this] { return options; }, PlasmaScene::Culling::BoundFrameCost};
 };

@@ -1,0 +1,187 @@
+#include "MeasuringPanel.h"
+
+#include "MeasurementModel.h"
+#include "PlotView.h"
+#include "TableExport.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, ShownRange range)
+{
+    const auto index = static_cast<size_t>(column);
+    return {columns.at(index), [index](const MeasuredRow &row) { return row.at(index); }, range};
+}
+
+MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
+    : QWidget(parent)
+    , m_setup(std::move(setup))
+    , m_model(new MeasurementModel(MeasurementTable(m_setup.columns), this))
+    , m_table(new QTableView(this))
+    , m_plot(new PlotView(this))
+    , m_axisCaption(new QLabel(this))
+    , m_axisChoice(new QComboBox(this))
+    , m_record(new QPushButton(this))
+    , m_undo(new QPushButton(this))
+    , m_clear(new QPushButton(this))
+    , m_export(new QPushButton(this))
+    , m_copy(new QPushButton(this))
+{
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_axisCaption->setBuddy(m_axisChoice);
+    ListAxisChoices();
+
+    auto *axisRow = new QHBoxLayout;
+    axisRow->addWidget(m_axisCaption);
+    axisRow->addWidget(m_axisChoice, 1);
+    // Two columns under the one that matters most, to fit a narrow page.
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_record, 0, 0, 1, 2);
+    buttons->addWidget(m_undo, 1, 0);
+    buttons->addWidget(m_clear, 1, 1);
+    buttons->addWidget(m_export, 2, 0);
+    buttons->addWidget(m_copy, 2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(axisRow);
+    layout->addWidget(m_plot, 3);
+    layout->addLayout(buttons);
+    layout->addWidget(m_table, 2);
+
+    // Tab walks the panel as it reads, top to bottom.
+    QWidget *order[] = {m_axisChoice, m_plot, m_record, m_undo, m_clear, m_export, m_copy, m_table};
+    for (size_t next = 1; next < std::size(order); ++next)
+        setTabOrder(order[next - 1], order[next]);
+
+    // The key works wherever the page's window has the focus, the model window included.
+    auto *recordKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    recordKey->setContext(Qt::WindowShortcut);
+    connect(recordKey, &QShortcut::activated, this, &MeasuringPanel::RecordPoint);
+    connect(m_record, &QPushButton::clicked, this, &MeasuringPanel::RecordPoint);
+    connect(m_undo, &QPushButton::clicked, this, &MeasuringPanel::UndoLastPoint);
+    connect(m_clear, &QPushButton::clicked, this, &MeasuringPanel::ClearPoints);
+    connect(m_export, &QPushButton::clicked, this, &MeasuringPanel::ExportCsv);
+    connect(m_copy, &QPushButton::clicked, this, &MeasuringPanel::CopyToClipboard);
+    connect(m_axisChoice, &QComboBox::currentIndexChanged, this, &MeasuringPanel::ShowPlot);
+    Translate();
+    ShowPlot();
+}
+
+void MeasuringPanel::SetNow(MeasuredRow now)
+{
+    // A page may hand the same values many times a second.
+    if (now == m_now)
+        return;
+    m_now = std::move(now);
+    ShowPlot();
+}
+
+void MeasuringPanel::SetColourScheme(ColourScheme colours)
+{
+    m_plot->SetColourScheme(colours);
+}
+
+const MeasurementTable &MeasuringPanel::Table() const
+{
+    return m_model->Table();
+}
+
+QImage MeasuringPanel::PlotPicture(QSize size) const
+{
+    return m_plot->Picture(size);
+}
+
+void MeasuringPanel::RecordPoint()
+{
+    if (m_now.empty())
+        return;
+    m_model->Add(m_now);
+    m_table->scrollToBottom();
+    ShowPlot();
+}
+
+void MeasuringPanel::UndoLastPoint()
+{
+    m_model->UndoLast();
+    ShowPlot();
+}
+
+void MeasuringPanel::ClearPoints()
+{
+    m_model->Clear();
+    ShowPlot();
+}
+
+void MeasuringPanel::ExportCsv()
+{
+    ExportTableAsCsv(this, Table());
+}
+
+void MeasuringPanel::CopyToClipboard()
+{
+    CopyTable(Table());
+}
+
+void MeasuringPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QWidget::changeEvent(event);
+}
+
+void MeasuringPanel::Translate()
+{
+    m_axisCaption->setText(tr("&x axis:"));
+    m_record->setText(tr("&Record point"));
+    m_record->setToolTip(tr("Adds the values now to the table (Ctrl+R)"));
+    m_undo->setText(tr("&Undo last point"));
+    m_undo->setToolTip(tr("Takes the last point out of the table"));
+    m_clear->setText(tr("C&lear"));
+    m_export->setText(tr("&Export CSV..."));
+    m_copy->setText(tr("C&opy"));
+    m_copy->setToolTip(tr("Copies the table as text for a spreadsheet"));
+    m_table->setAccessibleName(tr("Recorded points"));
+    m_model->SetDecimalPoint(ProgramDecimalPoint());
+    ShowPlot();
+}
+
+void MeasuringPanel::ListAxisChoices()
+{
+    for (const XAxisChoice &choice : m_setup.xChoices)
+        m_axisChoice->addItem(HeaderText(choice.x.quantity));
+}
+
+void MeasuringPanel::ShowPlot()
+{
+    const bool recorded = !Table().Rows().empty();
+    m_record->setEnabled(!m_now.empty());
+    m_undo->setEnabled(recorded);
+    m_clear->setEnabled(recorded);
+    m_export->setEnabled(recorded);
+    m_copy->setEnabled(recorded);
+    const int chosen = m_axisChoice->currentIndex();
+    if (chosen < 0)
+        return;
+    const XAxisChoice &choice = m_setup.xChoices[static_cast<size_t>(chosen)];
+    const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), m_setup.y.valueOf(row)); };
+    PlotData data{.x = choice.x.quantity, .y = m_setup.y.quantity, .xRange = choice.x.range,
+                  .yRange = m_setup.y.range, .decimalPoint = ProgramDecimalPoint()};
+    for (const MeasuredRow &row : Table().Rows())
+        data.points.push_back(at(row));
+    if (!m_now.empty()) {
+        data.current = at(m_now);
+        if (choice.predicted)
+            data.predicted = [predicted = choice.predicted, now = m_now](double x) { return predicted(x, now); };
+    }
+    m_plot->Show(std::move(data));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Quantity.h"
+
+#include <QChar>
+#include <QPointF>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The range an axis shows however few points there are, so that the plot holds still while
+// points are added; points outside it widen it.
+struct ShownRange {
+    double low = 0;
+    double high = 1;
+};
+
+// What a plot of y against x shows.
+struct PlotData {
+    Quantity x;
+    Quantity y;
+    ShownRange xRange;
+    ShownRange yRange;
+    std::vector<QPointF> points;     // recorded
+    std::optional<QPointF> current;  // the model's point now
+    std::function<double(double x)> predicted;  // the physics' y; empty: none
+    QChar decimalPoint = QLatin1Char('.');
+};

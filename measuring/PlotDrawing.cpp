@@ -1,0 +1,335 @@
+#include "PlotDrawing.h"
+
+#include "NumberText.h"
+#include "OriginFit.h"
+#include "PlotColours.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Extent {
+    double low;
+    double high;
+
+    void Include(double value)
+    {
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+};
+
+// The shown range widened to every point and the current one, along one coordinate.
+Extent Covering(ShownRange range, const PlotData &data, double (QPointF::*coordinate)() const)
+{
+    Extent extent{range.low, range.high};
+    for (const QPointF &point : data.points)
+        extent.Include((point.*coordinate)());
+    if (data.current)
+        extent.Include(((*data.current).*coordinate)());
+    return extent;
+}
+
+int StepsFitting(double length, double room)
+{
+    return std::clamp(static_cast<int>(length / room), 1, 10);
+}
+
+QString LegendFitText(const PlotData &data)
+{
+    const QString slope = FittedSlopeText(data);
+    return slope.isEmpty() ? QCoreApplication::translate("Plot", "fit through 0") : QCoreApplication::translate("Plot", "fit through 0: %1").arg(slope);
+}
+
+// Where the legend's entries go under the x axis's name: "measured" and "now" on the first
+// row, "predicted" and the fit on the second, in two columns; the fit on a row of its own when
+// the picture is too narrow for it beside "predicted".
+struct Legend {
+    double left;
+    double secondColumn;
+    int rows;
+    bool fitBelow;
+};
+
+Legend LegendFor(const PlotData &data, const QFontMetricsF &metrics, double width)
+{
+    const double line = metrics.height();
+    const double left = line * 0.5;
+    const double firstColumn = std::max(metrics.horizontalAdvance(QCoreApplication::translate("Plot", "measured")),
+                                        data.predicted ? metrics.horizontalAdvance(QCoreApplication::translate("Plot", "predicted")) : 0.0);
+    const double secondColumn = left + line * 2.5 + firstColumn;
+    const bool fitBelow = data.predicted && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
+    return {left, secondColumn, fitBelow ? 3 : 2, fitBelow};
+}
+
+// The line's height and the gaps around the area, in the font's measure.
+struct Margins {
+    double line;
+    double top;
+    double bottom;
+    double right;
+};
+
+Margins MarginsFor(const QFontMetricsF &metrics, const Legend &legend)
+{
+    const double line = metrics.height();
+    // Above: the y axis's name. Below: tick labels, the x axis's name, the legend's rows.
+    return {line, line * 1.6, line * (2.7 + 1.1 * legend.rows), line * 1.2};
+}
+
+void DrawDot(QPainter &painter, QPointF centre, double radius)
+{
+    painter.drawEllipse(centre, radius, radius);
+}
+
+// A sample of the mark at the left of the entry's text.
+void DrawLegendEntry(QPainter &painter, QPointF at, double line, const QString &text,
+                     const std::function<void(QPointF sample)> &drawSample, const QColor &ink)
+{
+    drawSample(QPointF(at.x() + line * 0.6, at.y() + line / 2));
+    painter.setPen(ink);
+    painter.drawText(QRectF(at.x() + line * 1.5, at.y(), painter.fontMetrics().horizontalAdvance(text) + line, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+} // namespace
+
+QPointF PlotFrame::At(QPointF value) const
+{
+    const double u = (value.x() - x.low) / (x.high - x.low);
+    const double v = (value.y() - y.low) / (y.high - y.low);
+    return {area.left() + u * area.width(), area.bottom() - v * area.height()};
+}
+
+PlotFrame PlotFrameFor(const PlotData &data, QSizeF size, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const Margins margins = MarginsFor(metrics, LegendFor(data, metrics, size.width()));
+    PlotFrame frame;
+    const double height = std::max(size.height() - margins.top - margins.bottom, 1.0);
+    const Extent y = Covering(data.yRange, data, &QPointF::y);
+    frame.y = ReadableAxis(y.low, y.high, StepsFitting(height, margins.line * 2.2));
+    double labels = 0;
+    for (const double tick : TickValues(frame.y))
+        labels = std::max(labels, metrics.horizontalAdvance(TickLabel(tick, frame.y, data.decimalPoint)));
+    const double left = labels + margins.line * 0.9;
+    const double width = std::max(size.width() - left - margins.right, 1.0);
+    const Extent x = Covering(data.xRange, data, &QPointF::x);
+    frame.x = ReadableAxis(x.low, x.high, StepsFitting(width, metrics.horizontalAdvance(QStringLiteral("-0000.0")) + margins.line));
+    frame.area = QRectF(left, margins.top, width, height);
+    return frame;
+}
+
+namespace {
+
+// What each part of a drawing needs: where values land, the colours, and the sizes of lines
+// and dots, which follow the font.
+struct Drawing {
+    Drawing(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+        : painter(painter), size(size), data(data), colours(colours), metrics(font),
+          frame(PlotFrameFor(data, size, font)), line(metrics.height()), stroke(std::max(1.0, line / 9)),
+          radius(std::max(3.0, line * 0.33))
+    {
+    }
+
+    QColor Colour(SchemeColour PlotColourTable::*which) const { return ToQColor((PlotColours().*which).In(colours)); }
+    QPen FitPen() const { return QPen(Colour(&PlotColourTable::fit), stroke * 1.6); }
+    QPen PredictedPen() const { return QPen(Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine); }
+    QPen RingPen() const { return QPen(Colour(&PlotColourTable::current), stroke * 2); }
+
+    QPainter &painter;
+    QSizeF size;
+    const PlotData &data;
+    ColourScheme colours;
+    QFontMetricsF metrics;
+    PlotFrame frame;
+    double line;
+    double stroke;
+    double radius;
+};
+
+// The grid at the ticks, their labels, the axes through zero where zero is shown (else along the
+// area's edge) and their quantities.
+void DrawAxes(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    const PlotFrame &frame = d.frame;
+    const QRectF &area = frame.area;
+    const double line = d.line;
+    painter.setPen(QPen(d.Colour(&PlotColourTable::grid), d.stroke * 0.7));
+    for (const double tick : TickValues(frame.x))
+        painter.drawLine(QPointF(frame.At({tick, 0}).x(), area.top()), QPointF(frame.At({tick, 0}).x(), area.bottom()));
+    for (const double tick : TickValues(frame.y))
+        painter.drawLine(QPointF(area.left(), frame.At({0, tick}).y()), QPointF(area.right(), frame.At({0, tick}).y()));
+    const QColor ink = d.Colour(&PlotColourTable::ink);
+    painter.setPen(ink);
+    for (const double tick : TickValues(frame.x)) {
+        const double at = frame.At({tick, 0}).x();
+        painter.drawText(QRectF(at - line * 3, area.bottom() + line * 0.2, line * 6, line), Qt::AlignHCenter | Qt::AlignTop,
+                         TickLabel(tick, frame.x, d.data.decimalPoint));
+    }
+    for (const double tick : TickValues(frame.y)) {
+        const double at = frame.At({0, tick}).y();
+        painter.drawText(QRectF(0, at - line / 2, area.left() - line * 0.4, line), Qt::AlignRight | Qt::AlignVCenter,
+                         TickLabel(tick, frame.y, d.data.decimalPoint));
+    }
+    painter.setPen(QPen(ink, d.stroke * 1.3));
+    const double xAxis = frame.y.low <= 0 && frame.y.high >= 0 ? frame.At({0, 0}).y() : area.bottom();
+    const double yAxis = frame.x.low <= 0 && frame.x.high >= 0 ? frame.At({0, 0}).x() : area.left();
+    painter.drawLine(QPointF(area.left(), xAxis), QPointF(area.right(), xAxis));
+    painter.drawLine(QPointF(yAxis, area.top()), QPointF(yAxis, area.bottom()));
+    painter.drawText(QRectF(area.left(), 0, d.size.width() - area.left(), area.top()), Qt::AlignLeft | Qt::AlignVCenter,
+                     HeaderText(d.data.y));
+    painter.drawText(QRectF(0, area.bottom() + line * 1.3, area.right(), line), Qt::AlignRight | Qt::AlignVCenter,
+                     HeaderText(d.data.x));
+}
+
+// The fitted line and over it the prediction's dashes, so that both show where they agree;
+// within the area.
+void DrawLines(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    const PlotFrame &frame = d.frame;
+    painter.save();
+    painter.setClipRect(frame.area);
+    if (const std::optional<double> slope = SlopeThroughOrigin(d.data.points)) {
+        painter.setPen(d.FitPen());
+        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
+    }
+    if (d.data.predicted) {
+        QPainterPath path;
+        constexpr int Samples = 64;
+        bool drawing = false;
+        for (int sample = 0; sample <= Samples; ++sample) {
+            const double x = frame.x.low + (frame.x.high - frame.x.low) * sample / Samples;
+            const double y = d.data.predicted(x);
+            if (!std::isfinite(y)) {
+                drawing = false;
+                continue;
+            }
+            const QPointF at = frame.At({x, y});
+            drawing ? path.lineTo(at) : path.moveTo(at);
+            drawing = true;
+        }
+        painter.setPen(d.PredictedPen());
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+bool Finite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// The recorded points as dots and the point now as a ring, over the lines.
+void DrawMarks(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(d.Colour(&PlotColourTable::point));
+    for (const QPointF &point : d.data.points)
+        if (Finite(point))
+            DrawDot(painter, d.frame.At(point), d.radius);
+    if (d.data.current && Finite(*d.data.current)) {
+        painter.setPen(d.RingPen());
+        painter.setBrush(Qt::NoBrush);
+        DrawDot(painter, d.frame.At(*d.data.current), d.radius * 1.5);
+    }
+}
+
+void DrawLegend(const Drawing &d)
+{
+    QPainter &painter = d.painter;
+    const double line = d.line;
+    const QColor ink = d.Colour(&PlotColourTable::ink);
+    const Legend legend = LegendFor(d.data, d.metrics, d.size.width());
+    const auto row = [&](int index) { return d.frame.area.bottom() + line * (2.6 + 1.1 * index); };
+    const auto sampleLine = [&](const QPen &pen) {
+        return [&painter, pen, line](QPointF sample) {
+            painter.setPen(pen);
+            painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
+        };
+    };
+    DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(d.Colour(&PlotColourTable::point));
+        DrawDot(painter, sample, d.radius);
+    }, ink);
+    DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
+        painter.setPen(d.RingPen());
+        painter.setBrush(Qt::NoBrush);
+        DrawDot(painter, sample, d.radius * 1.5);
+    }, ink);
+    if (d.data.predicted)
+        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"),
+                        sampleLine(d.PredictedPen()), ink);
+    const QPointF fitAt = !d.data.predicted ? QPointF(legend.left, row(1))
+                          : legend.fitBelow ? QPointF(legend.left, row(2))
+                                            : QPointF(legend.secondColumn, row(1));
+    DrawLegendEntry(painter, fitAt, line, LegendFitText(d.data), sampleLine(d.FitPen()), ink);
+}
+
+} // namespace
+
+void DrawPlot(QPainter &painter, QSizeF size, const PlotData &data, ColourScheme colours, const QFont &font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    const Drawing drawing(painter, size, data, colours, font);
+    painter.fillRect(QRectF(QPointF(0, 0), size), drawing.Colour(&PlotColourTable::background));
+    DrawAxes(drawing);
+    DrawLines(drawing);
+    DrawMarks(drawing);
+    DrawLegend(drawing);
+    painter.restore();
+}
+
+QImage PlotImage(const PlotData &data, QSize size, ColourScheme colours)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawPlot(painter, QSizeF(size), data, colours, PlotPictureFont(size));
+    return image;
+}
+
+QFont PlotPictureFont(QSize size)
+{
+    QFont font;
+    font.setPixelSize(std::max(10, std::min(size.width(), size.height()) / 30));
+    return font;
+}
+
+QString FittedSlopeText(const PlotData &data)
+{
+    const std::optional<double> slope = SlopeThroughOrigin(data.points);
+    if (!slope)
+        return QString();
+    const QString unit = QuotientUnit(data.y.unit, data.x.unit);
+    const QString number = SignificantText(*slope, 3, data.decimalPoint);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+QString PlotDescription(const PlotData &data)
+{
+    QString text = QCoreApplication::translate("Plot", "Plot of %1 against %2, points: %3")
+                       .arg(HeaderText(data.y), HeaderText(data.x), QString::number(data.points.size()));
+    if (const QString slope = FittedSlopeText(data); !slope.isEmpty())
+        text += QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
+    if (data.current) {
+        const auto value = [&](const Quantity &quantity, double v) {
+            return quantity.symbol + QLatin1Char(' ') + SignificantText(v, 3, data.decimalPoint) +
+                   (quantity.unit.isEmpty() ? QString() : QLatin1Char(' ') + quantity.unit);
+        };
+        text += QCoreApplication::translate("Plot", ", now at %1, %2").arg(value(data.x, data.current->x()), value(data.y, data.current->y()));
+    }
+    return text;
+}
