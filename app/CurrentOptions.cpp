@@ -25,6 +25,7 @@ LcdOptions TSettingsForm::CurrentLcdOptions() const
     LcdOptions options;
     ReadLightOptions(options);
     ReadLcdOptions(options);
+    ReadLcdMeasureOptions(options);
     options.colours = CurrentColourScheme();
     return options;
 }

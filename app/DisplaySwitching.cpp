@@ -102,7 +102,7 @@ TSettingsForm::KindControls TSettingsForm::ControlsOf(DisplayKind kind) const
 {
     switch (kind) {
     case DisplayKind::Tube: return {SpeedButton1, {StrahlenRoehreTab, OptionsTube, MeasureTab}};
-    case DisplayKind::Lcd: return {SpeedButton2, {StrahlenLCDTab, OptionsLCD}};
+    case DisplayKind::Lcd: return {SpeedButton2, {StrahlenLCDTab, OptionsLCD, MeasureLcdTab}};
     case DisplayKind::Plasma: return {SpeedButton3, {OptionsPlasma, MeasurePlasmaTab}};
     }
     return {};

@@ -57,6 +57,9 @@ void TSettingsForm::ConnectHandlers()
     connect(LCDColorG, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorGPosChange);
     connect(LCDColorB, &ColorTrackBar::PositionChanged, this, &TSettingsForm::LCDColorBPosChange);
     connect(fullSizedPixels, &QCheckBox::clicked, this, &TSettingsForm::fullSizedPixelsClick);
+    CoupleVoltageAndTrack(CellVoltageR, LCDColorR);
+    CoupleVoltageAndTrack(CellVoltageG, LCDColorG);
+    CoupleVoltageAndTrack(CellVoltageB, LCDColorB);
 }
 
 // Applies the tube kind's range, then labels the position. Narrowing the range may move the

@@ -68,9 +68,10 @@ void TSettingsForm::BuildLayout()
     OptionsLCD = page(QT_TR_NOOP("Options LCD"));
     OptionsTube = page(QT_TR_NOOP("Options Tube"));
     MeasureTab = page(QT_TR_NOOP("Measure"));
+    MeasureLcdTab = page(QT_TR_NOOP("Measure LCD"));
     MeasurePlasmaTab = page(QT_TR_NOOP("Measure Plasma"));
     TabSheet5 = page(QT_TR_NOOP("Select Screen Type"));
-    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab, MeasurePlasmaTab})
+    for (QWidget *page : {StrahlenRoehreTab, StrahlenLCDTab, OptionsPlasma, OptionsLCD, OptionsTube, MeasureTab, MeasureLcdTab, MeasurePlasmaTab})
         PageControl1->SetTabVisible(page, false);
     PageControl1->SetActivePage(TabSheet5);
 
@@ -90,6 +91,7 @@ void TSettingsForm::BuildLayout()
     });
     BuildLcdLightPage(StrahlenLCDTab, *this);
     BuildOptionsLcdPage(OptionsLCD, *this);
+    BuildLcdMeasurePage(MeasureLcdTab, *this, [this] { return CurrentLcdOptions(); });
     BuildPlasmaPage(OptionsPlasma, *this);
     BuildPlasmaMeasurePage(MeasurePlasmaTab, *this);
     BuildViewArea(m_client);

@@ -4,6 +4,7 @@
 #include "DisplayWindow.h"
 #include "IdleSlot.h"
 #include "LcdLightPage.h"
+#include "LcdMeasurePage.h"
 #include "LcdOptions.h"
 #include "LcdOptionsPage.h"
 #include "LessonHost.h"
@@ -55,6 +56,7 @@ class TSettingsForm : public QMainWindow,
                       public MeasurePage,
                       public LcdLightPage,
                       public LcdOptionsPage,
+                      public LcdMeasurePage,
                       public PlasmaOptionsPage,
                       public PlasmaMeasurePage {
     Q_OBJECT
@@ -129,6 +131,7 @@ public:
     QWidget *OptionsLCD = nullptr;
     QWidget *OptionsTube = nullptr;
     QWidget *MeasureTab = nullptr;
+    QWidget *MeasureLcdTab = nullptr;
     QWidget *MeasurePlasmaTab = nullptr;
     QWidget *TabSheet5 = nullptr;
 

@@ -73,9 +73,20 @@ LcdOptions LightOnAllSubpixelsCaptions()
     options.lightProgress = 5;
     options.showPixelR = options.showPixelG = options.showPixelB = true;
     options.showCaptions = true;
-    options.colorR = 100;
-    options.colorG = 60;
-    options.colorB = 20;
+    SetValue(options, SubpixelKind::Red, 100);
+    SetValue(options, SubpixelKind::Green, 60);
+    SetValue(options, SubpixelKind::Blue, 20);
+    return options;
+}
+
+// The same with the light meter behind the green subpixel and Malus's law turning the front
+// polarizer: the measuring frame, against the plain one above.
+LcdOptions LightOnAllSubpixelsCaptionsMeterMalus()
+{
+    LcdOptions options = LightOnAllSubpixelsCaptions();
+    options.lightMeter = MeterPlace::Green;
+    options.malus = true;
+    options.analyserTurn = 30;
     return options;
 }
 
@@ -109,6 +120,8 @@ std::vector<State> AllStates()
                       std::make_unique<TubeScene>([] { return TelevisionMaskCaptions(); }), {}});
     states.push_back({"lcd: light on, progress 5, RGB, captions", DisplayKind::Lcd,
                       std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptions(); }), {}});
+    states.push_back({"lcd: the same, meter, Malus at 30 degrees", DisplayKind::Lcd,
+                      std::make_unique<LcdScene>([] { return LightOnAllSubpixelsCaptionsMeterMalus(); }), {}});
     states.push_back({"plasma: 3 x 3, captions", DisplayKind::Plasma,
                       std::make_unique<PlasmaScene>([] { return ThreeByThreeCaptions(); }), {}});
     states.push_back({"plasma: one cell", DisplayKind::Plasma, std::make_unique<PlasmaScene>([] { return PlasmaOptions{}; }), {}});

@@ -62,9 +62,9 @@ LcdOptions LightOnAllSubpixels()
     options.turnedOn = true;
     options.lightProgress = 5;
     options.showPixelR = options.showPixelG = options.showPixelB = true;
-    options.colorR = 100;
-    options.colorG = 60;
-    options.colorB = 20;
+    SetValue(options, SubpixelKind::Red, 100);
+    SetValue(options, SubpixelKind::Green, 60);
+    SetValue(options, SubpixelKind::Blue, 20);
     return options;
 }
 

@@ -1,5 +1,6 @@
 #include "ModelDescription.h"
 
+#include "LcdMeasures.h"
 #include "SubpixelValues.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,13 @@ QString HowFarTheLightGets(const LcdOptions &options)
 // says what is drawn.
 QString WhatTheValuesLetThrough(const LcdOptions &options)
 {
+    if (const std::optional<MalusMeasures> malus = MeasureLcd(options).malus)
+        return QLatin1Char(' ')
+               + QCoreApplication::translate("ModelDescription", "Malus's law: the crystal is switched fully on and turns nothing; the front polarizer is turned by %L1° from crossed, "
+                            "at %L2° to the light's polarization, and the light leaving is drawn cos² of that, %L3 %, as high as at full value.")
+                     .arg(malus->analyserTurn)
+                     .arg(malus->phi, 0, 'f', 0)
+                     .arg(100 * malus->transmission, 0, 'f', 1);
     QStringList values;
     for (const Subpixel &subpixel : Subpixels) {
         if (!(options.*subpixel.shown))
@@ -68,9 +76,22 @@ QString WhatTheValuesLetThrough(const LcdOptions &options)
     return QLatin1Char(' ') + sentence;
 }
 
+QString WhatTheMeterReads(const LcdOptions &options)
+{
+    const std::optional<double> reading = MeterReading(options);
+    if (!reading)
+        return {};
+    const Subpixel &metered = Subpixels[static_cast<int>(*MeteredSubpixel(options))];
+    return QLatin1Char(' ')
+           + QCoreApplication::translate("ModelDescription", "The light meter behind the %1 subpixel reads %L2 %.")
+                 .arg(QCoreApplication::translate("ModelDescription", metered.name))
+                 .arg(100 * *reading, 0, 'f', 1);
+}
+
 } // namespace
 
 QString LcdDescription(const LcdOptions &options)
 {
-    return WhichSubpixels(options) + QLatin1Char(' ') + HowFarTheLightGets(options) + WhatTheValuesLetThrough(options);
+    return WhichSubpixels(options) + QLatin1Char(' ') + HowFarTheLightGets(options) + WhatTheValuesLetThrough(options)
+           + WhatTheMeterReads(options);
 }

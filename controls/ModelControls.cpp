@@ -1,6 +1,7 @@
 #include "ModelControls.h"
 
 #include "DisplayKind.h"
+#include "SubpixelValues.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -75,17 +76,32 @@ const std::vector<NamedControl> TubeControls{
     Check<&ControlState::tube, &TubeOptions::graticule>("GraticuleCheck"),
 };
 
+// A subpixel's track is a view of its cell voltage: moving it sets the voltage it stands for.
+template <SubpixelKind Kind>
+NamedControl SubpixelTrack(const char *name)
+{
+    return {name, ColourRange, [](ControlState &s, int v) { SetValue(s.lcd, Kind, v); },
+            [](const ControlState &s) { return ValueOf(s.lcd, Kind); }};
+}
+
 const std::vector<NamedControl> LcdControls{
     Check<&ControlState::lcd, &LcdOptions::turnedOn>("LCDTurnedOn"),
-    Value<&ControlState::lcd, &LcdOptions::colorR>("LCDColorR", ColourRange),
-    Value<&ControlState::lcd, &LcdOptions::colorG>("LCDColorG", ColourRange),
-    Value<&ControlState::lcd, &LcdOptions::colorB>("LCDColorB", ColourRange),
+    SubpixelTrack<SubpixelKind::Red>("LCDColorR"),
+    SubpixelTrack<SubpixelKind::Green>("LCDColorG"),
+    SubpixelTrack<SubpixelKind::Blue>("LCDColorB"),
     Value<&ControlState::lcd, &LcdOptions::lightProgress>("LCDLightProgress", LightProgressRange),
     Check<&ControlState::lcd, &LcdOptions::showCaptions>("showCaptionsLCD"),
     Check<&ControlState::lcd, &LcdOptions::showPixelR>("ShowPixelR"),
     Check<&ControlState::lcd, &LcdOptions::showPixelG>("ShowPixelG"),
     Check<&ControlState::lcd, &LcdOptions::showPixelB>("ShowPixelB"),
     Unstepped(Check<&ControlState::lcdFullSize>("fullSizedPixels")),
+    Value<&ControlState::lcd, &LcdOptions::cellVoltageR>("CellVoltageR", CellVoltageRange),
+    Value<&ControlState::lcd, &LcdOptions::cellVoltageG>("CellVoltageG", CellVoltageRange),
+    Value<&ControlState::lcd, &LcdOptions::cellVoltageB>("CellVoltageB", CellVoltageRange),
+    Unstepped({"LightMeter", LightMeterRange, [](ControlState &s, int v) { s.lcd.lightMeter = MeterPlace(v); },
+               [](const ControlState &s) { return int(s.lcd.lightMeter); }}),
+    Check<&ControlState::lcd, &LcdOptions::malus>("MalusCheck"),
+    Value<&ControlState::lcd, &LcdOptions::analyserTurn>("AnalyserAngle", AnalyserAngleRange),
 };
 
 const std::vector<NamedControl> PlasmaControls{

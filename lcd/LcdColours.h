@@ -18,6 +18,7 @@ struct LcdColourTable {
     SchemeColour filterCaption  {{0.2f, 0.5f, 0.2f, 1},      {0.1f, 0.4f, 0.1f, 1}};
     SchemeColour electrodeCaption {{0.7f, 0.7f, 1, 1},       {0, 0.2f, 0.7f, 1}};
     SchemeColour crystalCaption {{0.5f, 0.5f, 1, 1},         {0, 0, 0.55f, 1}};
+    SchemeColour meter          {{0.55f, 0.55f, 0.6f, 1},    {0.4f, 0.4f, 0.45f, 1}};
 };
 
 inline constexpr LcdColourTable LcdColours{};

@@ -83,7 +83,13 @@ constexpr std::array Parts{
              QT_TRANSLATE_NOOP("LcdParts",
                                "The light the front filter lets through, towards the viewer. A real filter passes a "
                                "share that grows as the square of the sine of the turn angle (Malus's law); the model "
-                               "draws the sheets' height simply in proportion to the subpixel's value.")},
+                               "draws the sheets' height simply in proportion to the subpixel's value, and by Malus's "
+                               "law only while \"Malus's Law\" turns the front filter.")},
+    PartText{MarkOf(LcdPart::LightMeter), "light-meter", QT_TRANSLATE_NOOP("LcdParts", "Light Meter"),
+             QT_TRANSLATE_NOOP("LcdParts",
+                               "A photodetector behind the front polarizing filter. It reads the light that reaches it "
+                               "in per cent of the light behind the rear filter: what the cell and the front filter "
+                               "let through, the colour filter taken as passing all of its own colour.")},
 };
 
 } // namespace

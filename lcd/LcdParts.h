@@ -21,6 +21,7 @@ enum class LcdPart {
     TurnedLight,
     ColouredLight,
     LeavingLight,
+    LightMeter,
 };
 
 // Texts in the translation context "LcdParts".

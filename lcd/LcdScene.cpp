@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <cmath>
 #include <span>
 #include <utility>
 
 #include "LcdColours.h"
+#include "LcdMeasures.h"
 #include "LcdParts.h"
 #include "PolarizerLists.h"
 #include "Primitives.h"
@@ -126,6 +128,10 @@ void LcdScene::DrawScene()
         m_marks.Mark(PartMarks::Unmarked);
         DrawCaptions(options.colours);
     }
+    ForEachShownSubpixel(options, [&](SubpixelKind kind) {
+        if (MeteredSubpixel(options) == kind)
+            DrawMeterReading(*MeterReading(options), options.colours);
+    });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -138,7 +144,8 @@ void LcdScene::RenderSubpixel(SubpixelKind kind)
 void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
 {
     const float h = SubpixelHeight;
-    const int value = ValueOf(options, kind);
+    // For Malus's law the crystal is switched fully on: it turns the light not at all.
+    const int value = options.malus ? 0 : ValueOf(options, kind);
     const ColourScheme scheme = options.colours;
     if (options.turnedOn) {
         SetColour3(LcdColours.lamp.In(scheme));
@@ -157,7 +164,11 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     glPushMatrix();
     glTranslatef(7, 0, 0);
     m_marks.Mark(MarkOf(LcdPart::PolarizerFront));
+    if (options.malus)
+        TurnSlits(static_cast<float>(options.analyserTurn));
     glCallList(m_exitPolarizerList);
+    if (options.malus)
+        TurnSlits(0);
     glPopMatrix();
 
     glPushMatrix();
@@ -194,12 +205,16 @@ void LcdScene::RenderSubpixel(SubpixelKind kind, const LcdOptions &options)
     DrawWireBox(4, 0, 0, 0.1f, h, 2);
     glPopMatrix();
 
+    if (MeteredSubpixel(options) == kind)
+        DrawMeterProbe(scheme);
     if (options.turnedOn)
-        DrawLightStages(kind, options.lightProgress, value, scheme);
+        DrawLightStages(kind, options, value);
 }
 
-void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value, ColourScheme scheme)
+void LcdScene::DrawLightStages(SubpixelKind kind, const LcdOptions &options, int value)
 {
+    const int lightProgress = options.lightProgress;
+    const ColourScheme scheme = options.colours;
     const SceneColour primary = Opaque(PrimaryColorOf(kind));
     const SceneColour &white = LcdColours.whiteLight.In(scheme);
     if (lightProgress > 0) {
@@ -217,13 +232,54 @@ void LcdScene::DrawLightStages(SubpixelKind kind, int lightProgress, int value, 
     if (lightProgress > 3)
         DrawOutlinedBoxes(HorizontalSheets(5.5f), primary, scheme, m_marks, LcdPart::ColouredLight);
     glPopMatrix();
-    const float d = ExitHeight(value);
+    // Behind a turned front polarizer the light is polarized along its axis.
+    const float d = options.malus ? MalusExitHeight(options.analyserTurn) : ExitHeight(value);
     if (lightProgress > 4 && d > 0) {
         const std::array<Box, 3> leaving{{{8.5f, 0, 0.7f, 3.0f, d, 0.1f},
                                           {8.5f, 0, 0, 3.0f, d, 0.1f},
                                           {8.5f, 0, -0.7f, 3.0f, d, 0.1f}}};
+        glPushMatrix();
+        if (options.malus)
+            glRotatef(static_cast<float>(options.analyserTurn), 1, 0, 0);
         DrawOutlinedBoxes(leaving, primary, scheme, m_marks, LcdPart::LeavingLight);
+        glPopMatrix();
     }
+}
+
+void LcdScene::TurnSlits(float degrees)
+{
+    // About the filter face's middle: its texture runs 1 across the depth of 2 and R along a
+    // height of 2·R, the same scale both ways, so the slits turn as the filter would.
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    if (degrees != 0) {
+        const float middleT = PolarizerSlabFor(SubpixelHeight > 2.0f).repeats / 2;
+        glTranslatef(0.5f, middleT, 0);
+        glRotatef(degrees, 0, 0, 1);
+        glTranslatef(-0.5f, -middleT, 0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void LcdScene::DrawMeterProbe(ColourScheme scheme)
+{
+    // Just past the end of the light leaving the panel, facing it.
+    const Box probe{MeterProbeX, 0, 0, 0.3f, 1.6f, 1.6f};
+    DrawOutlinedBoxes({&probe, 1}, LcdColours.meter.In(scheme), scheme, m_marks, LcdPart::LightMeter);
+}
+
+void LcdScene::DrawMeterReading(double share, ColourScheme scheme)
+{
+    // The reading is the meter's own: pointing at it names the meter.
+    m_marks.Mark(MarkOf(LcdPart::LightMeter));
+    BeginCaptions(scheme);
+    const SceneColour color = LabelColour(scheme, LcdColours.lightCaption.In(scheme));
+    const long tenths = std::lround(share * 1000);
+    const QString reading = QCoreApplication::translate("LcdCaptions", "%1.%2 %").arg(tenths / 10).arg(tenths % 10);
+    glPushMatrix();
+    glTranslatef(MeterProbeX - 1.2f, 1.1f, 0);
+    DrawLabel(reading.toStdU16String(), m_fontTexture, 0, 0, 0, 0.4f, color.red, color.green, color.blue);
+    glPopMatrix();
 }
 
 void LcdScene::RenderSubpixelTransparent(SubpixelKind kind, ColourScheme scheme)

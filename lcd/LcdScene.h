@@ -33,6 +33,9 @@ public:
     // The liquid and the subpixel's colour filter. Leaves blending on.
     void RenderSubpixelTransparent(SubpixelKind kind, ColourScheme scheme);
 
+    // Where the light meter's probe stands behind the front polarizer, clear of the light.
+    static constexpr float MeterProbeX = 10.4f;
+
     // Height H of the plate-like layers.
     float SubpixelHeight = 2.0f;
 
@@ -43,7 +46,12 @@ public:
 
 private:
     void RenderSubpixel(SubpixelKind kind, const LcdOptions &options);
-    void DrawLightStages(SubpixelKind kind, int lightProgress, int value, ColourScheme scheme);
+    void DrawLightStages(SubpixelKind kind, const LcdOptions &options, int value);
+    // The front polarizer's slits turned about the filter's middle, or back to as built.
+    void TurnSlits(float degrees);
+    void DrawMeterProbe(ColourScheme scheme);
+    // The meter's reading in per cent, above its probe, in the current subpixel's frame.
+    void DrawMeterReading(double share, ColourScheme scheme);
     void DrawCaptions(ColourScheme scheme);
 
     std::function<LcdOptions()> m_readOptions;

@@ -51,7 +51,4 @@ void LcdLightPage::ReadLightOptions(LcdOptions &options) const
 {
     options.turnedOn = LCDTurnedOn->isChecked();
     options.lightProgress = LCDLightProgress->value();
-    options.colorR = LCDColorR->Position();
-    options.colorG = LCDColorG->Position();
-    options.colorB = LCDColorB->Position();
 }

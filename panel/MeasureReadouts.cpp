@@ -11,7 +11,6 @@ QString Translated(const char *source)
     return QCoreApplication::translate("MeasurePage", source);
 }
 
-constexpr Unit Volts{1, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1 V"), QT_TRANSLATE_NOOP("MeasurePage", "%1 volts")};
 constexpr Unit PlateVolts{1, 1, Volts.symbol, Volts.word};
 constexpr Unit Amperes{1, 3, QT_TRANSLATE_NOOP("MeasurePage", "%1 A"), QT_TRANSLATE_NOOP("MeasurePage", "%1 amperes")};
 constexpr Unit KilometresPerSecond{1e-3, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1 km/s"),

@@ -16,11 +16,15 @@ constexpr int RefreshIntervalMs = 100;
 
 Readout UnitLine(const char *context, const QLocale &locale, const char *quantity, double value, const Unit &unit)
 {
+    return UnitLine(context, locale, QCoreApplication::translate(context, quantity), value, unit);
+}
+
+Readout UnitLine(const char *context, const QLocale &locale, const QString &name, double value, const Unit &unit)
+{
     QString number = locale.toString(value * unit.scale, 'f', unit.decimals);
     // "-0.0" reads as a deflection where there is none.
     if (locale.toDouble(number) == 0)
         number = locale.toString(0.0, 'f', unit.decimals);
-    const QString name = QCoreApplication::translate(context, quantity);
     return {QStringLiteral("%1: %2").arg(name, QCoreApplication::translate(context, unit.symbol).arg(number)),
             QStringLiteral("%1: %2").arg(name, QCoreApplication::translate(context, unit.word).arg(number))};
 }
@@ -51,8 +55,11 @@ void ReadoutColumn::Show(const std::vector<Readout> &lines)
         m_column->addWidget(readout);
         m_labels.push_back(readout);
     }
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        ShowText(m_labels[i], lines[i].shown, lines[i].spoken);
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        const bool used = i < lines.size();
+        ShowText(m_labels[i], used ? lines[i].shown : QString(), used ? lines[i].spoken : QString());
+        m_labels[i]->setVisible(used);
+    }
 }
 
 void RefreshWhileShown(QWidget *page, std::function<void()> refresh)

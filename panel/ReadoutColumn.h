@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <functional>
 #include <QString>
@@ -25,9 +26,14 @@ struct Unit {
     const char *word;
 };
 
+// The tube's and the LCD's volts, whose texts are of the context "MeasurePage".
+inline constexpr Unit Volts{1, 0, QT_TRANSLATE_NOOP("MeasurePage", "%1 V"), QT_TRANSLATE_NOOP("MeasurePage", "%1 volts")};
+
 // "Name: number unit", the number in the locale's form; a number that rounds to zero is written
 // without a sign.
 Readout UnitLine(const char *context, const QLocale &locale, const char *quantity, double value, const Unit &unit);
+// The same with a name shown as given: one already translated, or a formula.
+Readout UnitLine(const char *context, const QLocale &locale, const QString &name, double value, const Unit &unit);
 
 // Numbers as the program's language writes them, without group separators.
 QLocale ShownLocale();
@@ -36,7 +42,8 @@ QLocale ShownLocale();
 void ShowText(QLabel *label, const QString &shown, const QString &spoken);
 
 // The readouts of a page, one plain-text label each, made as the lines come, reached with Tab
-// so that a screen reader's user can step through the values.
+// so that a screen reader's user can step through the values. Labels for lines the page shows no
+// longer (the LCD's subpixel hidden) are emptied and hidden.
 class ReadoutColumn {
 public:
     explicit ReadoutColumn(QVBoxLayout *column) : m_column(column) {}

@@ -74,6 +74,73 @@ Soll die Datei ersetzt werden?</translation>
         <source>Color Filter</source>
         <translation>Farbfilter</translation>
     </message>
+    <message>
+        <source>%1.%2 %</source>
+        <translation>%1,%2 %</translation>
+    </message>
+</context>
+<context>
+    <name>LcdMeasurePage</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>The liquid crystal is switched fully on: it does not turn the light.</source>
+        <translation>Der Flüssigkristall ist voll eingeschaltet: Er dreht das Licht nicht.</translation>
+    </message>
+    <message>
+        <source>Front polarizer turned from crossed</source>
+        <translation>Vorderer Polarisator aus der gekreuzten Stellung gedreht</translation>
+    </message>
+    <message>
+        <source>Angle φ between its axis and the light&apos;s polarization</source>
+        <translation>Winkel φ zwischen seiner Achse und der Polarisation des Lichts</translation>
+    </message>
+    <message>
+        <source>Light behind the front polarizer</source>
+        <translation>Licht hinter dem vorderen Polarisator</translation>
+    </message>
+    <message>
+        <source>No subpixel is shown.</source>
+        <translation>Kein Subpixel ist sichtbar.</translation>
+    </message>
+    <message>
+        <source>Cell voltage (%1)</source>
+        <translation>Zellspannung (%1)</translation>
+    </message>
+    <message>
+        <source>Molecules&apos; tilt (%1)</source>
+        <translation>Neigung der Moleküle (%1)</translation>
+    </message>
+    <message>
+        <source>Remaining twist (%1)</source>
+        <translation>Verbleibende Verdrillung (%1)</translation>
+    </message>
+    <message>
+        <source>Light behind the front polarizer (%1)</source>
+        <translation>Licht hinter dem vorderen Polarisator (%1)</translation>
+    </message>
+    <message>
+        <source>Light meter</source>
+        <translation>Lichtmesser</translation>
+    </message>
+    <message>
+        <source>The light meter is off.</source>
+        <translation>Der Lichtmesser ist aus.</translation>
+    </message>
+    <message>
+        <source>Each cell is a normally white twisted-nematic cell between crossed polarizers. Its curve is an empirical one, a logistic step in the voltage fitted through two points, as data sheets give a cell: %1 V, the threshold, where the light has fallen to 90 %, and %2 V where 10 % is left; scaled so that 0 V lets all the light through and %3 V none. The track of a subpixel is the same state: the light it lets through, in whole per cent. Light shares are in per cent of the light behind the rear polarizer; the colour filter is taken as passing all of its own colour. The model draws the molecules flat in the layer (tilt 0°) and shows the voltage as untwisting; in a real cell they stand up along the field. The turn of the light and the height of the light leaving are drawn in proportion to the track, linear, not by Malus&apos;s law. With &quot;Malus&apos;s Law&quot; on, the crystal is switched fully on and turns nothing, the front polarizer turns from crossed towards parallel, and the light leaving is I₀·cos²φ, drawn so high: φ is the angle between the front polarizer&apos;s axis and the polarization of the light reaching it, 90° minus the turn.</source>
+        <translation>Jede Zelle ist eine im Ruhezustand helle (normally white) verdrillt nematische Zelle zwischen gekreuzten Polarisatoren. Ihre Kennlinie ist empirisch, eine logistische Stufe in der Spannung, durch zwei Punkte gelegt, wie Datenblätter eine Zelle angeben: %1 V, die Schwelle, bei der das Licht auf 90 % gefallen ist, und %2 V, bei der 10 % übrig sind; so skaliert, dass 0 V alles Licht durchlässt und %3 V keines. Der Schieber eines Subpixels ist derselbe Zustand: das Licht, das es durchlässt, in ganzen Prozent. Lichtanteile sind in Prozent des Lichts hinter dem hinteren Polarisator angegeben; der Farbfilter gilt als durchlässig für seine ganze eigene Farbe. Das Modell zeichnet die Moleküle flach in der Schicht (Neigung 0°) und zeigt die Spannung als Aufheben der Verdrillung; in einer echten Zelle richten sie sich längs des Feldes auf. Die Drehung des Lichts und die Höhe des austretenden Lichts sind proportional zum Schieber gezeichnet, linear, nicht nach dem Gesetz von Malus. Mit „Gesetz von Malus“ ist der Kristall voll eingeschaltet und dreht nichts, der vordere Polarisator dreht sich von gekreuzt zu parallel, und das austretende Licht ist I₀·cos²φ, so hoch gezeichnet: φ ist der Winkel zwischen der Achse des vorderen Polarisators und der Polarisation des Lichts, das ihn erreicht, 90° minus die Drehung.</translation>
+    </message>
 </context>
 <context>
     <name>LcdParts</name>
@@ -178,8 +245,16 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Austretendes Licht</translation>
     </message>
     <message>
-        <source>The light the front filter lets through, towards the viewer. A real filter passes a share that grows as the square of the sine of the turn angle (Malus&apos;s law); the model draws the sheets&apos; height simply in proportion to the subpixel&apos;s value.</source>
-        <translation>Das Licht, das der vordere Filter zum Betrachter durchlässt. Ein echter Filter lässt einen Anteil durch, der mit dem Quadrat des Sinus des Drehwinkels wächst (Gesetz von Malus); das Modell zeichnet die Höhe der Scheiben einfach proportional zum Wert des Subpixels.</translation>
+        <source>The light the front filter lets through, towards the viewer. A real filter passes a share that grows as the square of the sine of the turn angle (Malus&apos;s law); the model draws the sheets&apos; height simply in proportion to the subpixel&apos;s value, and by Malus&apos;s law only while &quot;Malus&apos;s Law&quot; turns the front filter.</source>
+        <translation>Das Licht, das der vordere Filter zum Betrachter durchlässt. Ein echter Filter lässt einen Anteil durch, der mit dem Quadrat des Sinus des Drehwinkels wächst (Gesetz von Malus); das Modell zeichnet die Höhe der Scheiben einfach proportional zum Wert des Subpixels, nach dem Gesetz von Malus nur, solange „Gesetz von Malus“ den vorderen Filter dreht.</translation>
+    </message>
+    <message>
+        <source>Light Meter</source>
+        <translation>Lichtmesser</translation>
+    </message>
+    <message>
+        <source>A photodetector behind the front polarizing filter. It reads the light that reaches it in per cent of the light behind the rear filter: what the cell and the front filter let through, the colour filter taken as passing all of its own colour.</source>
+        <translation>Ein Fotodetektor hinter dem vorderen Polarisationsfilter. Er misst das Licht, das ihn erreicht, in Prozent des Lichts hinter dem hinteren Filter: was die Zelle und der vordere Filter durchlassen; der Farbfilter gilt dabei als durchlässig für seine ganze eigene Farbe.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +544,26 @@ Soll die Datei ersetzt werden?</translation>
         <source>The readouts measure a school demonstration tube: plates %1 mm long and %2 mm apart, %3 mm from their middle to a screen %4 mm wide; coils of %5 mT per ampere over %6 mm. The drawing is shorter than this tube; only its screen has the real size, so the graticule&apos;s millimetres are real ones. The beam bends at one point, the middle of the plates: the straight path behind them, traced back, meets the axis exactly there, so drawing it this way is physically right. For the coils the deflection is in its small-angle form, proportional to I/√Uₐ.</source>
         <translation>Die Messwerte gelten für eine Schul-Demonstrationsröhre: Platten %1 mm lang und %2 mm voneinander entfernt, %3 mm von ihrer Mitte bis zu einem %4 mm breiten Schirm; Spulen mit %5 mT pro Ampere auf %6 mm Länge. Die Zeichnung ist kürzer als diese Röhre; nur ihr Schirm hat die echte Größe, darum sind die Millimeter des Rasters echte. Der Strahl knickt in einem Punkt ab, in der Mitte der Platten: Die gerade Bahn hinter ihnen, rückwärts verlängert, trifft die Achse genau dort, so gezeichnet ist es also physikalisch richtig. Für die Spulen gilt die Ablenkung in ihrer Kleinwinkelform, proportional zu I/√Uₐ.</translation>
     </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 per cent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>MeasuringPanel</name>
@@ -750,6 +845,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The deflection would bend a beam beyond the screen, onto the glass of the neck.</source>
         <translation>Die Ablenkung würde einen Strahl über den Schirm hinaus auf das Glas des Röhrenhalses lenken.</translation>
+    </message>
+    <message>
+        <source>Malus&apos;s law: the crystal is switched fully on and turns nothing; the front polarizer is turned by %L1° from crossed, at %L2° to the light&apos;s polarization, and the light leaving is drawn cos² of that, %L3 %, as high as at full value.</source>
+        <translation>Gesetz von Malus: Der Kristall ist voll eingeschaltet und dreht nichts; der vordere Polarisator ist um %L1° aus der gekreuzten Stellung gedreht, steht unter %L2° zur Polarisation des Lichts, und das austretende Licht ist mit cos² davon, %L3 %, so hoch gezeichnet wie bei vollem Wert.</translation>
+    </message>
+    <message>
+        <source>The light meter behind the %1 subpixel reads %L2 %.</source>
+        <translation>Der Lichtmesser hinter dem %1en Subpixel zeigt %L2 %.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -1718,6 +1821,66 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Pauses the automatic deflection while down (Space in the tube window, Ctrl+Space anywhere)</source>
         <translation>Hält die automatische Ablenkung an, solange gedrückt (Leertaste im Röhrenfenster, Strg+Leertaste überall)</translation>
+    </message>
+    <message>
+        <source>Measure LCD</source>
+        <translation>Messen LCD</translation>
+    </message>
+    <message>
+        <source>Red Cell</source>
+        <translation>Rote Zelle</translation>
+    </message>
+    <message>
+        <source>Red cell voltage, in millivolts</source>
+        <translation>Spannung der roten Zelle, in Millivolt</translation>
+    </message>
+    <message>
+        <source>Green Cell</source>
+        <translation>Grüne Zelle</translation>
+    </message>
+    <message>
+        <source>Green cell voltage, in millivolts</source>
+        <translation>Spannung der grünen Zelle, in Millivolt</translation>
+    </message>
+    <message>
+        <source>Blue Cell</source>
+        <translation>Blaue Zelle</translation>
+    </message>
+    <message>
+        <source>Blue cell voltage, in millivolts</source>
+        <translation>Spannung der blauen Zelle, in Millivolt</translation>
+    </message>
+    <message>
+        <source>Light Meter</source>
+        <translation>Lichtmesser</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Behind Red</source>
+        <translation>Hinter Rot</translation>
+    </message>
+    <message>
+        <source>Behind Green</source>
+        <translation>Hinter Grün</translation>
+    </message>
+    <message>
+        <source>Behind Blue</source>
+        <translation>Hinter Blau</translation>
+    </message>
+    <message>
+        <source>Malus&apos;s Law</source>
+        <translation>Gesetz von Malus</translation>
+    </message>
+    <message>
+        <source>Front Polarizer Turned</source>
+        <translation>Vorderer Polarisator gedreht</translation>
+    </message>
+    <message>
+        <source>Front polarizer turned from crossed, in degrees</source>
+        <translation>Vorderer Polarisator aus der gekreuzten Stellung gedreht, in Grad</translation>
     </message>
     <message>
         <source>Measure Plasma</source>

@@ -73,5 +73,5 @@ TEST_F(PanelTest, LcdOptionsReadTheControlsAndSurviveAReopen)
     const LcdOptions after = form->CurrentLcdOptions();
     EXPECT_TRUE(after.turnedOn);
     EXPECT_EQ(after.lightProgress, 5);
-    EXPECT_EQ(after.colorB, 40);
+    EXPECT_EQ(ValueOf(after, SubpixelKind::Blue), 40);
 }

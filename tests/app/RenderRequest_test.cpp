@@ -1,5 +1,7 @@
 #include "RenderRequest.h"
 
+#include "SubpixelValues.h"
+
 #include <QCommandLineParser>
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ TEST(RenderRequest, OptionsBecomeWhatThePanelWouldHold)
                                      "ShowPixelG=0", "--set", "LCDColorB=55"}).request;
     EXPECT_TRUE(lcd.lcdFullSize);
     EXPECT_FALSE(lcd.lcd.showPixelG);
-    EXPECT_EQ(lcd.lcd.colorB, 55);
+    EXPECT_EQ(ValueOf(lcd.lcd, SubpixelKind::Blue), 55);
 }
 
 TEST(RenderRequest, FramesSweepTheBeamAsTheAutomaticDeflectionDoes)

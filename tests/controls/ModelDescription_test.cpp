@@ -94,13 +94,26 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.lcd.showPixelB = true;
              s.lcd.turnedOn = true;
              s.lcd.lightProgress = 5;
-             s.lcd.colorR = 45;
-             s.lcd.colorB = 100;
+             SetValue(s.lcd, SubpixelKind::Red, 45);
+             SetValue(s.lcd, SubpixelKind::Blue, 100);
          },
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: red, blue. The coloured "
          "light leaves through the front polarizer. The red subpixel at 45 %: the crystal turns the light by 40.5°, "
          "and the light leaving is drawn 45 % as high as at full value; the blue subpixel at 100 %: the crystal "
          "turns the light by 90°, and the light leaving is drawn 100 % as high as at full value."},
+        {"Malus's law and the meter", DisplayKind::Lcd,
+         [](ControlState &s) {
+             s.lcd.turnedOn = true;
+             s.lcd.lightProgress = 5;
+             s.lcd.malus = true;
+             s.lcd.analyserTurn = 30;
+             s.lcd.lightMeter = MeterPlace::Green;
+         },
+         "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The coloured "
+         "light leaves through the front polarizer. Malus's law: the crystal is switched fully on and turns nothing; "
+         "the front polarizer is turned by 30° from crossed, at 60° to the light's polarization, and the light "
+         "leaving is drawn cos² of that, 25.0 %, as high as at full value. The light meter behind the green "
+         "subpixel reads 25.0 %."},
         {"no subpixel, the light past the crystal", DisplayKind::Lcd,
          [](ControlState &s) {
              s.lcd.showPixelG = false;

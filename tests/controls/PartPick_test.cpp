@@ -1,5 +1,6 @@
 #include "ControlledScene.h"
 #include "FrameSetup.h"
+#include "LcdScene.h"
 #include "ModelControls.h"
 #include "ModelScene.h"
 #include "PartPick.h"
@@ -142,6 +143,7 @@ std::vector<Anchor> LcdAnchors()
         for (const Point &p : {Point{4, 0.8, 0.8}, Point{4, -0.9, 0}, Point{4.05, 0, 0.9}})
             a.push_back({s.filter, {p.x, p.y, p.z + s.z}, false});
     }
+    AddBoxFaces(a, "light-meter", {LcdScene::MeterProbeX, 0, 0}, {0.3, 1.6, 1.6});
     return a;
 }
 
@@ -195,7 +197,7 @@ const ModelState States[] = {
     {"lcd pixel",
      DisplayKind::Lcd,
      {{"ShowPixelR", 1}, {"ShowPixelB", 1}, {"LCDTurnedOn", 1}, {"LCDLightProgress", 5}, {"LCDColorR", 50},
-      {"LCDColorG", 70}, {"LCDColorB", 100}},
+      {"LCDColorG", 70}, {"LCDColorB", 100}, {"LightMeter", 2}},
      LcdAnchors},
     // The whole cell in the plasma's small window.
     {"plasma cell", DisplayKind::Plasma, {{"PlasmaTranslateLayers", 100}}, PlasmaAnchors, 1.2f},

@@ -61,7 +61,7 @@ protected:
     {
         options.turnedOn = true;
         options.lightProgress = lightProgress;
-        options.colorG = greenValue;
+        SetValue(options, SubpixelKind::Green, greenValue);
     }
 
     OffscreenGl gl;
@@ -132,7 +132,7 @@ TEST_F(LcdSceneRender, ProgressRevealsOneStageAtATime)
 TEST_F(LcdSceneRender, LightOffDrawsNoStageAndNoLitSource)
 {
     options.lightProgress = 5;
-    options.colorG = 100;
+    SetValue(options, SubpixelKind::Green, 100);
     Render();
     EXPECT_TRUE(Looks(At(-7, 1.25f), Black));
     for (const float x : {UnpolarizedX, TurnedX, ColoredX, LeavingX})
@@ -157,7 +157,7 @@ TEST_F(LcdSceneRender, AllOpaquePartsComeBeforeAnyLiquid)
     // The blue subpixel stands behind the green one. Its upright molecule must be seen through
     // the green liquid as well as its own.
     options.showPixelB = true;
-    options.colorB = 100;
+    SetValue(options, SubpixelKind::Blue, 100);
     Render();
     EXPECT_TRUE(Looks(At(0.75f, 0.25f), Rgb{38, 83, 121}));
 }
@@ -310,4 +310,107 @@ TEST(LcdSceneResources, MissingImagesAreReportedInOrderAndTheListsStillBuilt)
     EXPECT_EQ(scene.SubpixelHeight, 2.0f);
     EXPECT_TRUE(glIsList(scene.ExitPolarizerList()));
     EXPECT_TRUE(glIsList(scene.EntryPolarizerList()));
+}
+
+namespace {
+
+// The LCD seen from in front of the panel, along -x, three times as large and far enough away for
+// all of it to lie between the near and the far plane: the light leaving shows its sheets face on.
+class LcdFromTheViewer : public LcdSceneRender {
+protected:
+    QImage RenderFromTheViewer()
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        PrepareFrame(DisplayKind::Lcd, {0, -90, 0, 0, 0, -60, 3}, 800, 600, true);
+        scene.DrawScene();
+        return gl.grab();
+    }
+};
+
+// Pixels of pure primary green: the light leaving, the only green the front filter leaves in view.
+int GreenPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(LcdFromTheViewer, MalusLightLeavingIsAsHighAsTheSquaredCosine)
+{
+    LightOn(5, 100);
+    options.malus = true;
+    options.analyserTurn = 90;  // parallel: all the light
+    const int parallel = GreenPixels(RenderFromTheViewer());
+    ASSERT_GT(parallel, 3000);
+    // The sheets keep their thickness: their area goes with their height, I0·cos²(90° - turn).
+    struct Case {
+        int turn;
+        double share;
+    };
+    for (const Case &c : {Case{0, 0}, Case{30, 0.25}, Case{45, 0.5}, Case{60, 0.75}}) {
+        options.analyserTurn = c.turn;
+        EXPECT_NEAR(double(GreenPixels(RenderFromTheViewer())) / parallel, c.share, 0.02) << c.turn << "°";
+    }
+    // Without Malus's law the crystal's twist and the track decide, as they always have.
+    options.malus = false;
+    options.analyserTurn = 30;
+    EXPECT_NEAR(double(GreenPixels(RenderFromTheViewer())) / parallel, 1, 0.02);
+}
+
+TEST_F(LcdSceneRender, MalusSwitchesTheCrystalFullyOn)
+{
+    // V = 100 would twist the molecules and the light; Malus's law leaves both untwisted.
+    LightOn(5, 100);
+    options.malus = true;
+    options.analyserTurn = 90;
+    Render();
+    EXPECT_TRUE(Looks(At(TurnedX, BetweenSheetsY), Black)) << "leaving the crystal unturned";
+    EXPECT_TRUE(Looks(At(0.75f, 0.25f), LiquidOnly)) << "sixth molecule along z";
+}
+
+TEST_F(LcdSceneRender, TheMeterStandsBehindTheFrontPolarizerOfItsSubpixel)
+{
+    const Rgb probe{140, 140, 153};
+    struct Case {
+        MeterPlace place;
+        bool shown;
+    };
+    // Only the green subpixel is shown; a meter behind another one is drawn with it.
+    for (const Case &c : {Case{MeterPlace::Off, false}, Case{MeterPlace::Green, true}, Case{MeterPlace::Red, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.place));
+        options.lightMeter = c.place;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Render();
+        EXPECT_TRUE(Looks(At(LcdScene::MeterProbeX, -0.5f), c.shown ? probe : Black));
+        // Its reading above it: without a font each glyph is a white square.
+        EXPECT_TRUE(Looks(At(LcdScene::MeterProbeX - 0.6f, 1.4f), c.shown ? White : Black));
+    }
+}
+
+TEST_F(LcdSceneRender, DefaultEquivalentValuesDrawTheSamePicture)
+{
+    const auto picture = [this] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Render();
+        return gl.grab();
+    };
+    LightOn(5, 50);
+    options.showCaptions = true;
+    picture();  // the first frame's outlines are thinner: the line width lasts from frame to frame
+    const QImage plain = picture();
+    // A front polarizer turned while Malus's law is off, a voltage a little off the track's own:
+    // neither changes what is drawn.
+    options.analyserTurn = 45;
+    options.lightMeter = MeterPlace::Off;
+    options.cellVoltageG = MillivoltsForValue(50) + 3;
+    ASSERT_EQ(ValueOf(options, SubpixelKind::Green), 50);
+    EXPECT_EQ(picture(), plain);
+    options.cellVoltageG = MillivoltsForValue(51);
+    EXPECT_NE(picture(), plain);
 }

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "LargestLessons.h"
 #include "LessonLimits.h"
+#include "SubpixelValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,14 +137,17 @@ TEST(LessonFile, ShortFormsAndDefaults)
     EXPECT_EQ(step.seconds, 1.5);
     EXPECT_EQ(step.set, (std::vector<std::pair<QString, int>>{{"LCDColorR", 1}}));
 
-    // Every control the file does not name is at its start-up value.
+    // Every control the file does not name is at its start-up value, but for the track's other
+    // view, its cell's voltage.
     const StepResolution resolved = ResolveStep(step);
     ASSERT_EQ(resolved.error, QString());
     ControlState startUp;
     ASSERT_EQ(FinishControls(startUp), QString());
     for (const NamedControl &control : ControlsOf(DisplayKind::Lcd))
         EXPECT_EQ(control.read(resolved.state.controls),
-                  QLatin1String(control.name) == QLatin1String("LCDColorR") ? 1 : control.read(startUp))
+                  QLatin1String(control.name) == QLatin1String("LCDColorR")      ? 1
+                  : QLatin1String(control.name) == QLatin1String("CellVoltageR") ? MillivoltsForValue(1)
+                                                                                 : control.read(startUp))
             << control.name;
     EXPECT_EQ(resolved.state.pose, InitialPose(DisplayKind::Lcd));
 }
@@ -410,17 +414,17 @@ TEST(LessonFile, HighlightListsLongerThanTheModelHasPartsAreRefusedByTheirLength
                                   "\"crystal-molecules\"", "\"electrode-front\"", "\"colour-filter-red\"",
                                   "\"colour-filter-green\"", "\"colour-filter-blue\"", "\"polarizer-front\"",
                                   "\"light-unpolarized\"", "\"light-polarized\"", "\"light-turned\"",
-                                  "\"light-coloured\"", "\"light-leaving\""};
+                                  "\"light-coloured\"", "\"light-leaving\"", "\"light-meter\""};
     const struct {
         QByteArray file;
         std::string error;
     } cases[] = {
-        {mostIds->bytes, QStringLiteral("h.veloran, step 1: \"highlight\" names %1 parts; the lcd has at most 15")
+        {mostIds->bytes, QStringLiteral("h.veloran, step 1: \"highlight\" names %1 parts; the lcd has at most 16")
                              .arg(mostIds->bytes.count("\",\"") + 1).toStdString()},
-        {lesson("tube", lcdParts), "h.veloran, step 1: \"highlight\" names 15 parts; the tube has at most 10"},
+        {lesson("tube", lcdParts), "h.veloran, step 1: \"highlight\" names 16 parts; the tube has at most 10"},
         {lesson("lcd", lcdParts), ""},
         {lesson("lcd", lcdParts + QByteArrayList{"\"anode\""}),
-         "h.veloran, step 1: \"highlight\" names 16 parts; the lcd has at most 15"},
+         "h.veloran, step 1: \"highlight\" names 17 parts; the lcd has at most 16"},
         {lesson("lcd", QByteArrayList{lcdParts.mid(1)} << "\"polarizer-front\""),
          "h.veloran, step 1: \"highlight\" names \"polarizer-front\" twice"},
     };
