@@ -93,7 +93,7 @@ void TSettingsForm::BuildLayout()
     BuildOptionsLcdPage(OptionsLCD, *this);
     BuildLcdMeasurePage(MeasureLcdTab, *this, [this] { return CurrentLcdOptions(); });
     BuildPlasmaPage(OptionsPlasma, *this);
-    BuildPlasmaMeasurePage(MeasurePlasmaTab, *this);
+    BuildPlasmaMeasurePage(MeasurePlasmaTab, *this, [this] { return CurrentPlasmaOptions(); });
     BuildViewArea(m_client);
 
     m_mdiArea = new ModelArea(std::move(modelAreaPicture), m_client);

@@ -27,6 +27,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     , m_table(new QTableView(this))
     , m_plot(new PlotView(this))
     , m_axisCaption(new QLabel(this))
+    , m_whyNoPoint(new QLabel(this))
     , m_axisChoice(new QComboBox(this))
     , m_record(new QPushButton(this))
     , m_undo(new QPushButton(this))
@@ -40,6 +41,8 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_axisCaption->setBuddy(m_axisChoice);
     ListAxisChoices();
+    m_whyNoPoint->setWordWrap(true);
+    m_whyNoPoint->hide();
 
     auto *axisRow = new QHBoxLayout;
     axisRow->addWidget(m_axisCaption);
@@ -56,6 +59,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     layout->addLayout(axisRow);
     layout->addWidget(m_plot, 3);
     layout->addLayout(buttons);
+    layout->addWidget(m_whyNoPoint);
     layout->addWidget(m_table, 2);
 
     // Tab walks the panel as it reads, top to bottom.
@@ -77,8 +81,13 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     ShowPlot();
 }
 
-void MeasuringPanel::SetNow(MeasuredRow now)
+void MeasuringPanel::SetNow(MeasuredRow now, const QString &whyNoPoint)
 {
+    const QString reason = now.empty() ? whyNoPoint : QString();
+    if (reason != m_whyNoPoint->text()) {
+        m_whyNoPoint->setText(reason);
+        m_whyNoPoint->setVisible(!reason.isEmpty());
+    }
     // A page may hand the same values many times a second.
     if (now == m_now)
         return;
@@ -175,7 +184,8 @@ void MeasuringPanel::ShowPlot()
     const XAxisChoice &choice = m_setup.xChoices[static_cast<size_t>(chosen)];
     const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), m_setup.y.valueOf(row)); };
     PlotData data{.x = choice.x.quantity, .y = m_setup.y.quantity, .xRange = choice.x.range,
-                  .yRange = m_setup.y.range, .decimalPoint = ProgramDecimalPoint()};
+                  .yRange = m_setup.y.range, .fitThroughOrigin = choice.fitThroughOrigin, .markedX = choice.markedX,
+                  .markedXLabel = choice.markedXLabel, .decimalPoint = ProgramDecimalPoint()};
     for (const MeasuredRow &row : Table().Rows())
         data.points.push_back(at(row));
     if (!m_now.empty()) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class MeasurementModel;
 class PlotView;
@@ -30,6 +31,9 @@ PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, Sh
 struct XAxisChoice {
     PlotQuantity x;
     std::function<double(double x, const MeasuredRow &now)> predicted;
+    bool fitThroughOrigin = true;
+    std::optional<double> markedX;
+    QString markedXLabel;
 };
 
 // What a model measures: the table's columns, the choices for x (the first is shown first) and y.
@@ -48,7 +52,8 @@ public:
     MeasuringPanel(MeasuringSetup setup, QWidget *parent);
 
     // The model's values now, a value per column: the plot's current point, recorded next.
-    void SetNow(MeasuredRow now);
+    // None: nothing to record, for the reason shown (if any).
+    void SetNow(MeasuredRow now, const QString &whyNoPoint = QString());
     void SetColourScheme(ColourScheme colours);
 
     const MeasurementTable &Table() const;
@@ -76,6 +81,7 @@ private:
     QTableView *m_table = nullptr;
     PlotView *m_plot = nullptr;
     QLabel *m_axisCaption = nullptr;
+    QLabel *m_whyNoPoint = nullptr;
     QComboBox *m_axisChoice = nullptr;
     QPushButton *m_record = nullptr;
     QPushButton *m_undo = nullptr;

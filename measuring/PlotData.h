@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QPointF>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,6 +24,11 @@ struct PlotData {
     ShownRange yRange;
     std::vector<QPointF> points;     // recorded
     std::optional<QPointF> current;  // the model's point now
-    std::function<double(double x)> predicted;  // the physics' y; empty: none
+    std::function<double(double x)> predicted;  // the physics' y, drawn as a sampled curve; empty: none
+    // A line through the origin means something only where the physics says y is proportional
+    // to x; a curve like a cell's step has none.
+    bool fitThroughOrigin = true;
+    std::optional<double> markedX;  // a value the physics singles out, like a threshold
+    QString markedXLabel;
     QChar decimalPoint = QLatin1Char('.');
 };

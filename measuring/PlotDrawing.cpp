@@ -65,8 +65,8 @@ Legend LegendFor(const PlotData &data, const QFontMetricsF &metrics, double widt
     const double firstColumn = std::max(metrics.horizontalAdvance(QCoreApplication::translate("Plot", "measured")),
                                         data.predicted ? metrics.horizontalAdvance(QCoreApplication::translate("Plot", "predicted")) : 0.0);
     const double secondColumn = left + line * 2.5 + firstColumn;
-    const bool fitBelow = data.predicted && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
-    return {left, secondColumn, fitBelow ? 3 : 2, fitBelow};
+    const bool fitBelow = data.predicted && data.fitThroughOrigin && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
+    return {left, secondColumn, fitBelow ? 3 : (data.predicted || data.fitThroughOrigin ? 2 : 1), fitBelow};
 }
 
 // The line's height and the gaps around the area, in the font's measure.
@@ -199,7 +199,14 @@ void DrawLines(const Drawing &d)
     const PlotFrame &frame = d.frame;
     painter.save();
     painter.setClipRect(frame.area);
-    if (const std::optional<double> slope = SlopeThroughOrigin(d.data.points)) {
+    if (d.data.markedX) {
+        const double at = frame.At({*d.data.markedX, 0}).x();
+        painter.setPen(QPen(d.Colour(&PlotColourTable::ink), d.stroke, Qt::DotLine));
+        painter.drawLine(QPointF(at, frame.area.top()), QPointF(at, frame.area.bottom()));
+        painter.drawText(QRectF(at + d.line * 0.3, frame.area.top(), frame.area.right() - at, d.line), Qt::AlignLeft | Qt::AlignTop,
+                         d.data.markedXLabel);
+    }
+    if (const std::optional<double> slope = d.data.fitThroughOrigin ? SlopeThroughOrigin(d.data.points) : std::nullopt) {
         painter.setPen(d.FitPen());
         painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
     }
@@ -271,6 +278,8 @@ void DrawLegend(const Drawing &d)
     if (d.data.predicted)
         DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"),
                         sampleLine(d.PredictedPen()), ink);
+    if (!d.data.fitThroughOrigin)
+        return;
     const QPointF fitAt = !d.data.predicted ? QPointF(legend.left, row(1))
                           : legend.fitBelow ? QPointF(legend.left, row(2))
                                             : QPointF(legend.secondColumn, row(1));
@@ -310,7 +319,7 @@ QFont PlotPictureFont(QSize size)
 
 QString FittedSlopeText(const PlotData &data)
 {
-    const std::optional<double> slope = SlopeThroughOrigin(data.points);
+    const std::optional<double> slope = data.fitThroughOrigin ? SlopeThroughOrigin(data.points) : std::nullopt;
     if (!slope)
         return QString();
     const QString unit = QuotientUnit(data.y.unit, data.x.unit);

@@ -2,6 +2,7 @@
 
 #include "ColorTrackBar.h"
 #include "ControlRanges.h"
+#include "LcdMeasuring.h"
 #include "LcdReadouts.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
@@ -63,6 +64,8 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
     m_readouts.emplace(readoutColumn);
     QLabel *cellText = AddParagraph(layout);
     LcdMeasuringArea = AddMeasuringArea(layout, "LcdMeasuringArea");
+    LcdRecordedPoints = new LcdMeasuring(LcdMeasuringArea);
+    LcdMeasuringArea->layout()->addWidget(LcdRecordedPoints);
 
     texts.KeepTranslated([this, cellText] {
         const QString text = MeasuredCellText(ShownLocale());
@@ -77,7 +80,9 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
 
 void LcdMeasurePage::ShowMeasures()
 {
-    m_readouts->Show(LcdReadouts(MeasureLcd(m_readOptions()), ShownLocale()));
+    const LcdOptions options = m_readOptions();
+    LcdRecordedPoints->Show(options);
+    m_readouts->Show(LcdReadouts(MeasureLcd(options), ShownLocale()));
 }
 
 void LcdMeasurePage::ReadLcdMeasureOptions(LcdOptions &options) const

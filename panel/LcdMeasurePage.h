@@ -8,6 +8,7 @@
 #include <optional>
 
 class ColorTrackBar;
+class LcdMeasuring;
 class PanelTranslations;
 class QCheckBox;
 class QLabel;
@@ -29,6 +30,7 @@ public:
     QSpinBox *AnalyserAngle = nullptr;
     // Room below the readouts for the recorded points' table and plot.
     QWidget *LcdMeasuringArea = nullptr;
+    LcdMeasuring *LcdRecordedPoints = nullptr;
 
 protected:
     ~LcdMeasurePage() = default;

@@ -3,6 +3,7 @@
 #include "ControlRanges.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
+#include "PlasmaMeasuring.h"
 #include "PlasmaReadouts.h"
 #include "SpinEdit.h"
 #include "SubfieldVoltageView.h"
@@ -24,8 +25,9 @@ constexpr int ClockIntervalMs = 15;
 
 } // namespace
 
-void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations &texts)
+void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations &texts, std::function<PlasmaOptions()> readOptions)
 {
+    m_readOptions = std::move(readOptions);
     QVBoxLayout *layout = ScrollingPageColumn(page);
     QWidget *box = layout->parentWidget();
 
@@ -73,6 +75,8 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     layout->addWidget(VoltageView);
     m_text = AddParagraph(layout);
     PlasmaMeasuringArea = AddMeasuringArea(layout, "PlasmaMeasuringArea");
+    PlasmaRecordedPoints = new PlasmaMeasuring(PlasmaMeasuringArea);
+    PlasmaMeasuringArea->layout()->addWidget(PlasmaRecordedPoints);
 
     texts.KeepTranslated([this] {
         const QString text = SubfieldsText(ShownLocale());
@@ -103,16 +107,11 @@ void PlasmaMeasurePage::SubfieldStepBtnClick()
     ShowReadouts();
 }
 
-PlasmaOptions PlasmaMeasurePage::ShownOptions() const
-{
-    PlasmaOptions options;
-    ReadPlasmaMeasureOptions(options);
-    return options;
-}
-
 void PlasmaMeasurePage::ShowReadouts()
 {
-    m_readouts->Show(PlasmaReadouts(ShownOptions(), ShownLocale()));
+    const PlasmaOptions options = m_readOptions();
+    PlasmaRecordedPoints->Show(options);
+    m_readouts->Show(PlasmaReadouts(options, ShownLocale()));
 }
 
 void PlasmaMeasurePage::ReadPlasmaMeasureOptions(PlasmaOptions &options) const

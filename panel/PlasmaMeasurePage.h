@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <functional>
 #include <optional>
 
 class PanelTranslations;
+class PlasmaMeasuring;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,20 +36,21 @@ public:
     SubfieldVoltageView *VoltageView = nullptr;
     // Room below for the recorded points' table and plot of mean brightness against grey level.
     QWidget *PlasmaMeasuringArea = nullptr;
+    PlasmaMeasuring *PlasmaRecordedPoints = nullptr;
 
     // Pauses and moves the present moment to the next subfield's sustain phase.
     void SubfieldStepBtnClick();
 
 protected:
     ~PlasmaMeasurePage() = default;
-    void BuildPlasmaMeasurePage(QWidget *page, PanelTranslations &texts);
+    void BuildPlasmaMeasurePage(QWidget *page, PanelTranslations &texts, std::function<PlasmaOptions()> readOptions);
     void ReadPlasmaMeasureOptions(PlasmaOptions &options) const;
 
 private:
     void RunClock();
     void ShowReadouts();
-    PlasmaOptions ShownOptions() const;
 
+    std::function<PlasmaOptions()> m_readOptions;
     SubfieldClock m_clock;
     QElapsedTimer m_sinceRun;
     QLabel *m_text = nullptr;

@@ -45,36 +45,31 @@ MeasuringSetup Setup(Deflector deflector)
     return {columns, {drive, anode}, ColumnQuantity(columns, DeflectionColumn, {-halfScreen, halfScreen})};
 }
 
+int PanelIndex(Deflector deflector)
+{
+    return deflector == Deflector::Plates ? 0 : 1;
+}
+
 } // namespace
 
 TubeMeasuring::TubeMeasuring(QWidget *parent)
-    : QStackedWidget(parent)
+    : MeasuringPanels([] { return std::vector<MeasuringSetup>{Setup(Deflector::Plates), Setup(Deflector::Coils)}; }, parent)
 {
 }
 
 void TubeMeasuring::Show(const BeamMeasures &measures, ColourScheme colours)
 {
-    // Made when first seen: a page never shown would lay them out into no room at all.
-    if (!isVisible())
-        return;
-    if (!m_plates) {
-        m_plates = new MeasuringPanel(Setup(Deflector::Plates), this);
-        m_coils = new MeasuringPanel(Setup(Deflector::Coils), this);
-        addWidget(m_plates);
-        addWidget(m_coils);
-    }
-    MeasuringPanel *panel = Panel(measures.deflector);
-    setCurrentWidget(panel);
-    panel->SetColourScheme(colours);
+    const int index = PanelIndex(measures.deflector);
     // A beam that the glass stops lands on no screen: nothing to record.
     if (measures.stop != BeamStop::Screen) {
-        panel->SetNow({});
+        MeasuringPanels::Show(index, {}, colours);
         return;
     }
-    panel->SetNow({measures.anodeVoltage, measures.verticalDrive, MillimetresPerMetre * measures.verticalDeflection});
+    MeasuringPanels::Show(index, {measures.anodeVoltage, measures.verticalDrive, MillimetresPerMetre * measures.verticalDeflection},
+                          colours);
 }
 
 MeasuringPanel *TubeMeasuring::Panel(Deflector deflector) const
 {
-    return deflector == Deflector::Plates ? m_plates : m_coils;
+    return MeasuringPanels::Panel(PanelIndex(deflector));
 }

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "BeamMeasures.h"
-#include "SceneColours.h"
-
-#include <QStackedWidget>
-
-class MeasuringPanel;
+#include "MeasuringPanels.h"
 
 // The tube's recorded points: the anode voltage, the vertical drive and where the beam lands,
 // y against the drive or against 1/U_A (plates) or 1/√U_A (coils). Plates and coils keep a
 // table each, shown while that deflector is chosen.
-class TubeMeasuring : public QStackedWidget {
+class TubeMeasuring : public MeasuringPanels {
     Q_OBJECT
 public:
     explicit TubeMeasuring(QWidget *parent);
@@ -21,8 +17,4 @@ public:
 
     // None until the page has shown.
     MeasuringPanel *Panel(Deflector deflector) const;
-
-private:
-    MeasuringPanel *m_plates = nullptr;
-    MeasuringPanel *m_coils = nullptr;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "LcdOptions.h"
+#include "MeasuringPanels.h"
+
+// The LCD's recorded points, what the light meter reads: against the metered cell's voltage,
+// on the TN curve, or with Malus's law against cos²(phi) or phi. A point needs the meter placed.
+class LcdMeasuring : public MeasuringPanels {
+    Q_OBJECT
+public:
+    enum Experiment { TnCurve, Malus };
+
+    explicit LcdMeasuring(QWidget *parent);
+
+    // The cell now, while the page shows.
+    void Show(const LcdOptions &options);
+};
