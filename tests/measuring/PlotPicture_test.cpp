@@ -117,6 +117,42 @@ TEST_P(PlotPicture, TheFittedAndThePredictedLineRunWhereTheirSlopesSay)
     EXPECT_FALSE(ColourNear(image, frame.At({50, 8}), Colour(PlotColours().predicted, scheme), 2));
 }
 
+// A step like an LCD cell's: the curve along its samples, its threshold marked, and no line
+// through the origin anywhere in the picture.
+TEST_P(PlotPicture, ACurveWithoutAFitShowsTheCurveAndTheMarkedThreshold)
+{
+    const ColourScheme scheme = GetParam();
+    PlotData data;
+    data.x = {"U", "V"};
+    data.y = {"T", "%"};
+    data.xRange = {0, 5};
+    data.yRange = {0, 100};
+    data.points = {{1, 99}, {2, 40}, {3, 5}};
+    data.predicted = [](double x) { return 100 / (1 + std::exp((x - 2) * 3)); };
+    data.fitThroughOrigin = false;
+    data.markedX = 1.5;
+    const auto [image, frame] = Render(data, QSize(800, 600), scheme);
+    const QRgb fit = Colour(PlotColours().fit, scheme);
+    int fitPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            fitPixels += (image.pixel(x, y) & 0xFFFFFF) == (fit & 0xFFFFFF);
+    EXPECT_EQ(fitPixels, 0);
+    for (const double x : {0.5, 1.8, 2.2, 4.0}) {
+        bool dash = false;
+        for (double along = 0; along < 0.05 && !dash; along += 0.005)
+            dash = ColourNear(image, frame.At({x + along, data.predicted(x + along)}), Colour(PlotColours().predicted, scheme), 1);
+        EXPECT_TRUE(dash) << "curve at " << x;
+    }
+    // The threshold's dotted line: ink somewhere along its height, where no grid line runs.
+    const QRgb ink = Colour(PlotColours().ink, scheme);
+    int inked = 0;
+    for (int tenth = 1; tenth < 10; ++tenth)
+        inked += ColourNear(image, frame.At({1.5, tenth * 10.0 + 5}), ink, 2);
+    EXPECT_GE(inked, 5);
+    EXPECT_FALSE(ColourNear(image, frame.At({1.25, 55}), ink, 2));
+}
+
 TEST_P(PlotPicture, TheAxesCrossAtZero)
 {
     const ColourScheme scheme = GetParam();
