@@ -143,6 +143,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>LcdMeasuring</name>
+    <message>
+        <source>No point without the light meter: place it behind a subpixel above.</source>
+        <translation>Kein Messpunkt ohne Lichtmesser: Setzen Sie ihn oben hinter ein Subpixel.</translation>
+    </message>
+</context>
+<context>
     <name>LcdParts</name>
     <message>
         <source>Light Source</source>
