@@ -75,12 +75,24 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     layout->addWidget(VoltageView);
     m_text = AddParagraph(layout);
     PlasmaMeasuringArea = AddMeasuringArea(layout, "PlasmaMeasuringArea");
+    PlottedChannel = new QComboBox(PlasmaMeasuringArea);
+    PlottedChannel->addItems(QStringList(3, QString()));
+    auto *channelLabel = new QLabel(PlasmaMeasuringArea);
+    channelLabel->setBuddy(PlottedChannel);
+    texts.Captioned(channelLabel, QT_TR_NOOP("Cell colour measured:"));
+    auto *channelRow = new QHBoxLayout;
+    channelRow->addWidget(channelLabel);
+    channelRow->addWidget(PlottedChannel, 1);
+    qobject_cast<QBoxLayout *>(PlasmaMeasuringArea->layout())->addLayout(channelRow);
     PlasmaRecordedPoints = new PlasmaMeasuring(PlasmaMeasuringArea);
     PlasmaMeasuringArea->layout()->addWidget(PlasmaRecordedPoints);
+    QObject::connect(PlottedChannel, &QComboBox::currentIndexChanged, page, [this] { ShowReadouts(); });
 
     texts.KeepTranslated([this] {
         const QString text = SubfieldsText(ShownLocale());
         ShowText(m_text, text, text);
+        for (int channel = 0; channel < PlottedChannel->count(); ++channel)
+            PlottedChannel->setItemText(channel, ChannelName(channel));
         ShowReadouts();
     });
     RefreshWhileShown(page, [this] { ShowReadouts(); });
@@ -110,7 +122,7 @@ void PlasmaMeasurePage::SubfieldStepBtnClick()
 void PlasmaMeasurePage::ShowReadouts()
 {
     const PlasmaOptions options = m_readOptions();
-    PlasmaRecordedPoints->Show(options);
+    PlasmaRecordedPoints->Show(options, PlottedChannel->currentIndex());
     m_readouts->Show(PlasmaReadouts(options, ShownLocale()));
 }
 

@@ -36,6 +36,7 @@ public:
     SubfieldVoltageView *VoltageView = nullptr;
     // Room below for the recorded points' table and plot of mean brightness against grey level.
     QWidget *PlasmaMeasuringArea = nullptr;
+    QComboBox *PlottedChannel = nullptr;  // the cell colour whose points are taken
     PlasmaMeasuring *PlasmaRecordedPoints = nullptr;
 
     // Pauses and moves the present moment to the next subfield's sustain phase.

@@ -6,10 +6,11 @@ namespace {
 
 constexpr double PerCent = 100;
 
-// Columns: the red cell's grey level, its mean brightness.
-MeasuringSetup BrightnessSetup()
+// Columns: the cell's grey level, its mean brightness.
+MeasuringSetup BrightnessSetup(QChar channel)
 {
-    const std::vector<Quantity> columns{{QStringLiteral("n_R"), QString(), 0}, {QStringLiteral("B_R/B_max"), QStringLiteral("%"), 1}};
+    const std::vector<Quantity> columns{{QStringLiteral("n_") + channel, QString(), 0},
+                                        {QStringLiteral("B_%1/B_max").arg(channel), QStringLiteral("%"), 1}};
     XAxisChoice greyLevel{ColumnQuantity(columns, 0, {0, GreyLevelMaximum}),
                           [](double level, const MeasuredRow &) { return PerCent * level / GreyLevelMaximum; }};
     return {columns, {greyLevel}, ColumnQuantity(columns, 1, {0, PerCent})};
@@ -18,14 +19,19 @@ MeasuringSetup BrightnessSetup()
 } // namespace
 
 PlasmaMeasuring::PlasmaMeasuring(QWidget *parent)
-    : MeasuringPanels([] { return std::vector<MeasuringSetup>{BrightnessSetup()}; }, parent)
+    : MeasuringPanels(
+          [] {
+              return std::vector<MeasuringSetup>{BrightnessSetup(QLatin1Char('R')), BrightnessSetup(QLatin1Char('G')),
+                                                 BrightnessSetup(QLatin1Char('B'))};
+          },
+          parent)
 {
 }
 
-void PlasmaMeasuring::Show(const PlasmaOptions &options)
+void PlasmaMeasuring::Show(const PlasmaOptions &options, int channel)
 {
-    const int red = options.greyLevels[0];
+    const int level = options.greyLevels[static_cast<size_t>(channel)];
     // The time the cell glows, over the time it would at full grey.
-    const double brightness = PerCent * GlowShare(red) / GlowShare(GreyLevelMaximum);
-    MeasuringPanels::Show(0, {static_cast<double>(red), brightness}, options.colours);
+    const double brightness = PerCent * GlowShare(level) / GlowShare(GreyLevelMaximum);
+    MeasuringPanels::Show(channel, {static_cast<double>(level), brightness}, options.colours);
 }

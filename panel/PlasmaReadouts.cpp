@@ -65,7 +65,7 @@ std::vector<Readout> PlasmaReadouts(const PlasmaOptions &options, const QLocale 
 {
     std::vector<Readout> lines;
     for (int channel = 0; channel < 3; ++channel) {
-        const QString name = Translated(ChannelNames[channel]);
+        const QString name = ChannelName(channel);
         const int grey = options.greyLevels[channel];
         lines.push_back(Binary(name, grey));
         lines.push_back(LitSubfieldsLine(name, grey));
@@ -96,4 +96,9 @@ QString SubfieldsText(const QLocale &locale)
         .arg(number(1000 / SustainCycleUs, 0))
         .arg(2 * SustainCyclesPerWeight)
         .arg(2 * SustainCyclesPerPeriod);
+}
+
+QString ChannelName(int channel)
+{
+    return Translated(ChannelNames[channel]);
 }

@@ -12,5 +12,8 @@
 // present moment lies.
 std::vector<Readout> PlasmaReadouts(const PlasmaOptions &options, const QLocale &locale);
 
+// "Red", "Green", "Blue" in the panel's language, for channel 0, 1, 2.
+QString ChannelName(int channel);
+
 // The page's words on the subfields' numbers and on what real panels do otherwise.
 QString SubfieldsText(const QLocale &locale);

@@ -1921,6 +1921,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Pauses and goes on to the next subfield&apos;s sustain phase</source>
         <translation>Hält an und geht zur Erhaltungsphase des nächsten Teilbilds</translation>
     </message>
+    <message>
+        <source>Cell colour measured:</source>
+        <translation>Gemessene Zellfarbe:</translation>
+    </message>
 </context>
 <context>
     <name>TableExport</name>

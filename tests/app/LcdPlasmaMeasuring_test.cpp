@@ -5,6 +5,7 @@
 #include "MeasuringPanel.h"
 #include "PageControl.h"
 #include "PanelControls.h"
+#include "PlasmaMeasurePage.h"
 #include "PlasmaMeasuring.h"
 #include "PlotColours.h"
 #include "PlotDrawing.h"
@@ -207,4 +208,16 @@ TEST_F(ModelMeasuringTest, ThePlasmaCellsBrightnessRisesInProportionToItsGreyLev
         EXPECT_TRUE(DotAt({row[0], row[1]})) << row[0];
     }
     EXPECT_TRUE(Description().contains("points: 4, fitted line through the origin with slope 0.392")) << Description().toStdString();
+
+    // Green: a table of its own, the red points kept.
+    MeasuringPanel *redPanel = panel;
+    QTest::keyClick(form->PlottedChannel, Qt::Key_Down);
+    AwaitPanel(form->PlasmaRecordedPoints, 1);
+    SetPanelControl(PanelControl(*form, DisplayKind::Plasma, "GreyLevelG"), 64);
+    AwaitNow(64);
+    RecordWithKey();
+    ASSERT_EQ(RowsHeard(), 1);
+    EXPECT_EQ(Cell(0, 1), "25.1");
+    EXPECT_EQ(panel->Table().Columns()[0].symbol, "n_G");
+    EXPECT_EQ(redPanel->Table().Rows().size(), 4u);
 }
