@@ -333,12 +333,13 @@ QString PlotDescription(const PlotData &data)
                        .arg(HeaderText(data.y), HeaderText(data.x), QString::number(data.points.size()));
     if (const QString slope = FittedSlopeText(data); !slope.isEmpty())
         text += QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
-    if (data.current) {
-        const auto value = [&](const Quantity &quantity, double v) {
-            return quantity.symbol + QLatin1Char(' ') + SignificantText(v, 3, data.decimalPoint) +
-                   (quantity.unit.isEmpty() ? QString() : QLatin1Char(' ') + quantity.unit);
-        };
+    const auto value = [&](const Quantity &quantity, double v) {
+        return quantity.symbol + QLatin1Char(' ') + SignificantText(v, 3, data.decimalPoint) +
+               (quantity.unit.isEmpty() ? QString() : QLatin1Char(' ') + quantity.unit);
+    };
+    if (data.markedX)
+        text += QCoreApplication::translate("Plot", ", %1 marked at %2").arg(data.markedXLabel, value(data.x, *data.markedX));
+    if (data.current)
         text += QCoreApplication::translate("Plot", ", now at %1, %2").arg(value(data.x, data.current->x()), value(data.y, data.current->y()));
-    }
     return text;
 }

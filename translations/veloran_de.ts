@@ -1221,6 +1221,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>, now at %1, %2</source>
         <translation>, jetzt bei %1, %2</translation>
     </message>
+    <message>
+        <source>, %1 marked at %2</source>
+        <translation>, %1 markiert bei %2</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

@@ -153,6 +153,7 @@ TEST_F(LcdMeasuringTest, TheMeteredCellsCurveFallsAtTheThresholdWithNoLineThroug
     }
     EXPECT_EQ(plot->Data().markedX, 1.5);
     EXPECT_FALSE(Description().contains("fitted line")) << Description().toStdString();
+    EXPECT_TRUE(Description().contains("points: 4, U_th marked at U 1.50 V, now at U 4.00 V")) << Description().toStdString();
 }
 
 TEST_F(LcdMeasuringTest, MalusPointsFallOnALineThroughTheOriginAgainstTheSquaredCosine)
