@@ -81,8 +81,9 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
 void LcdMeasurePage::ShowMeasures()
 {
     const LcdOptions options = m_readOptions();
-    LcdRecordedPoints->Show(options);
-    m_readouts->Show(LcdReadouts(MeasureLcd(options), ShownLocale()));
+    const LcdMeasures measures = MeasureLcd(options);
+    LcdRecordedPoints->Show(options, measures);
+    m_readouts->Show(LcdReadouts(measures, ShownLocale()));
 }
 
 void LcdMeasurePage::ReadLcdMeasureOptions(LcdOptions &options) const

@@ -1,6 +1,5 @@
 #include "LcdMeasuring.h"
 
-#include "LcdMeasures.h"
 #include "LiquidCrystalCell.h"
 
 
@@ -43,9 +42,8 @@ LcdMeasuring::LcdMeasuring(QWidget *parent)
 {
 }
 
-void LcdMeasuring::Show(const LcdOptions &options)
+void LcdMeasuring::Show(const LcdOptions &options, const LcdMeasures &measures)
 {
-    const LcdMeasures measures = MeasureLcd(options);
     const int experiment = measures.malus ? Malus : TnCurve;
     const std::optional<SubpixelKind> metered = MeteredSubpixel(options);
     if (!measures.meter || !metered) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LcdOptions.h"
+#include "LcdMeasures.h"
 #include "MeasuringPanels.h"
 
 // The LCD's recorded points, what the light meter reads: against the metered cell's voltage,
@@ -12,6 +12,6 @@ public:
 
     explicit LcdMeasuring(QWidget *parent);
 
-    // The cell now, while the page shows.
-    void Show(const LcdOptions &options);
+    // The cell now, measured from those options, while the page shows.
+    void Show(const LcdOptions &options, const LcdMeasures &measures);
 };
