@@ -59,9 +59,7 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
     texts.AccessibleName(AnalyserAngle, QT_TR_NOOP("Front polarizer turned from crossed, in degrees"));
     analyser->addRow(analyserLabel, AnalyserAngle);
 
-    auto *readoutColumn = new QVBoxLayout;
-    layout->addLayout(readoutColumn);
-    m_readouts.emplace(readoutColumn);
+    m_readouts.emplace(layout);
     QLabel *cellText = AddParagraph(layout);
     LcdMeasuringArea = AddMeasuringArea(layout, "LcdMeasuringArea");
     LcdRecordedPoints = new LcdMeasuring(LcdMeasuringArea);

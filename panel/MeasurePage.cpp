@@ -18,9 +18,7 @@ void MeasurePage::BuildMeasurePage(QWidget *page, PanelTranslations &texts, std:
 
     GraticuleCheck = Named("GraticuleCheck", texts.Captioned(new QCheckBox(box), QT_TR_NOOP("Millimetre Graticule")));
     layout->addWidget(GraticuleCheck);
-    auto *readoutColumn = new QVBoxLayout;
-    layout->addLayout(readoutColumn);
-    m_readouts.emplace(readoutColumn);
+    m_readouts.emplace(layout);
     m_tubeText = AddParagraph(layout);
     MeasuringArea = AddMeasuringArea(layout, "MeasuringArea");
     RecordedPoints = new TubeMeasuring(MeasuringArea);

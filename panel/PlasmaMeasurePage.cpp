@@ -68,9 +68,7 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     layout->addLayout(time);
     QObject::connect(SubfieldStepBtn, &QPushButton::clicked, page, [this] { SubfieldStepBtnClick(); });
 
-    auto *readoutColumn = new QVBoxLayout;
-    layout->addLayout(readoutColumn);
-    m_readouts.emplace(readoutColumn);
+    m_readouts.emplace(layout);
     VoltageView = new SubfieldVoltageView(box);
     layout->addWidget(VoltageView);
     m_text = AddParagraph(layout);

@@ -44,6 +44,11 @@ void ShowText(QLabel *label, const QString &shown, const QString &spoken)
         label->setAccessibleName(spoken);
 }
 
+ReadoutColumn::ReadoutColumn(QVBoxLayout *pageColumn) : m_column(new QVBoxLayout)
+{
+    pageColumn->addLayout(m_column);
+}
+
 void ReadoutColumn::Show(const std::vector<Readout> &lines)
 {
     while (m_labels.size() < lines.size()) {

@@ -43,10 +43,11 @@ void ShowText(QLabel *label, const QString &shown, const QString &spoken);
 
 // The readouts of a page, one plain-text label each, made as the lines come, reached with Tab
 // so that a screen reader's user can step through the values. Labels for lines the page shows no
-// longer (the LCD's subpixel hidden) are emptied and hidden.
+// longer (the LCD's subpixel hidden) are emptied and hidden. The readouts take their place at
+// the page column's end.
 class ReadoutColumn {
 public:
-    explicit ReadoutColumn(QVBoxLayout *column) : m_column(column) {}
+    explicit ReadoutColumn(QVBoxLayout *pageColumn);
     void Show(const std::vector<Readout> &lines);
 
 private:
