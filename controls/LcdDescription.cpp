@@ -1,6 +1,7 @@
 #include "ModelDescription.h"
 
 #include "LcdMeasures.h"
+#include "LiquidCrystalCell.h"
 #include "SubpixelValues.h"
 
 #include <QCoreApplication>
@@ -40,11 +41,11 @@ QString HowFarTheLightGets(const LcdOptions &options)
     case 0: return QCoreApplication::translate("ModelDescription", "The backlight is on; the light's way is not shown yet.");
     case 1: return QCoreApplication::translate("ModelDescription", "The backlight gives off unpolarized light.");
     case 2: return QCoreApplication::translate("ModelDescription", "The light has passed the rear polarizer and is polarized.");
-    case 3: return QCoreApplication::translate("ModelDescription", "The polarized light has passed the liquid crystal, which turns its polarization.");
-    case 4: return QCoreApplication::translate("ModelDescription", "The turned light has passed the colour filter and is coloured.");
+    case 3: return QCoreApplication::translate("ModelDescription", "The polarized light has passed the liquid crystal.");
+    case 4: return QCoreApplication::translate("ModelDescription", "The light has passed the colour filter and is coloured.");
     default: break;
     }
-    return QCoreApplication::translate("ModelDescription", "The coloured light leaves through the front polarizer.");
+    return QCoreApplication::translate("ModelDescription", "The coloured light has reached the front polarizer.");
 }
 
 // The model draws the light leaving as high as the value's share, not by Malus's law: the text
@@ -63,17 +64,28 @@ QString WhatTheValuesLetThrough(const LcdOptions &options)
         if (!(options.*subpixel.shown))
             continue;
         const int value = ValueOf(options, subpixel.kind);
-        values << QCoreApplication::translate("ModelDescription", "the %1 subpixel at %2 %: the crystal turns the light by %L3°, and the light leaving is drawn %2 % "
-                     "as high as at full value")
-                      .arg(QCoreApplication::translate("ModelDescription", subpixel.name))
+        const QString name = QCoreApplication::translate("ModelDescription", subpixel.name);
+        if (value == 0) {
+            values << QCoreApplication::translate("ModelDescription", "the %1 subpixel at 0: the crystal leaves the light unturned, and the front "
+                         "polarizer absorbs it: no light leaves")
+                          .arg(name);
+            continue;
+        }
+        // Light turned by θ meets the crossed front polarizer at 90° − θ; the model draws the value's share instead.
+        const double turn = TwistAngle(value);
+        const double malusShare = MalusTransmission(90 - turn);
+        values << QCoreApplication::translate("ModelDescription", "the %1 subpixel at %2: the crystal turns the light by %L3°, and the light leaving "
+                     "is drawn %2 % as high as at full value, where Malus's law would pass %L4 %")
+                      .arg(name)
                       .arg(value)
-                      .arg(static_cast<double>(TwistAngle(value)), 0, 'g', 3);
+                      .arg(turn, 0, 'g', 3)
+                      .arg(100 * malusShare, 0, 'f', 0);
     }
     if (values.isEmpty())
         return {};
-    QString sentence = values.join(QCoreApplication::translate("ModelDescription", "; ")) + QLatin1Char('.');
-    sentence[0] = sentence[0].toUpper();
-    return QLatin1Char(' ') + sentence;
+    return QLatin1Char(' ')
+           + QCoreApplication::translate("ModelDescription", "Brightness values, where 0 stands for full voltage and 100 for none: %1.")
+                 .arg(values.join(QCoreApplication::translate("ModelDescription", "; ")));
 }
 
 QString WhatTheMeterReads(const LcdOptions &options)

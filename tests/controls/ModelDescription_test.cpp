@@ -85,8 +85,16 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
          "electrons fly all the way to the screen. The beam is bent beyond the screen and hits the glass of the funnel."},
         {"the LCD as the panel starts", DisplayKind::Lcd, [](ControlState &) {},
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The backlight is "
-         "off: no light passes. The green subpixel at 0 %: the crystal turns the light by 0°, and the light leaving "
-         "is drawn 0 % as high as at full value."},
+         "off: no light passes. Brightness values, where 0 stands for full voltage and 100 for none: the green subpixel at 0: the crystal leaves the light "
+         "unturned, and the front polarizer absorbs it: no light leaves."},
+        {"at 0, the light all the way through: none leaves", DisplayKind::Lcd,
+         [](ControlState &s) {
+             s.lcd.turnedOn = true;
+             s.lcd.lightProgress = 5;
+         },
+         "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The coloured "
+         "light has reached the front polarizer. Brightness values, where 0 stands for full voltage and 100 for none: the green subpixel at 0: the crystal "
+         "leaves the light unturned, and the front polarizer absorbs it: no light leaves."},
         {"red and blue, the light all the way through", DisplayKind::Lcd,
          [](ControlState &s) {
              s.lcd.showPixelR = true;
@@ -98,9 +106,10 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              SetValue(s.lcd, SubpixelKind::Blue, 100);
          },
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: red, blue. The coloured "
-         "light leaves through the front polarizer. The red subpixel at 45 %: the crystal turns the light by 40.5°, "
-         "and the light leaving is drawn 45 % as high as at full value; the blue subpixel at 100 %: the crystal "
-         "turns the light by 90°, and the light leaving is drawn 100 % as high as at full value."},
+         "light has reached the front polarizer. Brightness values, where 0 stands for full voltage and 100 for none: the red subpixel at 45: the crystal "
+         "turns the light by 40.5°, and the light leaving is drawn 45 % as high as at full value, where Malus's law "
+         "would pass 42 %; the blue subpixel at 100: the crystal turns the light by 90°, and the light leaving is "
+         "drawn 100 % as high as at full value, where Malus's law would pass 100 %."},
         {"Malus's law and the meter", DisplayKind::Lcd,
          [](ControlState &s) {
              s.lcd.turnedOn = true;
@@ -110,7 +119,7 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.lcd.lightMeter = MeterPlace::Green;
          },
          "One pixel of a liquid crystal display, its layers taken apart; subpixels shown: green. The coloured "
-         "light leaves through the front polarizer. Malus's law: the crystal is switched fully on and turns nothing; "
+         "light has reached the front polarizer. Malus's law: the crystal is switched fully on and turns nothing; "
          "the front polarizer is turned by 30° from crossed, at 60° to the light's polarization, and the light "
          "leaving is drawn cos² of that, 25.0 %, as high as at full value. The light meter behind the green "
          "subpixel reads 25.0 %."},
@@ -121,7 +130,7 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.lcd.lightProgress = 3;
          },
          "One pixel of a liquid crystal display; none of its three subpixels is shown. The polarized light has "
-         "passed the liquid crystal, which turns its polarization."},
+         "passed the liquid crystal."},
         {"one plasma pixel as the panel starts", DisplayKind::Plasma, [](ControlState &) {},
          "One plasma pixel, cut open: three gas-filled channels with red, green and blue phosphor between barrier "
          "ribs, display electrodes on the front glass and an address electrode under each channel on the rear "
