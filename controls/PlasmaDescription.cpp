@@ -28,7 +28,7 @@ QString HowFarApart(const PlasmaOptions &options)
         return QCoreApplication::translate("ModelDescription", "The layers lie together as in a panel.");
     const double share = 100.0 * options.translateLayers / 100.0 / CellWidth;
     return QCoreApplication::translate("ModelDescription", "The layers are taken apart: the front plate is lifted and the rear plate lowered, each by %1 % of "
-              "a cell's width.")
+              "a pixel's width.")
         .arg(static_cast<int>(std::lround(share)));
 }
 

@@ -9,15 +9,17 @@ namespace {
 constexpr std::array Parts{
     PartText{MarkOf(LcdPart::LightSource), "light-source", QT_TRANSLATE_NOOP("LcdParts", "Light Source"),
              QT_TRANSLATE_NOOP("LcdParts",
-                               "The backlight behind the panel (LEDs or fluorescent tubes behind a diffusing sheet) "
+                               "The backlight behind the panel (today mostly LEDs at the edge of a light-guide plate, "
+                               "with diffuser films in front; in older panels fluorescent tubes) "
                                "shines white, unpolarized light through every pixel all the time. The pixel does not "
                                "make light; it only lets more or less of this light through.")},
-    PartText{MarkOf(LcdPart::PolarizerRear), "polarizer-rear", QT_TRANSLATE_NOOP("LcdParts", "Polarizing Filter"),
+    PartText{MarkOf(LcdPart::PolarizerRear), "polarizer-rear", QT_TRANSLATE_NOOP("LcdParts", "Rear Polarizing Filter"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "A filter that passes only light whose electric field oscillates in one direction, so "
-                               "the light leaving it is linearly polarized and has lost half its intensity. The slits "
+                               "the light leaving it is linearly polarized: at most half of it gets through, in a real "
+                               "filter about 40 %. The slits "
                                "show the direction it passes; they cross those of the front filter.")},
-    PartText{MarkOf(LcdPart::ElectrodeRear), "electrode-rear", QT_TRANSLATE_NOOP("LcdParts", "Electrode"),
+    PartText{MarkOf(LcdPart::ElectrodeRear), "electrode-rear", QT_TRANSLATE_NOOP("LcdParts", "Rear Electrode"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "A transparent electrode of indium tin oxide. A thin-film transistor (TFT) beside each "
                                "subpixel sets its voltage against the electrode on the other side of the liquid "
@@ -35,34 +37,36 @@ constexpr std::array Parts{
                                "Six molecules stand for the whole layer. Without voltage they twist step by step "
                                "through 90 degrees and the subpixel is bright; the voltage's field turns them to stand "
                                "along it, which undoes the twist and darkens the subpixel. The model twists them with "
-                               "the subpixel's value and, at full voltage, draws them untwisted but lying flat, where "
-                               "real molecules stand up along the field.")},
-    PartText{MarkOf(LcdPart::ElectrodeFront), "electrode-front", QT_TRANSLATE_NOOP("LcdParts", "Electrode"),
+                               "the subpixel's value and, at full voltage, draws them untwisted but lying flat, while "
+                               "real molecules stand up along the field. It also turns even the first molecule by a "
+                               "sixth of the twist, so the six show only 75 of the 90 degrees; in a real cell the "
+                               "molecules at the rear alignment layer lie along the rear filter's direction.")},
+    PartText{MarkOf(LcdPart::ElectrodeFront), "electrode-front", QT_TRANSLATE_NOOP("LcdParts", "Front Electrode"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "The common transparent electrode on the front side of the liquid crystal. The voltage "
                                "between it and the subpixel's own electrode makes the electric field across the "
                                "crystal.")},
-    PartText{MarkOf(LcdPart::ColourFilterRed), "colour-filter-red", QT_TRANSLATE_NOOP("LcdParts", "Color Filter"),
+    PartText{MarkOf(LcdPart::ColourFilterRed), "colour-filter-red", QT_TRANSLATE_NOOP("LcdParts", "Red Colour Filter"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "The red subpixel's filter passes only the red part of the white light and absorbs the "
                                "rest. Seen from a distance, the eye mixes the light of a pixel's red, green and blue "
                                "subpixels into one colour.")},
-    PartText{MarkOf(LcdPart::ColourFilterGreen), "colour-filter-green", QT_TRANSLATE_NOOP("LcdParts", "Color Filter"),
+    PartText{MarkOf(LcdPart::ColourFilterGreen), "colour-filter-green", QT_TRANSLATE_NOOP("LcdParts", "Green Colour Filter"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "The green subpixel's filter passes only the green part of the white light and absorbs "
                                "the rest. Seen from a distance, the eye mixes the light of a pixel's red, green and "
                                "blue subpixels into one colour.")},
-    PartText{MarkOf(LcdPart::ColourFilterBlue), "colour-filter-blue", QT_TRANSLATE_NOOP("LcdParts", "Color Filter"),
+    PartText{MarkOf(LcdPart::ColourFilterBlue), "colour-filter-blue", QT_TRANSLATE_NOOP("LcdParts", "Blue Colour Filter"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "The blue subpixel's filter passes only the blue part of the white light and absorbs "
                                "the rest. Seen from a distance, the eye mixes the light of a pixel's red, green and "
                                "blue subpixels into one colour.")},
-    PartText{MarkOf(LcdPart::PolarizerFront), "polarizer-front", QT_TRANSLATE_NOOP("LcdParts", "Polarizing Filter"),
+    PartText{MarkOf(LcdPart::PolarizerFront), "polarizer-front", QT_TRANSLATE_NOOP("LcdParts", "Front Polarizing Filter"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "The second polarizing filter, turned by 90 degrees against the first. It passes light "
                                "whose polarization the crystal has turned by 90 degrees and blocks light it has not "
-                               "turned; in between it passes part of it, so the twist sets the subpixel's "
-                               "brightness.")},
+                               "turned; in between it passes part of it. So the voltage, through the molecules' tilt, "
+                               "sets the subpixel's brightness; the model shows this as a smaller twist.")},
     PartText{MarkOf(LcdPart::UnpolarizedLight), "light-unpolarized", QT_TRANSLATE_NOOP("LcdParts", "Unpolarized Light"),
              QT_TRANSLATE_NOOP("LcdParts",
                                "White light from the source, oscillating in every direction across its path. The "

@@ -7,30 +7,37 @@
 namespace {
 
 constexpr PartText DeflectionPlates{
-    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Electrodes"),
+    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Deflection Plates"),
     QT_TRANSLATE_NOOP("TubeParts",
                       "Two pairs of metal plates: a voltage across the upper and lower plate bends the beam up or "
                       "down, one across the side plates bends it sideways, because the electric field pulls the "
                       "negative electrons towards the positive plate. The plate the beam bends towards turns blue, "
-                      "its partner yellow. The model bends the beam at one point in the middle, where a real beam "
-                      "curves along a parabola between the plates.")};
+                      "its partner yellow. The model bends the beam at one point, the plates' middle, where a real "
+                      "beam curves along a parabola between the plates; traced back, its straight exit path "
+                      "crosses the axis there. The model also draws the plates just outside the neck, where the "
+                      "coils sit; real plates lie inside the vacuum, close around the beam.")};
 
 // A real colour tube deflects with coils alone; the model offers both.
 constexpr PartText ColourTubeDeflectionPlates{
-    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Electrodes"),
+    MarkOf(TubePart::DeflectionPlates), "deflection-plates", QT_TRANSLATE_NOOP("TubeParts", "Deflection Plates"),
     QT_TRANSLATE_NOOP("TubeParts",
                       "Two pairs of metal plates whose electric field bends the negative electrons towards the "
                       "positive plate: the upper and lower pair up or down, the side pair sideways. A real colour "
                       "tube deflects with coils only, which bend the beam far enough for a wide screen; the model "
-                      "deflects its beams with whichever it draws.")};
+                      "deflects its beams with whichever it draws, and draws the plates just outside the neck, where "
+                      "real plates lie inside the vacuum.")};
 
 constexpr PartText DeflectionCoils{
-    MarkOf(TubePart::DeflectionCoils), "deflection-coils", QT_TRANSLATE_NOOP("TubeParts", "Coils"),
+    MarkOf(TubePart::DeflectionCoils), "deflection-coils", QT_TRANSLATE_NOOP("TubeParts", "Deflection Coils"),
     QT_TRANSLATE_NOOP("TubeParts",
-                      "Two pairs of coils around the neck. Their current makes a magnetic field across the beam, and "
-                      "the Lorentz force pushes the moving electrons at right angles to the field and to their path: "
-                      "so the coils above and below bend the beam sideways, the side coils bend it up and down. Red "
-                      "and green show which way the current flows.")};
+                      "Two pairs of coils around the neck. The two coils of a pair carry the same current; their inner "
+                      "faces form a north and a south pole, and the magnetic field runs across the neck from one to "
+                      "the other. The Lorentz force pushes the moving electrons at right angles to the field and to "
+                      "their path, so the coils above and below bend the beam sideways, the side coils up and down. "
+                      "Red marks the north pole, green the south pole: both are olive without current, their "
+                      "colours grow stronger with it, and reversing the current swaps them. For electrons the "
+                      "left-hand rule gives the force: thumb along their motion, index finger along the field, from "
+                      "red to green, middle finger the force.")};
 
 constexpr PartText GlassBulb{
     MarkOf(TubePart::GlassBulb), "glass-bulb", QT_TRANSLATE_NOOP("TubeParts", "Glass Bulb"),
@@ -40,11 +47,12 @@ constexpr PartText GlassBulb{
                       "to the screen.")};
 
 constexpr std::array BraunParts{
-    PartText{MarkOf(TubePart::Cathode), "cathode", QT_TRANSLATE_NOOP("TubeParts", "Incandescent Cathode"),
+    PartText{MarkOf(TubePart::Cathode), "cathode", QT_TRANSLATE_NOOP("TubeParts", "Hot Cathode"),
              QT_TRANSLATE_NOOP("TubeParts",
-                               "A metal cathode heated until it glows. The heat gives some of its electrons enough "
-                               "energy to leave the metal (thermionic emission), and they gather as a cloud in front "
-                               "of it in the vacuum.")},
+                               "A small metal cap coated with barium and strontium oxide, heated by a filament inside "
+                               "it to about 800 °C, so that it glows. The heat gives some of its electrons enough "
+                               "energy to overcome the work function and leave it (thermionic emission), and they "
+                               "gather as a cloud in front of it in the vacuum.")},
     PartText{MarkOf(TubePart::Anode), "anode", QT_TRANSLATE_NOOP("TubeParts", "Anode"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "A plate at a high positive voltage against the cathode, a few thousand volts, whose "
@@ -65,28 +73,29 @@ constexpr std::array BraunParts{
                                "draws them out into a beam.")},
     PartText{MarkOf(TubePart::ElectronBeam), "electron-beam", QT_TRANSLATE_NOOP("TubeParts", "Electron Beam"),
              QT_TRANSLATE_NOOP("TubeParts",
-                               "A narrow stream of electrons flying from the anode to the screen at a good fraction of "
-                               "the speed of light. Electrons cannot be seen; the model draws their path as a white "
+                               "A narrow stream of electrons flying from the anode to the screen at about a tenth of "
+                               "the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a white "
                                "line.")},
 };
 
 constexpr std::array ColourParts{
-    PartText{MarkOf(TubePart::Cathodes), "cathodes", QT_TRANSLATE_NOOP("TubeParts", "Incandescent Cathodes"),
+    PartText{MarkOf(TubePart::Cathodes), "cathodes", QT_TRANSLATE_NOOP("TubeParts", "Hot Cathodes"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "Three heated cathodes, one electron gun for each phosphor colour: red, green and blue. "
                                "All three give off the same electrons; a gun is the red one only because the shadow "
                                "mask lets its beam reach red phosphor dots alone.")},
     PartText{MarkOf(TubePart::AnodeCone), "anode", QT_TRANSLATE_NOOP("TubeParts", "Anode"),
              QT_TRANSLATE_NOOP("TubeParts",
-                               "A high positive voltage, about 25,000 volts in a colour television, accelerates the "
-                               "electrons towards the screen. In a real tube it lies on a conducting coating inside the "
-                               "funnel, which the model draws as a blue cone; the focusing electrodes of the guns are "
-                               "left out.")},
+                               "The last electrode of each gun, the conducting coating inside the funnel, the shadow "
+                               "mask and the screen all lie at about 25,000 volts against the cathodes. The electrons "
+                               "reach their full speed inside the guns and then fly through a field-free space to "
+                               "the screen. The model draws the funnel's coating as a blue cone and leaves out the "
+                               "guns' focusing electrodes.")},
     PartText{MarkOf(TubePart::ConvergenceCoil), "convergence-coil", QT_TRANSLATE_NOOP("TubeParts", "Convergence Coil"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "Magnets around the neck that steer the three beams so that they meet in one hole of the "
-                               "shadow mask wherever they are deflected to. The model turns the beams straight onto "
-                               "the middle of the deflection unit.")},
+                               "shadow mask wherever they are deflected to. In the model the beams converge behind it, "
+                               "pass the deflection unit close together and meet at the mask.")},
     ColourTubeDeflectionPlates,
     DeflectionCoils,
     GlassBulb,
@@ -100,7 +109,9 @@ constexpr std::array ColourParts{
              QT_TRANSLATE_NOOP("TubeParts",
                                "A thin metal sheet just behind the screen with one hole for each group of three dots. "
                                "The three beams come from slightly different directions and cross in the hole, so each "
-                               "can reach only the dots of its own colour; the sheet stops the rest of the electrons.")},
+                               "can reach only the dots of its own colour; the sheet stops the rest of the electrons, "
+                               "about four fifths. The model's holes take up about half of the sheet, and it hangs "
+                               "far further from the screen than a real mask's 1 cm.")},
     PartText{MarkOf(TubePart::ElectronBeams), "electron-beams", QT_TRANSLATE_NOOP("TubeParts", "Electron Beams"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "One beam from each gun. The electrons of all three are alike; the model can draw each "
@@ -109,7 +120,9 @@ constexpr std::array ColourParts{
     PartText{MarkOf(TubePart::PhosphorDots), "phosphor-dots", QT_TRANSLATE_NOOP("TubeParts", "Phosphor Dots"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "The three dots the beams strike now, each glowing in its colour as brightly as its "
-                               "gun's beam current allows (the colour sliders). A real beam sweeps over the whole "
+                               "gun's beam current allows (the colour sliders). The model lights the blue dot three "
+                               "times as brightly for the same slider value, full from 34 on, so equal sliders below "
+                               "full give a bluish triad where a balanced tube shows grey. A real beam sweeps over the whole "
                                "screen many times a second and the dots glow on briefly behind it, so the eye sees a "
                                "whole picture; the model lights one group.")},
 };

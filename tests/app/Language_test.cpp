@@ -6,6 +6,8 @@
 #include "BraunForm.h"
 #include "FrameSetup.h"
 #include "LcdScene.h"
+#include "ModelDescription.h"
+#include "SubpixelValues.h"
 #include "OffscreenGl.h"
 #include "PageControl.h"
 
@@ -216,3 +218,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 {u"Lichtquelle", u"Polarisationsfilter", u"Polarisationsfilter", u"Elektrode",
                                  u"Elektrode", u"Flüssigkristallschicht", u"Farbfilter"}}),
     [](const auto &info) { return std::string(info.param.language); });
+
+// At 0 the crystal turns nothing and the crossed front polarizer lets nothing out: the light
+// that reaches it must not be said to leave, in either language.
+TEST(LanguageDescription, TheLcdSaysNoLightLeavesAtZeroAndTheWholeLightAtOneHundred)
+{
+    struct DescriptionCase {
+        const char *language;
+        int value;
+        const char *expected;
+    };
+    const DescriptionCase cases[] = {
+        {"en", 0, "The coloured light has reached the front polarizer. Brightness values, where 0 stands for full voltage "
+                  "and 100 for none: the green subpixel at 0: the crystal leaves the light unturned, and the front "
+                  "polarizer absorbs it: no light leaves."},
+        {"en", 100, "The coloured light has reached the front polarizer. Brightness values, where 0 stands for full "
+                    "voltage and 100 for none: the green subpixel at 100: the crystal turns the light by 90°, and the "
+                    "light leaving is drawn 100 % as high as at full value, where Malus's law would pass 100 %."},
+        {"de", 0, "Das farbige Licht hat den vorderen Polarisationsfilter erreicht. Helligkeitswerte, bei denen 0 für "
+                  "volle Spannung und 100 für keine steht: das grüne Subpixel bei 0: Der Kristall lässt das Licht "
+                  "ungedreht, und der vordere Polarisationsfilter absorbiert es: Es tritt kein Licht aus."},
+        {"de", 100, "Das farbige Licht hat den vorderen Polarisationsfilter erreicht. Helligkeitswerte, bei denen 0 "
+                    "für volle Spannung und 100 für keine steht: das grüne Subpixel bei 100: Der Kristall dreht das "
+                    "Licht um 90°, und das austretende Licht ist 100 % so hoch gezeichnet wie bei vollem Wert, während "
+                    "nach dem Gesetz von Malus 100 % durchkämen."},
+    };
+    for (const DescriptionCase &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " at " + std::to_string(c.value));
+        InstallLanguage(*qApp, QString::fromLatin1(c.language));
+        LcdOptions options;
+        options.turnedOn = true;
+        options.lightProgress = 5;
+        SetValue(options, SubpixelKind::Green, c.value);
+        EXPECT_TRUE(LcdDescription(options).endsWith(QString::fromUtf8(c.expected)))
+            << LcdDescription(options).toStdString();
+        RemoveTranslations();
+    }
+}

@@ -93,7 +93,7 @@ TEST_F(PartsListTest, TabReachesTheListWhoseArrowKeysChooseThePartTheModelWindow
     const auto items = ItemsHeard(form->PartsBox);
     const PartTable table = TubeParts(true);
     ASSERT_EQ(items.size(), table.parts.size());
-    EXPECT_EQ(items[0].first, "Incandescent Cathode");
+    EXPECT_EQ(items[0].first, "Hot Cathode");
     EXPECT_TRUE(items[0].second.contains("thermionic emission")) << items[0].second.toStdString();
 
     // Tab itself moves to the first part, as into any list; Down to the next ones.

@@ -143,7 +143,7 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
     ClickAt(Cathode);
     const QStringList shown = StripTextsOnceThey(Shown);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], "Incandescent Cathode");
+    EXPECT_EQ(shown[0], "Hot Cathode");
     EXPECT_TRUE(shown[1].contains("thermionic emission")) << shown[1].toStdString();
     const PartInfoStrip *strip = form->BraunForm->InfoStrip();
     EXPECT_EQ(strip->geometry().bottom(), surface->geometry().bottom()) << "along the window's lower edge";
@@ -186,7 +186,7 @@ TEST_F(PointingAtParts, TheStripSpeaksThePanelsLanguage)
     EXPECT_EQ(shown[0], QStringLiteral("Glühkathode"));
     form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QStringLiteral("en")));
     Settle(100);
-    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "and follows it when it changes";
+    EXPECT_EQ(StripTexts().value(0), "Hot Cathode") << "and follows it when it changes";
     RemoveTranslations();
 }
 

@@ -143,7 +143,7 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
              s.plasma.hideRibs = true;
          },
          "A grid of 40 by 3 plasma pixels, cut open, each with a red, a green and a blue channel. The layers are "
-         "taken apart: the front plate is lifted and the rear plate lowered, each by 25 % of a cell's width. The "
+         "taken apart: the front plate is lifted and the rear plate lowered, each by 25 % of a pixel's width. The "
          "ribs that close the ends of the channels are hidden, so the channels lie open along their length."},
         {"the subfield timeline at grey levels 5, 0 and 255", DisplayKind::Plasma,
          [](ControlState &s) {
@@ -187,7 +187,7 @@ TEST(ModelDescription, EndsWithTheSelectedPartOfTheModelThatIsDrawn)
     const ViewPose pose = InitialPose(DisplayKind::Tube);
     const QString plain = ModelDescription(DisplayKind::Tube, state, pose, true, PartMarks::Unmarked);
     EXPECT_EQ(ModelDescription(DisplayKind::Tube, state, pose, true, MarkOf(TubePart::Cathode)),
-              plain + " Selected part: Incandescent Cathode.");
+              plain + " Selected part: Hot Cathode.");
     EXPECT_EQ(ModelDescription(DisplayKind::Lcd, state, pose, true, MarkOf(LcdPart::ColourFilterRed)),
               ModelDescription(DisplayKind::Lcd, state, pose, true, PartMarks::Unmarked) + " Selected part: " +
                   QString::fromUtf8(LcdParts().ByMark(MarkOf(LcdPart::ColourFilterRed))->name) + ".");
