@@ -156,22 +156,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Lichtquelle</translation>
     </message>
     <message>
-        <source>The backlight behind the panel (LEDs or fluorescent tubes behind a diffusing sheet) shines white, unpolarized light through every pixel all the time. The pixel does not make light; it only lets more or less of this light through.</source>
-        <translation>Die Hintergrundbeleuchtung hinter dem Bildschirm (LEDs oder Leuchtstoffröhren hinter einer Streuscheibe) strahlt ständig weißes, unpolarisiertes Licht durch jedes Pixel. Das Pixel erzeugt selbst kein Licht; es lässt von diesem Licht nur mehr oder weniger hindurch.</translation>
-    </message>
-    <message>
-        <source>Polarizing Filter</source>
-        <translation>Polarisationsfilter</translation>
-    </message>
-    <message>
-        <source>A filter that passes only light whose electric field oscillates in one direction, so the light leaving it is linearly polarized and has lost half its intensity. The slits show the direction it passes; they cross those of the front filter.</source>
-        <translation>Ein Filter, der nur Licht durchlässt, dessen elektrisches Feld in einer Richtung schwingt: Das Licht dahinter ist linear polarisiert und hat die Hälfte seiner Intensität verloren. Die Schlitze zeigen die Durchlassrichtung; sie kreuzen die des vorderen Filters.</translation>
-    </message>
-    <message>
-        <source>Electrode</source>
-        <translation>Elektrode</translation>
-    </message>
-    <message>
         <source>A transparent electrode of indium tin oxide. A thin-film transistor (TFT) beside each subpixel sets its voltage against the electrode on the other side of the liquid crystal. The model leaves out the glass plates, the transistor and the alignment layers.</source>
         <translation>Eine durchsichtige Elektrode aus Indiumzinnoxid. Ein Dünnschichttransistor (TFT) neben jedem Subpixel legt ihre Spannung gegenüber der Elektrode auf der anderen Seite des Flüssigkristalls fest. Das Modell lässt die Glasplatten, den Transistor und die Orientierungsschichten weg.</translation>
     </message>
@@ -188,16 +172,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Flüssigkristallmoleküle</translation>
     </message>
     <message>
-        <source>Six molecules stand for the whole layer. Without voltage they twist step by step through 90 degrees and the subpixel is bright; the voltage&apos;s field turns them to stand along it, which undoes the twist and darkens the subpixel. The model twists them with the subpixel&apos;s value and, at full voltage, draws them untwisted but lying flat, where real molecules stand up along the field.</source>
-        <translation>Sechs Moleküle stehen für die ganze Schicht. Ohne Spannung sind sie Schritt für Schritt um 90 Grad verdreht und das Subpixel ist hell; das elektrische Feld der Spannung richtet sie längs des Feldes auf, hebt damit die Verdrillung auf und macht das Subpixel dunkel. Das Modell verdreht sie mit dem Wert des Subpixels und zeichnet sie bei voller Spannung unverdreht, aber flach liegend, wo echte Moleküle längs des Feldes stehen.</translation>
-    </message>
-    <message>
         <source>The common transparent electrode on the front side of the liquid crystal. The voltage between it and the subpixel&apos;s own electrode makes the electric field across the crystal.</source>
         <translation>Die gemeinsame durchsichtige Elektrode auf der Vorderseite des Flüssigkristalls. Die Spannung zwischen ihr und der Elektrode des Subpixels erzeugt das elektrische Feld im Kristall.</translation>
-    </message>
-    <message>
-        <source>Color Filter</source>
-        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>The red subpixel&apos;s filter passes only the red part of the white light and absorbs the rest. Seen from a distance, the eye mixes the light of a pixel&apos;s red, green and blue subpixels into one colour.</source>
@@ -210,10 +186,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The blue subpixel&apos;s filter passes only the blue part of the white light and absorbs the rest. Seen from a distance, the eye mixes the light of a pixel&apos;s red, green and blue subpixels into one colour.</source>
         <translation>Der Filter des blauen Subpixels lässt vom weißen Licht nur den blauen Anteil durch und absorbiert den Rest. Aus einiger Entfernung mischt das Auge das Licht des roten, grünen und blauen Subpixels eines Pixels zu einer Farbe.</translation>
-    </message>
-    <message>
-        <source>The second polarizing filter, turned by 90 degrees against the first. It passes light whose polarization the crystal has turned by 90 degrees and blocks light it has not turned; in between it passes part of it, so the twist sets the subpixel&apos;s brightness.</source>
-        <translation>Der zweite Polarisationsfilter, um 90 Grad gegen den ersten gedreht. Er lässt Licht durch, dessen Polarisation der Kristall um 90 Grad gedreht hat, und sperrt Licht, das er nicht gedreht hat; dazwischen lässt er einen Teil durch. So bestimmt die Verdrillung die Helligkeit des Subpixels.</translation>
     </message>
     <message>
         <source>Unpolarized Light</source>
@@ -262,6 +234,50 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>A photodetector behind the front polarizing filter. It reads the light that reaches it in per cent of the light behind the rear filter: what the cell and the front filter let through, the colour filter taken as passing all of its own colour.</source>
         <translation>Ein Fotodetektor hinter dem vorderen Polarisationsfilter. Er misst das Licht, das ihn erreicht, in Prozent des Lichts hinter dem hinteren Filter: was die Zelle und der vordere Filter durchlassen; der Farbfilter gilt dabei als durchlässig für seine ganze eigene Farbe.</translation>
+    </message>
+    <message>
+        <source>The backlight behind the panel (today mostly LEDs at the edge of a light-guide plate, with diffuser films in front; in older panels fluorescent tubes) shines white, unpolarized light through every pixel all the time. The pixel does not make light; it only lets more or less of this light through.</source>
+        <translation>Die Hintergrundbeleuchtung hinter dem Bildschirm (heute meist Leuchtdioden am Rand einer Lichtleiterplatte mit Streufolien davor, in älteren Bildschirmen Leuchtstoffröhren) strahlt ständig weißes, unpolarisiertes Licht durch jedes Pixel. Das Pixel erzeugt selbst kein Licht; es lässt von diesem Licht nur mehr oder weniger hindurch.</translation>
+    </message>
+    <message>
+        <source>Rear Polarizing Filter</source>
+        <translation>Hinterer Polarisationsfilter</translation>
+    </message>
+    <message>
+        <source>A filter that passes only light whose electric field oscillates in one direction, so the light leaving it is linearly polarized: at most half of it gets through, in a real filter about 40 %. The slits show the direction it passes; they cross those of the front filter.</source>
+        <translation>Ein Filter, der nur Licht durchlässt, dessen elektrisches Feld in einer Richtung schwingt: Das Licht dahinter ist linear polarisiert, und höchstens die Hälfte kommt durch, bei einem echten Filter etwa 40 %. Die Schlitze zeigen die Durchlassrichtung; sie kreuzen die des vorderen Filters.</translation>
+    </message>
+    <message>
+        <source>Rear Electrode</source>
+        <translation>Hintere Elektrode</translation>
+    </message>
+    <message>
+        <source>Six molecules stand for the whole layer. Without voltage they twist step by step through 90 degrees and the subpixel is bright; the voltage&apos;s field turns them to stand along it, which undoes the twist and darkens the subpixel. The model twists them with the subpixel&apos;s value and, at full voltage, draws them untwisted but lying flat, while real molecules stand up along the field. It also turns even the first molecule by a sixth of the twist, so the six show only 75 of the 90 degrees; in a real cell the molecules at the rear alignment layer lie along the rear filter&apos;s direction.</source>
+        <translation>Sechs Moleküle stehen für die ganze Schicht. Ohne Spannung sind sie Schritt für Schritt um 90 Grad verdrillt, und das Subpixel ist hell; das elektrische Feld der Spannung richtet sie längs des Feldes auf, hebt damit die Verdrillung auf und macht das Subpixel dunkel. Das Modell verdrillt sie mit dem Wert des Subpixels und zeichnet sie bei voller Spannung entdrillt, aber flach liegend, während echte Moleküle längs des Feldes stehen. Außerdem dreht es schon das erste Molekül um ein Sechstel der Verdrillung, sodass die sechs nur 75 der 90 Grad zeigen; in einer echten Zelle liegen die Moleküle an der hinteren Orientierungsschicht in der Durchlassrichtung des hinteren Filters.</translation>
+    </message>
+    <message>
+        <source>Front Electrode</source>
+        <translation>Vordere Elektrode</translation>
+    </message>
+    <message>
+        <source>Red Colour Filter</source>
+        <translation>Roter Farbfilter</translation>
+    </message>
+    <message>
+        <source>Green Colour Filter</source>
+        <translation>Grüner Farbfilter</translation>
+    </message>
+    <message>
+        <source>Blue Colour Filter</source>
+        <translation>Blauer Farbfilter</translation>
+    </message>
+    <message>
+        <source>Front Polarizing Filter</source>
+        <translation>Vorderer Polarisationsfilter</translation>
+    </message>
+    <message>
+        <source>The second polarizing filter, turned by 90 degrees against the first. It passes light whose polarization the crystal has turned by 90 degrees and blocks light it has not turned; in between it passes part of it. So the voltage, through the molecules&apos; tilt, sets the subpixel&apos;s brightness; the model shows this as a smaller twist.</source>
+        <translation>Der zweite Polarisationsfilter, um 90 Grad gegen den ersten gedreht. Er lässt Licht durch, dessen Polarisation der Kristall um 90 Grad gedreht hat, und sperrt Licht, das er nicht gedreht hat; dazwischen lässt er einen Teil durch. So bestimmt die Spannung über die Neigung der Moleküle die Helligkeit des Subpixels; das Modell zeigt das als kleinere Verdrillung.</translation>
     </message>
 </context>
 <context>
@@ -702,18 +718,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Das Licht hat den hinteren Polarisationsfilter durchquert und ist polarisiert.</translation>
     </message>
     <message>
-        <source>The polarized light has passed the liquid crystal, which turns its polarization.</source>
-        <translation>Das polarisierte Licht hat den Flüssigkristall durchquert, der seine Polarisation dreht.</translation>
-    </message>
-    <message>
-        <source>The turned light has passed the colour filter and is coloured.</source>
-        <translation>Das gedrehte Licht hat den Farbfilter durchquert und ist farbig.</translation>
-    </message>
-    <message>
-        <source>The coloured light leaves through the front polarizer.</source>
-        <translation>Das farbige Licht tritt durch den vorderen Polarisationsfilter aus.</translation>
-    </message>
-    <message>
         <source>; </source>
         <translation>; </translation>
     </message>
@@ -731,11 +735,11 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Selected part: %1.</source>
-        <translation>Gewähltes Teil: %1.</translation>
+        <translation>Ausgewähltes Teil: %1.</translation>
     </message>
     <message>
         <source>One plasma pixel, cut open: three gas-filled channels with red, green and blue phosphor between barrier ribs, display electrodes on the front glass and an address electrode under each channel on the rear glass.</source>
-        <translation>Ein Plasmapixel, aufgeschnitten: drei gasgefüllte Kanäle mit rotem, grünem und blauem Leuchtstoff zwischen Trennrippen, Displayelektroden auf dem vorderen Glas und eine Adresselektrode unter jedem Kanal auf dem hinteren Glas.</translation>
+        <translation>Ein Plasmapixel, aufgeschnitten: drei gasgefüllte Kanäle mit rotem, grünem und blauem Leuchtstoff zwischen Trennstegen, Displayelektroden auf dem vorderen Glas und eine Adresselektrode unter jedem Kanal auf dem hinteren Glas.</translation>
     </message>
     <message>
         <source>A grid of %1 by %2 plasma pixels, cut open, each with a red, a green and a blue channel.</source>
@@ -746,16 +750,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Schichten liegen aufeinander wie in einem Bildschirm.</translation>
     </message>
     <message>
-        <source>The layers are taken apart: the front plate is lifted and the rear plate lowered, each by %1 % of a cell&apos;s width.</source>
-        <translation>Die Schichten sind auseinandergezogen: Die vordere Platte ist angehoben und die hintere gesenkt, jede um %1 % der Breite einer Zelle.</translation>
-    </message>
-    <message>
         <source>The ribs that close the ends of the channels are hidden, so the channels lie open along their length.</source>
-        <translation>Die Rippen, die die Enden der Kanäle schließen, sind ausgeblendet; die Kanäle liegen der Länge nach offen.</translation>
+        <translation>Die Stege, die die Enden der Kanäle schließen, sind ausgeblendet; die Kanäle liegen der Länge nach offen.</translation>
     </message>
     <message>
         <source>All barrier ribs are shown.</source>
-        <translation>Alle Trennrippen werden gezeigt.</translation>
+        <translation>Alle Trennstege werden gezeigt.</translation>
     </message>
     <message>
         <source>A Braun tube: one electron beam, bent by the electric field between deflection plates.</source>
@@ -775,47 +775,47 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The power is off: the cathode gives off no electrons.</source>
-        <translation>Der Strom ist aus: Die Kathode gibt keine Elektronen ab.</translation>
+        <translation>Das Gerät ist ausgeschaltet: Die Kathode gibt keine Elektronen ab.</translation>
     </message>
     <message>
         <source>The power is on; the electrons&apos; way is not shown yet.</source>
-        <translation>Der Strom ist an; der Weg der Elektronen wird noch nicht gezeigt.</translation>
+        <translation>Das Gerät ist eingeschaltet; der Weg der Elektronen wird noch nicht gezeigt.</translation>
     </message>
     <message>
         <source>The power is on: the hot cathode gives off electrons.</source>
-        <translation>Der Strom ist an: Die heiße Kathode gibt Elektronen ab.</translation>
+        <translation>Das Gerät ist eingeschaltet: Die Glühkathode gibt Elektronen ab.</translation>
     </message>
     <message>
         <source>The power is on: the electrons have come as far as the deflection unit.</source>
-        <translation>Der Strom ist an: Die Elektronen sind bis zur Ablenkeinheit gekommen.</translation>
+        <translation>Das Gerät ist eingeschaltet: Die Elektronen sind bis zur Ablenkeinheit gekommen.</translation>
     </message>
     <message>
         <source>The power is on: the electrons fly all the way to the screen.</source>
-        <translation>Der Strom ist an: Die Elektronen fliegen bis zum Schirm.</translation>
+        <translation>Das Gerät ist eingeschaltet: Die Elektronen fliegen bis zum Schirm.</translation>
     </message>
     <message>
         <source>in the middle from left to right</source>
-        <translation>zwischen links und rechts in der Mitte</translation>
+        <translation>waagerecht in der Mitte</translation>
     </message>
     <message>
         <source>%1 % of the way to the right edge</source>
-        <translation>%1 % des Wegs zum rechten Rand</translation>
+        <translation>%1 % des Weges zum rechten Rand hin</translation>
     </message>
     <message>
         <source>%1 % of the way to the left edge</source>
-        <translation>%1 % des Wegs zum linken Rand</translation>
+        <translation>%1 % des Weges zum linken Rand hin</translation>
     </message>
     <message>
         <source>in the middle from top to bottom</source>
-        <translation>zwischen oben und unten in der Mitte</translation>
+        <translation>senkrecht in der Mitte</translation>
     </message>
     <message>
         <source>%1 % of the way to the top edge</source>
-        <translation>%1 % des Wegs zum oberen Rand</translation>
+        <translation>%1 % des Weges zum oberen Rand hin</translation>
     </message>
     <message>
         <source>%1 % of the way to the bottom edge</source>
-        <translation>%1 % des Wegs zum unteren Rand</translation>
+        <translation>%1 % des Weges zum unteren Rand hin</translation>
     </message>
     <message>
         <source>The beam is not deflected and lands in the middle of the screen.</source>
@@ -826,16 +826,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Die Ablenkung ist aus: Ein Strahl träfe den Schirm in der Mitte.</translation>
     </message>
     <message>
-        <source>the %1 subpixel at %2 %: the crystal turns the light by %L3°, and the light leaving is drawn %2 % as high as at full value</source>
-        <translation>das %1e Subpixel bei %2 %: Der Kristall dreht das Licht um %L3°, und das austretende Licht ist %2 % so hoch gezeichnet wie bei vollem Wert</translation>
-    </message>
-    <message>
         <source>Looking at the screen from in front, the beam lands %1 and %2.</source>
-        <translation>Mit Blick von vorn auf den Schirm trifft der Strahl %1 und %2 auf.</translation>
+        <translation>Von vorn gesehen trifft der Strahl den Schirm %1, %2.</translation>
     </message>
     <message>
         <source>Looking at the screen from in front, a beam would land %1 and %2.</source>
-        <translation>Mit Blick von vorn auf den Schirm träfe ein Strahl %1 und %2 auf.</translation>
+        <translation>Von vorn gesehen träfe ein Strahl den Schirm %1, %2.</translation>
     </message>
     <message>
         <source>The beam is bent beyond the screen and hits the glass of the funnel.</source>
@@ -872,6 +868,34 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Along the bottom a timeline shows the picture period&apos;s eight subfields; the channels glow in the sustain phases of those they are lit in: %1.</source>
         <translation>Am unteren Rand zeigt eine Zeitleiste die acht Teilbilder der Bildperiode; die Kanäle leuchten in den Erhaltungsphasen der Teilbilder, in denen sie an sind: %1.</translation>
+    </message>
+    <message>
+        <source>The polarized light has passed the liquid crystal.</source>
+        <translation>Das polarisierte Licht hat den Flüssigkristall durchquert.</translation>
+    </message>
+    <message>
+        <source>The light has passed the colour filter and is coloured.</source>
+        <translation>Das Licht hat den Farbfilter durchquert und ist farbig.</translation>
+    </message>
+    <message>
+        <source>The coloured light has reached the front polarizer.</source>
+        <translation>Das farbige Licht hat den vorderen Polarisationsfilter erreicht.</translation>
+    </message>
+    <message>
+        <source>the %1 subpixel at 0: the crystal leaves the light unturned, and the front polarizer absorbs it: no light leaves</source>
+        <translation>das %1e Subpixel bei 0: Der Kristall lässt das Licht ungedreht, und der vordere Polarisationsfilter absorbiert es: Es tritt kein Licht aus</translation>
+    </message>
+    <message>
+        <source>the %1 subpixel at %2: the crystal turns the light by %L3°, and the light leaving is drawn %2 % as high as at full value, where Malus&apos;s law would pass %L4 %</source>
+        <translation>das %1e Subpixel bei %2: Der Kristall dreht das Licht um %L3°, und das austretende Licht ist %2 % so hoch gezeichnet wie bei vollem Wert, während nach dem Gesetz von Malus %L4 % durchkämen</translation>
+    </message>
+    <message>
+        <source>Brightness values, where 0 stands for full voltage and 100 for none: %1.</source>
+        <translation>Helligkeitswerte, bei denen 0 für volle Spannung und 100 für keine steht: %1.</translation>
+    </message>
+    <message>
+        <source>The layers are taken apart: the front plate is lifted and the rear plate lowered, each by %1 % of a pixel&apos;s width.</source>
+        <translation>Die Schichten sind auseinandergezogen: Die vordere Platte ist angehoben und die hintere gesenkt, jede um %1 % der Breite eines Bildpunkts.</translation>
     </message>
 </context>
 <context>
@@ -1116,11 +1140,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>A transparent electrode on the front glass, running across the cells. A real cell has a pair of them, the sustain electrodes, and an alternating voltage between the two keeps a lit cell&apos;s discharge going; the model draws one.</source>
-        <translation>Eine durchsichtige Elektrode auf dem vorderen Glas, die quer über die Zellen läuft. Eine echte Zelle hat ein Paar davon, die Haltelektroden, und eine Wechselspannung zwischen beiden hält die Entladung einer leuchtenden Zelle in Gang; das Modell zeichnet eine.</translation>
-    </message>
-    <message>
-        <source>Dielectric Layer</source>
-        <translation>Dielektrische Schicht</translation>
+        <translation>Eine durchsichtige Elektrode auf dem vorderen Glas, die quer über die Zellen läuft. Eine echte Zelle hat ein Paar davon, die Halteelektroden, und eine Wechselspannung zwischen beiden hält die Entladung einer leuchtenden Zelle in Gang; das Modell zeichnet eine.</translation>
     </message>
     <message>
         <source>An insulating glass layer over the display electrodes. Charges from the discharge collect on it; their field soon opposes the applied voltage and ends the discharge, and helps the next one start when the voltage reverses, which is how a cell remembers that it is lit.</source>
@@ -1139,14 +1159,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Trennstege</translation>
     </message>
     <message>
-        <source>Glass ribs between the channels keep the discharges of neighbouring cells apart and hold the plates at their distance; the ribs across the channels close each cell. The gas mixture of neon and xenon fills the space between them, which the model leaves empty.</source>
-        <translation>Glasstege zwischen den Kanälen halten die Entladungen benachbarter Zellen auseinander und die Platten auf Abstand; die Stege quer zu den Kanälen schließen jede Zelle ab. Das Gasgemisch aus Neon und Xenon füllt den Raum zwischen ihnen, den das Modell leer lässt.</translation>
-    </message>
-    <message>
-        <source>Phosphor</source>
-        <translation>Leuchtstoff</translation>
-    </message>
-    <message>
         <source>The red subpixel: its channel&apos;s walls and floor are coated with a phosphor. The gas discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives out again as red light.</source>
         <translation>Das rote Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als rotes Licht wieder abgibt.</translation>
     </message>
@@ -1157,10 +1169,6 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The blue subpixel: its channel&apos;s walls and floor are coated with a phosphor. The gas discharge gives off invisible ultraviolet light, which the phosphor absorbs and gives out again as blue light.</source>
         <translation>Das blaue Subpixel: Wände und Boden seines Kanals sind mit einem Leuchtstoff beschichtet. Die Gasentladung sendet unsichtbares ultraviolettes Licht aus, das der Leuchtstoff absorbiert und als blaues Licht wieder abgibt.</translation>
-    </message>
-    <message>
-        <source>Adress Electrode</source>
-        <translation>Adresselektrode</translation>
     </message>
     <message>
         <source>Electrodes on the rear plate, one under each channel, at right angles to the display electrodes. A voltage pulse between an address electrode and a display electrode selects the subpixel where they cross: a weak discharge leaves charge on its walls, so that it lights in the following sustain discharges.</source>
@@ -1175,16 +1183,44 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Hintere Glasplatte</translation>
     </message>
     <message>
-        <source>The rear glass plate that carries the address electrodes, the ribs and the phosphor. The two plates are sealed together around the edge of the panel with the gas between them.</source>
-        <translation>Die hintere Glasplatte, die die Adresselektroden, die Stege und den Leuchtstoff trägt. Die beiden Platten sind am Rand des Bildschirms miteinander verschmolzen, mit dem Gas dazwischen.</translation>
-    </message>
-    <message>
         <source>Discharge Cells</source>
         <translation>Entladungszellen</translation>
     </message>
     <message>
-        <source>Cells too far away or too many to draw one by one: the model shows them as pictures of cells on a box, so that a large grid still turns smoothly. Each is a cell like the near ones: three gas-filled channels, one red, green and blue subpixel.</source>
-        <translation>Zellen, die zu weit weg oder zu viele sind, um sie einzeln zu zeichnen: Das Modell zeigt sie als Bilder von Zellen auf einem Quader, damit sich auch ein großes Gitter flüssig drehen lässt. Jede ist eine Zelle wie die nahen: drei gasgefüllte Kanäle, je ein rotes, grünes und blaues Subpixel.</translation>
+        <source>Front Dielectric Layer</source>
+        <translation>Vordere dielektrische Schicht</translation>
+    </message>
+    <message>
+        <source>Glass ribs between the channels keep the discharges of neighbouring cells apart and hold the plates at their distance. The model also draws ribs across the channels that close each cell, as box-rib panels have; many panels have open stripe channels, and a cell is only where the electrodes cross. The gas mixture of neon and xenon fills the space between them, which the model leaves empty.</source>
+        <translation>Glasstege zwischen den Kanälen halten die Entladungen benachbarter Zellen auseinander und die Platten auf Abstand. Das Modell zeichnet außerdem Stege quer zu den Kanälen, die jede Zelle abschließen, wie bei Bildschirmen mit kastenförmigen Trennstegen; viele Bildschirme haben offene Streifenkanäle, und eine Zelle liegt nur dort, wo sich die Elektroden kreuzen. Das Gasgemisch aus Neon und Xenon füllt den Raum zwischen ihnen, den das Modell leer lässt.</translation>
+    </message>
+    <message>
+        <source>Red Phosphor</source>
+        <translation>Roter Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>Green Phosphor</source>
+        <translation>Grüner Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>Blue Phosphor</source>
+        <translation>Blauer Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>Address Electrode</source>
+        <translation>Adresselektrode</translation>
+    </message>
+    <message>
+        <source>Rear Dielectric Layer</source>
+        <translation>Hintere dielektrische Schicht</translation>
+    </message>
+    <message>
+        <source>The rear glass plate that carries the address electrodes, the ribs and the phosphor. The two plates are sealed together with glass solder around the edge of the panel, with the gas between them.</source>
+        <translation>Die hintere Glasplatte, die die Adresselektroden, die Stege und den Leuchtstoff trägt. Die beiden Platten sind am Rand des Bildschirms mit Glaslot verbunden, mit dem Gas dazwischen.</translation>
+    </message>
+    <message>
+        <source>Cells too far away or too many to draw one by one: the model shows them as pictures of cells on a box, so that a large grid still turns smoothly. Each is a pixel like the near ones: three gas-filled cells, a red, a green and a blue one.</source>
+        <translation>Zellen, die zu weit weg oder zu viele sind, um sie einzeln zu zeichnen: Das Modell zeigt sie als Bilder von Zellen auf einem Quader, damit sich auch ein großes Gitter flüssig drehen lässt. Jeder ist ein Bildpunkt wie die nahen: drei gasgefüllte Zellen, eine rote, eine grüne und eine blaue.</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +1619,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Partly Hide Ribs</source>
-        <translation>Rippen teilweise ausblenden</translation>
+        <translation>Stege teilweise ausblenden</translation>
     </message>
     <message>
         <source>Adjust Layers</source>
@@ -2063,40 +2099,12 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>TubeParts</name>
     <message>
-        <source>Electrodes</source>
-        <translation>Ablenkplatten</translation>
-    </message>
-    <message>
-        <source>Two pairs of metal plates: a voltage across the upper and lower plate bends the beam up or down, one across the side plates bends it sideways, because the electric field pulls the negative electrons towards the positive plate. The plate the beam bends towards turns blue, its partner yellow. The model bends the beam at one point in the middle, where a real beam curves along a parabola between the plates.</source>
-        <translation>Zwei Paare von Metallplatten: Eine Spannung zwischen der oberen und der unteren Platte lenkt den Strahl nach oben oder unten ab, eine zwischen den seitlichen Platten zur Seite, denn das elektrische Feld zieht die negativen Elektronen zur positiven Platte. Die Platte, zu der der Strahl abgelenkt wird, wird blau, ihre Partnerin gelb. Das Modell knickt den Strahl an einem Punkt in der Mitte ab, wo ein echter Strahl zwischen den Platten auf einer Parabel läuft.</translation>
-    </message>
-    <message>
-        <source>Two pairs of metal plates whose electric field bends the negative electrons towards the positive plate: the upper and lower pair up or down, the side pair sideways. A real colour tube deflects with coils only, which bend the beam far enough for a wide screen; the model deflects its beams with whichever it draws.</source>
-        <translation>Zwei Paare von Metallplatten, deren elektrisches Feld die negativen Elektronen zur positiven Platte zieht: das obere und untere Paar nach oben oder unten, das seitliche Paar zur Seite. Eine echte Farbbildröhre lenkt nur mit Spulen ab, die den Strahl weit genug für einen breiten Schirm ablenken; das Modell lenkt seine Strahlen mit dem ab, was es zeichnet.</translation>
-    </message>
-    <message>
-        <source>Coils</source>
-        <translation>Ablenkspulen</translation>
-    </message>
-    <message>
-        <source>Two pairs of coils around the neck. Their current makes a magnetic field across the beam, and the Lorentz force pushes the moving electrons at right angles to the field and to their path: so the coils above and below bend the beam sideways, the side coils bend it up and down. Red and green show which way the current flows.</source>
-        <translation>Zwei Spulenpaare um den Hals der Röhre. Ihr Strom erzeugt ein Magnetfeld quer zum Strahl, und die Lorentzkraft drückt die bewegten Elektronen senkrecht zum Feld und zu ihrer Bahn: Daher lenken die Spulen oben und unten den Strahl zur Seite ab, die seitlichen nach oben und unten. Rot und Grün zeigen, in welche Richtung der Strom fließt.</translation>
-    </message>
-    <message>
         <source>Glass Bulb</source>
         <translation>Glaskolben</translation>
     </message>
     <message>
         <source>The glass tube, pumped empty of air, so that the electrons fly to the screen without hitting gas molecules. The model draws only its outline: the narrow neck and the funnel that widens to the screen.</source>
         <translation>Die luftleer gepumpte Glasröhre, damit die Elektronen zum Schirm fliegen, ohne auf Gasmoleküle zu stoßen. Das Modell zeichnet nur ihren Umriss: den engen Hals und den Trichter, der sich zum Schirm hin weitet.</translation>
-    </message>
-    <message>
-        <source>Incandescent Cathode</source>
-        <translation>Glühkathode</translation>
-    </message>
-    <message>
-        <source>A metal cathode heated until it glows. The heat gives some of its electrons enough energy to leave the metal (thermionic emission), and they gather as a cloud in front of it in the vacuum.</source>
-        <translation>Eine Metallkathode, die bis zum Glühen geheizt wird. Die Wärme gibt einigen ihrer Elektronen genug Energie, um das Metall zu verlassen (glühelektrischer Effekt), und sie sammeln sich im Vakuum als Wolke vor ihr.</translation>
     </message>
     <message>
         <source>Anode</source>
@@ -2127,40 +2135,20 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Elektronenstrahl</translation>
     </message>
     <message>
-        <source>A narrow stream of electrons flying from the anode to the screen at a good fraction of the speed of light. Electrons cannot be seen; the model draws their path as a white line.</source>
-        <translation>Ein schmaler Strom von Elektronen, die mit einem guten Teil der Lichtgeschwindigkeit von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als weiße Linie.</translation>
-    </message>
-    <message>
-        <source>Incandescent Cathodes</source>
-        <translation>Glühkathoden</translation>
-    </message>
-    <message>
         <source>Three heated cathodes, one electron gun for each phosphor colour: red, green and blue. All three give off the same electrons; a gun is the red one only because the shadow mask lets its beam reach red phosphor dots alone.</source>
-        <translation>Drei geheizte Kathoden, eine Elektronenkanone für jede Leuchtstofffarbe: Rot, Grün und Blau. Alle drei geben die gleichen Elektronen ab; eine Kanone ist nur deshalb die rote, weil die Lochmaske ihren Strahl allein auf rote Leuchtpunkte treffen lässt.</translation>
-    </message>
-    <message>
-        <source>A high positive voltage, about 25,000 volts in a colour television, accelerates the electrons towards the screen. In a real tube it lies on a conducting coating inside the funnel, which the model draws as a blue cone; the focusing electrodes of the guns are left out.</source>
-        <translation>Eine hohe positive Spannung, bei einem Farbfernseher etwa 25.000 Volt, beschleunigt die Elektronen zum Schirm hin. In einer echten Röhre liegt sie an einer leitenden Beschichtung innen im Trichter, die das Modell als blauen Kegel zeichnet; die Fokussierelektroden der Kanonen lässt es weg.</translation>
+        <translation>Drei geheizte Kathoden, eine Elektronenkanone für jede Leuchtstofffarbe: Rot, Grün und Blau. Alle drei geben die gleichen Elektronen ab; eine Kanone ist nur deshalb die rote, weil die Lochmaske ihren Strahl allein auf rote Leuchtstoffpunkte treffen lässt.</translation>
     </message>
     <message>
         <source>Convergence Coil</source>
         <translation>Konvergenzspule</translation>
     </message>
     <message>
-        <source>Magnets around the neck that steer the three beams so that they meet in one hole of the shadow mask wherever they are deflected to. The model turns the beams straight onto the middle of the deflection unit.</source>
-        <translation>Magnete um den Hals, die die drei Strahlen so lenken, dass sie sich in einem Loch der Lochmaske treffen, wohin sie auch abgelenkt werden. Das Modell führt die Strahlen geradlinig auf die Mitte der Ablenkeinheit.</translation>
-    </message>
-    <message>
         <source>The screen is covered with a raster of tiny phosphor dots in groups of three, one glowing red, one green and one blue where electrons strike it. From a distance the eye cannot tell the dots of a group apart and sees the mixture of their colours. With Black Screen the model draws the screen plain dark grey.</source>
-        <translation>Der Schirm ist mit einem Raster winziger Leuchtpunkte in Dreiergruppen bedeckt, von denen einer rot, einer grün und einer blau leuchtet, wo Elektronen auftreffen. Aus der Entfernung kann das Auge die Punkte einer Gruppe nicht unterscheiden und sieht die Mischung ihrer Farben. Mit „Schirm schwarz“ zeichnet das Modell den Schirm einfach dunkelgrau.</translation>
+        <translation>Der Schirm ist mit einem Raster winziger Leuchtstoffpunkte in Dreiergruppen bedeckt, von denen einer rot, einer grün und einer blau leuchtet, wo Elektronen auftreffen. Aus der Entfernung kann das Auge die Punkte einer Gruppe nicht unterscheiden und sieht die Mischung ihrer Farben. Mit „Schirm schwarz“ zeichnet das Modell den Schirm einfach dunkelgrau.</translation>
     </message>
     <message>
         <source>Shadow Mask</source>
         <translation>Lochmaske</translation>
-    </message>
-    <message>
-        <source>A thin metal sheet just behind the screen with one hole for each group of three dots. The three beams come from slightly different directions and cross in the hole, so each can reach only the dots of its own colour; the sheet stops the rest of the electrons.</source>
-        <translation>Ein dünnes Metallblech dicht hinter dem Schirm mit einem Loch für jede Dreiergruppe von Punkten. Die drei Strahlen kommen aus leicht verschiedenen Richtungen und kreuzen sich im Loch, sodass jeder nur die Punkte seiner eigenen Farbe erreicht; das Blech hält die übrigen Elektronen auf.</translation>
     </message>
     <message>
         <source>Electron Beams</source>
@@ -2172,11 +2160,59 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Phosphor Dots</source>
-        <translation>Leuchtpunkte</translation>
+        <translation>Leuchtstoffpunkte</translation>
     </message>
     <message>
-        <source>The three dots the beams strike now, each glowing in its colour as brightly as its gun&apos;s beam current allows (the colour sliders). A real beam sweeps over the whole screen many times a second and the dots glow on briefly behind it, so the eye sees a whole picture; the model lights one group.</source>
-        <translation>Die drei Punkte, auf die die Strahlen gerade treffen, jeder in seiner Farbe so hell, wie es der Strahlstrom seiner Kanone erlaubt (die Farbregler). Ein echter Strahl fährt viele Male in der Sekunde über den ganzen Schirm, und die Punkte leuchten hinter ihm kurz nach, sodass das Auge ein ganzes Bild sieht; das Modell lässt eine Gruppe leuchten.</translation>
+        <source>Deflection Plates</source>
+        <translation>Ablenkplatten</translation>
+    </message>
+    <message>
+        <source>Two pairs of metal plates: a voltage across the upper and lower plate bends the beam up or down, one across the side plates bends it sideways, because the electric field pulls the negative electrons towards the positive plate. The plate the beam bends towards turns blue, its partner yellow. The model bends the beam at one point, the plates&apos; middle, where a real beam curves along a parabola between the plates; traced back, its straight exit path crosses the axis there. The model also draws the plates just outside the neck, where the coils sit; real plates lie inside the vacuum, close around the beam.</source>
+        <translation>Zwei Paare von Metallplatten: Eine Spannung zwischen der oberen und der unteren Platte lenkt den Strahl nach oben oder unten ab, eine zwischen den seitlichen Platten zur Seite, denn das elektrische Feld zieht die negativen Elektronen zur positiven Platte. Die Platte, zu der der Strahl abgelenkt wird, wird blau, ihre Partnerin gelb. Das Modell knickt den Strahl an einem Punkt in der Plattenmitte ab, während ein echter Strahl zwischen den Platten auf einer Parabel läuft; seine geradlinige Austrittsbahn, zurückverlängert, schneidet die Achse genau dort. Außerdem zeichnet das Modell die Platten knapp außerhalb des Halses, wo die Spulen sitzen; echte Platten liegen im Vakuum, dicht um den Strahl.</translation>
+    </message>
+    <message>
+        <source>Two pairs of metal plates whose electric field bends the negative electrons towards the positive plate: the upper and lower pair up or down, the side pair sideways. A real colour tube deflects with coils only, which bend the beam far enough for a wide screen; the model deflects its beams with whichever it draws, and draws the plates just outside the neck, where real plates lie inside the vacuum.</source>
+        <translation>Zwei Paare von Metallplatten, deren elektrisches Feld die negativen Elektronen zur positiven Platte zieht: das obere und untere Paar nach oben oder unten, das seitliche Paar zur Seite. Eine echte Farbbildröhre lenkt nur mit Spulen ab, die den Strahl weit genug für einen breiten Schirm ablenken; das Modell lenkt seine Strahlen mit dem ab, was es zeichnet, und zeichnet die Platten knapp außerhalb des Halses, während echte Platten im Vakuum liegen.</translation>
+    </message>
+    <message>
+        <source>Deflection Coils</source>
+        <translation>Ablenkspulen</translation>
+    </message>
+    <message>
+        <source>Two pairs of coils around the neck. The two coils of a pair carry the same current; their inner faces form a north and a south pole, and the magnetic field runs across the neck from one to the other. The Lorentz force pushes the moving electrons at right angles to the field and to their path, so the coils above and below bend the beam sideways, the side coils up and down. Red marks the north pole, green the south pole: both are olive without current, their colours grow stronger with it, and reversing the current swaps them. For electrons the left-hand rule gives the force: thumb along their motion, index finger along the field, from red to green, middle finger the force.</source>
+        <translation>Zwei Spulenpaare um den Hals der Röhre. Die beiden Spulen eines Paares führen denselben Strom; ihre Innenseiten bilden einen Nord- und einen Südpol, und das Magnetfeld verläuft quer durch den Hals vom einen zum anderen. Die Lorentzkraft drückt die bewegten Elektronen senkrecht zum Feld und zu ihrer Bahn: Daher lenken die Spulen oben und unten den Strahl zur Seite ab, die seitlichen nach oben und unten. Rot markiert den Nordpol, Grün den Südpol: Ohne Strom sind beide oliv, mit dem Strom werden die Farben kräftiger, und umgekehrter Strom vertauscht sie. Für Elektronen gibt die Linke-Hand-Regel die Kraft: Daumen in Flugrichtung, Zeigefinger längs des Feldes von Rot nach Grün, der Mittelfinger zeigt die Kraft.</translation>
+    </message>
+    <message>
+        <source>Hot Cathode</source>
+        <translation>Glühkathode</translation>
+    </message>
+    <message>
+        <source>A small metal cap coated with barium and strontium oxide, heated by a filament inside it to about 800 °C, so that it glows. The heat gives some of its electrons enough energy to overcome the work function and leave it (thermionic emission), and they gather as a cloud in front of it in the vacuum.</source>
+        <translation>Ein kleines Metallhütchen mit einer Schicht aus Barium- und Strontiumoxid, das ein Heizdraht in seinem Inneren auf etwa 800 °C bringt, sodass es glüht. Die Wärme gibt einigen seiner Elektronen genug Energie, um die Austrittsarbeit aufzubringen und es zu verlassen (glühelektrischer Effekt), und sie sammeln sich im Vakuum als Wolke davor.</translation>
+    </message>
+    <message>
+        <source>A narrow stream of electrons flying from the anode to the screen at about a tenth of the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a white line.</source>
+        <translation>Ein schmaler Strom von Elektronen, die mit etwa einem Zehntel der Lichtgeschwindigkeit (9 % bei 2 kV, 14 % bei 5 kV) von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als weiße Linie.</translation>
+    </message>
+    <message>
+        <source>Hot Cathodes</source>
+        <translation>Glühkathoden</translation>
+    </message>
+    <message>
+        <source>The last electrode of each gun, the conducting coating inside the funnel, the shadow mask and the screen all lie at about 25,000 volts against the cathodes. The electrons reach their full speed inside the guns and then fly through a field-free space to the screen. The model draws the funnel&apos;s coating as a blue cone and leaves out the guns&apos; focusing electrodes.</source>
+        <translation>Die letzte Elektrode jedes Strahlsystems, die leitende Beschichtung innen im Trichter, die Lochmaske und der Schirm liegen alle an etwa 25.000 Volt gegenüber den Kathoden. Die Elektronen erreichen ihre volle Geschwindigkeit schon in den Strahlsystemen und fliegen dann durch einen feldfreien Raum zum Schirm. Das Modell zeichnet die Beschichtung des Trichters als blauen Kegel und lässt die Fokussierelektroden weg.</translation>
+    </message>
+    <message>
+        <source>Magnets around the neck that steer the three beams so that they meet in one hole of the shadow mask wherever they are deflected to. In the model the beams converge behind it, pass the deflection unit close together and meet at the mask.</source>
+        <translation>Magnete um den Hals, die die drei Strahlen so lenken, dass sie sich in einem Loch der Lochmaske treffen, wohin sie auch abgelenkt werden. Im Modell laufen die Strahlen hinter ihr aufeinander zu, gehen dicht beieinander durch die Ablenkeinheit und treffen sich an der Maske.</translation>
+    </message>
+    <message>
+        <source>A thin metal sheet just behind the screen with one hole for each group of three dots. The three beams come from slightly different directions and cross in the hole, so each can reach only the dots of its own colour; the sheet stops the rest of the electrons, about four fifths. The model&apos;s holes take up about half of the sheet, and it hangs far further from the screen than a real mask&apos;s 1 cm.</source>
+        <translation>Ein dünnes Metallblech dicht hinter dem Schirm mit einem Loch für jede Dreiergruppe von Punkten. Die drei Strahlen kommen aus leicht verschiedenen Richtungen und kreuzen sich im Loch, sodass jeder nur die Punkte seiner eigenen Farbe erreicht; das Blech hält die übrigen Elektronen auf, etwa vier Fünftel. Im Modell nehmen die Löcher etwa die Hälfte des Blechs ein, und es hängt viel weiter vor dem Schirm als eine echte Maske mit ihrem 1 cm.</translation>
+    </message>
+    <message>
+        <source>The three dots the beams strike now, each glowing in its colour as brightly as its gun&apos;s beam current allows (the colour sliders). The model lights the blue dot three times as brightly for the same slider value, full from 34 on, so equal sliders below full give a bluish triad where a balanced tube shows grey. A real beam sweeps over the whole screen many times a second and the dots glow on briefly behind it, so the eye sees a whole picture; the model lights one group.</source>
+        <translation>Die drei Punkte, auf die die Strahlen gerade treffen, jeder in seiner Farbe so hell, wie es der Strahlstrom seines Strahlsystems erlaubt (die Farbregler). Das Modell lässt den blauen Punkt beim gleichen Reglerwert dreimal so hell leuchten, ab 34 schon voll; gleiche Regler unter dem Höchstwert ergeben deshalb ein bläuliches Tripel, während eine abgeglichene Röhre Grau zeigt. Ein echter Strahl fährt viele Male in der Sekunde über den ganzen Schirm, und die Punkte leuchten hinter ihm kurz nach, sodass das Auge ein ganzes Bild sieht; das Modell lässt eine Gruppe leuchten.</translation>
     </message>
 </context>
 <context>
