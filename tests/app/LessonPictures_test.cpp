@@ -154,3 +154,44 @@ TEST(LessonPictures, ADiskThatCannotHoldThePicturesExitsWithTheReasonAndKeepsThe
         EXPECT_EQ(file.readAll(), before[i]) << names[int(i)].toStdString();
     }
 }
+
+// Where a step's text names the colours that glow, its picture shows just those: the colour
+// tube's white triad has its blue dot lit, the yellow one beside it does not.
+TEST(LessonPictures, TheColourTubesTriadGlowsInTheColoursItsStepNames)
+{
+    QString colourTube;
+    for (const QString &file : BuiltInLessonFiles())
+        if (file.endsWith(QLatin1String("02-colour-tube.veloran")))
+            colourTube = file;
+    ASSERT_FALSE(colourTube.isEmpty());
+    QTemporaryDir folder;
+    const QString pictures = folder.filePath(QStringLiteral("pictures"));
+    const CommandRun run = Veloran({QStringLiteral("--render-lesson"), colourTube, QStringLiteral("--output-folder"),
+                                    pictures, QStringLiteral("--size"), Size});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    // The glowing dots are drawn at full strength; the phosphor raster behind them stays dim.
+    const auto glowing = [](const QImage &picture, int channel) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const int c[] = {qRed(p), qGreen(p), qBlue(p)};
+                count += c[channel] > 200 && c[(channel + 1) % 3] < 80 && c[(channel + 2) % 3] < 80;
+            }
+        return count;
+    };
+    struct Case {
+        int step;
+        bool red, green, blue;
+    };
+    for (const Case &c : {Case{11, true, true, true}, Case{12, true, true, false}}) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        const QImage picture = QImage(QDir(pictures).filePath(QStringLiteral("step-%1.png").arg(c.step)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(glowing(picture, 0) > 20, c.red);
+        EXPECT_EQ(glowing(picture, 1) > 20, c.green);
+        EXPECT_EQ(glowing(picture, 2) > 20, c.blue);
+    }
+}
