@@ -19,13 +19,22 @@ QString WhatTube(const TubeOptions &options)
                        "magnetic field of deflection coils.");
 }
 
+// The Braun tube's sentence or the colour tube's, which speaks of three cathodes and beams.
+QString OneOrThree(const TubeOptions &options, const char *oneBeam, const char *threeBeams)
+{
+    return QCoreApplication::translate("ModelDescription", options.braunTube ? oneBeam : threeBeams);
+}
+
 QString HowFarTheElectronsGet(const TubeOptions &options)
 {
     if (!options.powerOn)
-        return QCoreApplication::translate("ModelDescription", "The power is off: the cathode gives off no electrons.");
+        return OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "The power is off: the cathode gives off no electrons."),
+                          QT_TRANSLATE_NOOP("ModelDescription", "The power is off: the cathodes give off no electrons."));
     switch (options.beamProgress) {
     case 0: return QCoreApplication::translate("ModelDescription", "The power is on; the electrons' way is not shown yet.");
-    case 1: return QCoreApplication::translate("ModelDescription", "The power is on: the hot cathode gives off electrons.");
+    case 1:
+        return OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "The power is on: the hot cathode gives off electrons."),
+                          QT_TRANSLATE_NOOP("ModelDescription", "The power is on: the hot cathodes give off electrons."));
     case 2: return QCoreApplication::translate("ModelDescription", "The power is on: the electrons have come as far as the deflection unit.");
     default: break;
     }
@@ -62,20 +71,35 @@ QString WhereTheBeamLands(const TubeOptions &options)
 {
     const bool reachesScreen = options.powerOn && options.beamProgress >= 3;
     if (options.horizontal == 0 && options.vertical == 0)
-        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is not deflected and lands in the middle of the screen.")
-                             : QCoreApplication::translate("ModelDescription", "The deflection is off: a beam would land in the middle of the screen.");
+        return reachesScreen
+                   ? OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "The beam is not deflected and lands in the middle of the screen."),
+                                QT_TRANSLATE_NOOP("ModelDescription", "The beams are not deflected and land in the middle of the screen."))
+                   : QCoreApplication::translate("ModelDescription", "The deflection is off: a beam would land in the middle of the screen.");
     switch (MeasureBeam(options).stop) {
     case BeamStop::Screen: break;
     case BeamStop::Funnel:
-        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is bent beyond the screen and hits the glass of the funnel.")
-                             : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the funnel.");
+        return reachesScreen
+                   ? OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "The beam is bent beyond the screen and hits the glass of the funnel."),
+                                QT_TRANSLATE_NOOP("ModelDescription", "The beams are bent beyond the screen and hit the glass of the funnel."))
+                   : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the funnel.");
     case BeamStop::Neck:
-        return reachesScreen ? QCoreApplication::translate("ModelDescription", "The beam is bent beyond the screen and hits the glass of the neck.")
-                             : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the neck.");
+        return reachesScreen
+                   ? OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "The beam is bent beyond the screen and hits the glass of the neck."),
+                                QT_TRANSLATE_NOOP("ModelDescription", "The beams are bent beyond the screen and hit the glass of the neck."))
+                   : QCoreApplication::translate("ModelDescription", "The deflection would bend a beam beyond the screen, onto the glass of the neck.");
     }
-    return (reachesScreen ? QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, the beam lands %1 and %2.")
+    return (reachesScreen ? OneOrThree(options, QT_TRANSLATE_NOOP("ModelDescription", "Looking at the screen from in front, the beam lands %1 and %2."),
+                                       QT_TRANSLATE_NOOP("ModelDescription", "Looking at the screen from in front, the beams land %1 and %2."))
                           : QCoreApplication::translate("ModelDescription", "Looking at the screen from in front, a beam would land %1 and %2."))
         .arg(Sideways(options), UpOrDown(options));
+}
+
+QString WhatTheMaskDoes(const TubeOptions &options)
+{
+    if (options.braunTube || !options.shadowMask)
+        return {};
+    return QLatin1Char(' ') + QCoreApplication::translate("ModelDescription", "The shadow mask hangs before the screen: each beam reaches its holes from its own "
+                                  "direction and so lands only on dots of its own colour; the mask stops the rest of the electrons.");
 }
 
 } // namespace
@@ -83,5 +107,5 @@ QString WhereTheBeamLands(const TubeOptions &options)
 QString TubeDescription(const TubeOptions &options)
 {
     return WhatTube(options) + QLatin1Char(' ') + HowFarTheElectronsGet(options) + QLatin1Char(' ') +
-           WhereTheBeamLands(options);
+           WhereTheBeamLands(options) + WhatTheMaskDoes(options);
 }

@@ -55,6 +55,23 @@ TEST(ModelDescription, SaysWhatEachModelShowsForItsControls)
          "A colour television tube: three electron beams, for red, green and blue, bent by the electric field "
          "between deflection plates. The power is on: the electrons have come as far as the deflection unit. Looking at the screen "
          "from in front, a beam would land 100 % of the way to the left edge and 50 % of the way to the top edge."},
+        {"the colour tube off, and on behind its shadow mask", DisplayKind::Tube,
+         [](ControlState &s) { s.tube.braunTube = false; },
+         "A colour television tube: three electron beams, for red, green and blue, bent by the electric field "
+         "between deflection plates. The power is off: the cathodes give off no electrons. The deflection is off: a beam "
+         "would land in the middle of the screen."},
+        {"the colour tube on behind its shadow mask", DisplayKind::Tube,
+         [](ControlState &s) {
+             s.tube.braunTube = false;
+             s.tube.powerOn = true;
+             s.tube.shadowMask = true;
+             s.tube.horizontal = 10;
+         },
+         "A colour television tube: three electron beams, for red, green and blue, bent by the electric field "
+         "between deflection plates. The power is on: the electrons fly all the way to the screen. Looking at the screen "
+         "from in front, the beams land 10 % of the way to the right edge and in the middle from top to bottom. The shadow "
+         "mask hangs before the screen: each beam reaches its holes from its own direction and so lands only on dots of its "
+         "own colour; the mask stops the rest of the electrons."},
         {"the tube on, the beam not drawn, deflected upwards only", DisplayKind::Tube,
          [](ControlState &s) {
              s.tube.powerOn = true;
