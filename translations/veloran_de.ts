@@ -897,6 +897,34 @@ Soll die Datei ersetzt werden?</translation>
         <source>The layers are taken apart: the front plate is lifted and the rear plate lowered, each by %1 % of a pixel&apos;s width.</source>
         <translation>Die Schichten sind auseinandergezogen: Die vordere Platte ist angehoben und die hintere gesenkt, jede um %1 % der Breite eines Bildpunkts.</translation>
     </message>
+    <message>
+        <source>The power is off: the cathodes give off no electrons.</source>
+        <translation>Das Gerät ist ausgeschaltet: Die Kathoden geben keine Elektronen ab.</translation>
+    </message>
+    <message>
+        <source>The power is on: the hot cathodes give off electrons.</source>
+        <translation>Das Gerät ist eingeschaltet: Die Glühkathoden geben Elektronen ab.</translation>
+    </message>
+    <message>
+        <source>The beams are not deflected and land in the middle of the screen.</source>
+        <translation>Die Strahlen werden nicht abgelenkt und treffen den Schirm in der Mitte.</translation>
+    </message>
+    <message>
+        <source>The beams are bent beyond the screen and hit the glass of the funnel.</source>
+        <translation>Die Strahlen werden über den Schirm hinaus abgelenkt und treffen das Glas des Trichters.</translation>
+    </message>
+    <message>
+        <source>The beams are bent beyond the screen and hit the glass of the neck.</source>
+        <translation>Die Strahlen werden über den Schirm hinaus abgelenkt und treffen das Glas des Röhrenhalses.</translation>
+    </message>
+    <message>
+        <source>Looking at the screen from in front, the beams land %1 and %2.</source>
+        <translation>Von vorn gesehen treffen die Strahlen den Schirm %1, %2.</translation>
+    </message>
+    <message>
+        <source>The shadow mask hangs before the screen: each beam reaches its holes from its own direction and so lands only on dots of its own colour; the mask stops the rest of the electrons.</source>
+        <translation>Vor dem Schirm hängt die Lochmaske: Jeder Strahl erreicht ihre Löcher aus seiner eigenen Richtung und trifft daher nur Punkte seiner Farbe; die übrigen Elektronen hält die Maske auf.</translation>
+    </message>
 </context>
 <context>
     <name>NumberAnswerField</name>
