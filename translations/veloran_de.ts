@@ -165,7 +165,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>A layer a few micrometres thick of rod-shaped molecules that flow like a liquid but line up like a crystal. Grooved alignment layers on both sides twist them through 90 degrees from one side to the other, and the plane of polarization of light passing through turns along with them.</source>
-        <translation>Eine wenige Mikrometer dicke Schicht stäbchenförmiger Moleküle, die wie eine Flüssigkeit fließen, sich aber wie in einem Kristall ausrichten. Geriffelte Orientierungsschichten auf beiden Seiten verdrehen sie von einer Seite zur anderen um 90 Grad, und die Schwingungsebene des durchgehenden Lichts dreht sich mit.</translation>
+        <translation>Eine wenige Mikrometer dicke Schicht stäbchenförmiger Moleküle, die wie eine Flüssigkeit fließen, sich aber wie in einem Kristall ausrichten. Geriffelte Orientierungsschichten auf beiden Seiten verdrillen sie von einer Seite zur anderen um 90 Grad, und die Schwingungsebene des durchgehenden Lichts dreht sich mit.</translation>
     </message>
     <message>
         <source>Liquid Crystal Molecules</source>
