@@ -64,7 +64,7 @@ def english(executable):
         press(find(app, named("page tab", "Information")))
         parts = wait_for(lambda: find(app, named("list", "Parts of the model")), lambda n: n is not None)
         items = [parts.getChildAtIndex(i) for i in range(parts.childCount)]
-        check(len(items) == 8 and items[0].name == "Incandescent Cathode" and "thermionic" in items[0].description,
+        check(len(items) == 8 and items[0].name == "Hot Cathode" and "thermionic" in items[0].description,
               "each part is a list item named by the part and described by its explanation")
         click(items[0])
         pump(0.3)
