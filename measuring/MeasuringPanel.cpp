@@ -14,12 +14,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, ShownRange range)
-{
-    const auto index = static_cast<size_t>(column);
-    return {columns.at(index), [index](const MeasuredRow &row) { return row.at(index); }, range};
-}
-
 MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     : QWidget(parent)
     , m_setup(std::move(setup))
@@ -181,17 +175,5 @@ void MeasuringPanel::ShowPlot()
     const int chosen = m_axisChoice->currentIndex();
     if (chosen < 0)
         return;
-    const XAxisChoice &choice = m_setup.xChoices[static_cast<size_t>(chosen)];
-    const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), m_setup.y.valueOf(row)); };
-    PlotData data{.x = choice.x.quantity, .y = m_setup.y.quantity, .xRange = choice.x.range,
-                  .yRange = m_setup.y.range, .fitThroughOrigin = choice.fitThroughOrigin, .markedX = choice.markedX,
-                  .markedXLabel = choice.markedXLabel, .decimalPoint = ProgramDecimalPoint()};
-    for (const MeasuredRow &row : Table().Rows())
-        data.points.push_back(at(row));
-    if (!m_now.empty()) {
-        data.current = at(m_now);
-        if (choice.predicted)
-            data.predicted = [predicted = choice.predicted, now = m_now](double x) { return predicted(x, now); };
-    }
-    m_plot->Show(std::move(data));
+    m_plot->Show(PlotOf(m_setup, m_setup.xChoices[static_cast<size_t>(chosen)], Table().Rows(), m_now, ProgramDecimalPoint()));
 }

@@ -26,8 +26,8 @@ MeasuringSetup Setup(Deflector deflector)
         plates ? Quantity{QStringLiteral("U_y"), QStringLiteral("V"), 1} : Quantity{QStringLiteral("I_y"), QStringLiteral("A"), 3},
         {QStringLiteral("y"), QStringLiteral("mm"), 2}};
     const double fullScale = FullScaleDrive(deflector, DeflectionAxis::Vertical, true);
-    XAxisChoice drive{ColumnQuantity(columns, DriveColumn, {0, fullScale}), [deflector](double x, const MeasuredRow &now) {
-                          return DeflectionMillimetres(deflector, x, now[AnodeColumn]);
+    XAxisChoice drive{ColumnQuantity(columns, DriveColumn, {0, fullScale}), [deflector](double x, const MeasuredRow &row) {
+                          return DeflectionMillimetres(deflector, x, row[AnodeColumn]);
                       }};
     // 1/U_A in 1/kV (plates) or 1/√U_A in 1/√kV (coils): the anode voltage back from x.
     const Quantity inverse = plates ? Quantity{QStringLiteral("1/U_A"), QStringLiteral("1/kV"), 3}
@@ -38,9 +38,12 @@ MeasuringSetup Setup(Deflector deflector)
     };
     const auto anodeVoltageAt = [plates](double x) { return VoltsPerKilovolt / (plates ? x : x * x); };
     XAxisChoice anode{{inverse, [inverseOf](const MeasuredRow &row) { return inverseOf(row[AnodeColumn]); }, {0, plates ? 2.0 : 1.5}},
-                      [deflector, anodeVoltageAt](double x, const MeasuredRow &now) {
-                          return DeflectionMillimetres(deflector, now[DriveColumn], anodeVoltageAt(x));
+                      [deflector, anodeVoltageAt](double x, const MeasuredRow &row) {
+                          return DeflectionMillimetres(deflector, row[DriveColumn], anodeVoltageAt(x));
                       }};
+    // Points taken at one anode voltage (or, against it, at one drive) lie on a line of their own.
+    drive.seriesColumn = AnodeColumn;
+    anode.seriesColumn = DriveColumn;
     const double halfScreen = MillimetresPerMetre * SchoolTube.screenSize / 2;
     return {columns, {drive, anode}, ColumnQuantity(columns, DeflectionColumn, {-halfScreen, halfScreen})};
 }

@@ -148,7 +148,7 @@ TEST_F(LcdMeasuringTest, TheMeteredCellsCurveFallsAtTheThresholdWithNoLineThroug
         EXPECT_EQ(Cell(row, 1), cases[row].reading);
     }
     for (const MeasuredRow &row : panel->Table().Rows()) {
-        EXPECT_NEAR(row[1], plot->Data().predicted(row[0]), 1e-6) << "off the curve at " << row[0] << " V";
+        EXPECT_NEAR(row[1], plot->Data().series.back().predicted(row[0]), 1e-6) << "off the curve at " << row[0] << " V";
         EXPECT_TRUE(DotAt({row[0], row[1]})) << row[0] << " V";
     }
     EXPECT_EQ(plot->Data().markedX, 1.5);
@@ -205,7 +205,7 @@ TEST_F(ModelMeasuringTest, ThePlasmaCellsBrightnessRisesInProportionToItsGreyLev
     EXPECT_EQ(Cell(2, 1), "50.2");
     EXPECT_EQ(Cell(3, 1), "100.0");
     for (const MeasuredRow &row : panel->Table().Rows()) {
-        EXPECT_NEAR(row[1], plot->Data().predicted(row[0]), 1e-9);
+        EXPECT_NEAR(row[1], plot->Data().series.back().predicted(row[0]), 1e-9);
         EXPECT_TRUE(DotAt({row[0], row[1]})) << row[0];
     }
     EXPECT_TRUE(Description().contains("points: 4, fitted line through the origin with slope 0.392")) << Description().toStdString();
