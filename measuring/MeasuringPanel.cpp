@@ -1,6 +1,7 @@
 #include "MeasuringPanel.h"
 
 #include "MeasurementModel.h"
+#include "PlainMessage.h"
 #include "PlotView.h"
 #include "TableExport.h"
 
@@ -121,6 +122,14 @@ void MeasuringPanel::UndoLastPoint()
 
 void MeasuringPanel::ClearPoints()
 {
+    // A class's whole series is a click away from Undo last point: asked first, No unless chosen.
+    const QMessageBox::StandardButton answer = ShowPlainMessage(
+        this, QMessageBox::Question, tr("Clear"),
+        tr("Clear the table and the plot of every recorded point?\n\nPoints: %1. Undo last point cannot bring them back.")
+            .arg(Table().Rows().size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
     m_model->Clear();
     ShowPlot();
 }

@@ -33,6 +33,7 @@ public:
 public slots:
     void RecordPoint();
     void UndoLastPoint();
+    // After asking, with No as the default.
     void ClearPoints();
     void ExportCsv();
     void CopyToClipboard();
