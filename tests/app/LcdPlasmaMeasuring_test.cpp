@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "ColourBlobs.h"
+#include "LcdExperiments.h"
 #include "LcdMeasuring.h"
 #include "MeasuringPanel.h"
 #include "PageControl.h"
@@ -97,7 +98,7 @@ protected:
         Click(form->LCDTurnedOn);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        AwaitPanel(form->LcdRecordedPoints, LcdMeasuring::TnCurve);
+        AwaitPanel(form->LcdRecordedPoints, TnCurveExperiment);
     }
 };
 
@@ -161,7 +162,7 @@ TEST_F(LcdMeasuringTest, MalusPointsFallOnALineThroughTheOriginAgainstTheSquared
     SetPanelControl(form->LightMeter, 2);
     SetPanelControl(form->CellVoltageG, 0);
     Click(form->MalusCheck);
-    AwaitPanel(form->LcdRecordedPoints, LcdMeasuring::Malus);
+    AwaitPanel(form->LcdRecordedPoints, MalusExperiment);
     for (const int turn : {0, 30, 45, 90}) {
         SetPanelControl(form->AnalyserAngle, turn);
         AwaitNow(std::pow(std::cos((90 - turn) * M_PI / 180), 2));
