@@ -20,17 +20,17 @@ std::function<double(double)> PredictedFor(const XAxisChoice &choice, const Meas
 
 } // namespace
 
-PlotData PlotOf(const MeasuringSetup &setup, const XAxisChoice &choice, const std::vector<MeasuredRow> &rows,
-                const MeasuredRow &now, QChar decimalPoint)
+PlotData PlotPredictedFor(const MeasuringSetup &setup, const XAxisChoice &choice, const std::vector<MeasuredRow> &rows,
+                          const std::vector<MeasuredRow> &predictedFor, QChar decimalPoint)
 {
     PlotData data{.x = choice.x.quantity, .y = setup.y.quantity, .xRange = choice.x.range, .yRange = setup.y.range,
                   .fitThroughOrigin = choice.fitThroughOrigin, .markedX = choice.markedX,
                   .markedXLabel = choice.markedXLabel, .decimalPoint = decimalPoint};
     const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), setup.y.valueOf(row)); };
-    if (!now.empty())
-        data.current = at(now);
     if (!choice.seriesColumn) {
-        PlotSeries all{.predicted = now.empty() ? nullptr : PredictedFor(choice, now)};
+        // Without values now, the last point's values stand for the model's.
+        const MeasuredRow *predicted = !predictedFor.empty() ? &predictedFor.front() : !rows.empty() ? &rows.back() : nullptr;
+        PlotSeries all{.predicted = predicted ? PredictedFor(choice, *predicted) : nullptr};
         for (const MeasuredRow &row : rows)
             all.points.push_back(at(row));
         data.series.push_back(std::move(all));
@@ -51,7 +51,17 @@ PlotData PlotOf(const MeasuringSetup &setup, const XAxisChoice &choice, const st
     };
     for (const MeasuredRow &row : rows)
         seriesOf(row).points.push_back(at(row));
-    if (!now.empty())
-        seriesOf(now);
+    for (const MeasuredRow &row : predictedFor)
+        seriesOf(row);
+    return data;
+}
+
+PlotData PlotOf(const MeasuringSetup &setup, const XAxisChoice &choice, const std::vector<MeasuredRow> &rows,
+                const MeasuredRow &now, QChar decimalPoint)
+{
+    if (now.empty())
+        return PlotPredictedFor(setup, choice, rows, {}, decimalPoint);
+    PlotData data = PlotPredictedFor(setup, choice, rows, {now}, decimalPoint);
+    data.current = QPointF(choice.x.valueOf(now), setup.y.valueOf(now));
     return data;
 }

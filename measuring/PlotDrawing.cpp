@@ -329,10 +329,14 @@ void DrawLegend(const Drawing &d)
     };
     const QString now = QCoreApplication::translate("Plot", "now");
     const QString predicted = QCoreApplication::translate("Plot", "predicted");
+    // A worksheet on paper has no point now.
+    const bool current = d.data.current.has_value();
     if (d.data.Grouped()) {
-        DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
+        if (current)
+            DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
         if (AnyPredicted(d.data))
-            DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, predicted, sampleLine(QPen(ink, d.stroke * 1.6, Qt::DashLine)), ink);
+            DrawLegendEntry(painter, QPointF(current ? legend.secondColumn : legend.left, row(0)), line, predicted,
+                            sampleLine(QPen(ink, d.stroke * 1.6, Qt::DashLine)), ink);
         for (size_t index = 0; index < d.data.series.size(); ++index)
             DrawLegendEntry(painter, QPointF(legend.left, row(1 + static_cast<int>(index))), line,
                             LegendSeriesText(d.data, d.data.series[index]), [&](QPointF sample) {
@@ -348,7 +352,8 @@ void DrawLegend(const Drawing &d)
         painter.setBrush(d.PointColour(0));
         DrawDot(painter, sample, d.radius);
     }, ink);
-    DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
+    if (current)
+        DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
     const bool anyPredicted = AnyPredicted(d.data);
     if (anyPredicted)
         DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, predicted, sampleLine(d.PredictedPen(0)), ink);

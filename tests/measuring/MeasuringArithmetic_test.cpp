@@ -209,5 +209,7 @@ TEST(PlotOf, PointsPartIntoSeriesByTheirValueAsTheTableShowsIt)
     EXPECT_TRUE(one.series[0].label.isEmpty());
     EXPECT_EQ(one.series[0].points.size(), 4u);
     EXPECT_DOUBLE_EQ(one.series[0].predicted(60), 2);
-    EXPECT_FALSE(PlotOf(setup, drive, rows, {}, '.').series[0].predicted);
+    // Nothing now: the last point's values predict; nothing at all: no prediction.
+    EXPECT_DOUBLE_EQ(PlotOf(setup, drive, rows, {}, '.').series[0].predicted(60), 2.5);
+    EXPECT_FALSE(PlotOf(setup, drive, {}, {}, '.').series[0].predicted);
 }
