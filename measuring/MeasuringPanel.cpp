@@ -100,6 +100,11 @@ const MeasurementTable &MeasuringPanel::Table() const
     return m_model->Table();
 }
 
+int MeasuringPanel::ChosenXAxis() const
+{
+    return m_axisChoice->currentIndex();
+}
+
 QImage MeasuringPanel::PlotPicture(QSize size) const
 {
     return m_plot->Picture(size);

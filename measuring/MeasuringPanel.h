@@ -27,6 +27,8 @@ public:
     void SetColourScheme(ColourScheme colours);
 
     const MeasurementTable &Table() const;
+    // The x axis chosen, an index into the setup's choices.
+    int ChosenXAxis() const;
     // The plot as it shows now, at that size.
     QImage PlotPicture(QSize size) const;
 
