@@ -183,11 +183,12 @@ struct Drawing {
     }
     QPen FitPen(size_t series) const
     {
-        return QPen(data.Grouped() ? PointColour(series) : Colour(&PlotColourTable::fit), stroke * 1.6);
+        return data.Grouped() ? QPen(PointColour(series), stroke * 1.2) : QPen(Colour(&PlotColourTable::fit), stroke * 1.6);
     }
     QPen PredictedPen(size_t series) const
     {
-        return QPen(data.Grouped() ? PointColour(series) : Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine);
+        return data.Grouped() ? QPen(PointColour(series), stroke * 3, Qt::DashLine)
+                              : QPen(Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine);
     }
     QPen RingPen() const { return QPen(Colour(&PlotColourTable::current), stroke * 2); }
 
@@ -238,18 +239,22 @@ void DrawAxes(const Drawing &d)
                      HeaderText(d.data.x));
 }
 
-// A series' fitted line and over it the prediction's dashes, so that both show where they
-// agree; within the area.
-void DrawLines(const Drawing &d, const PlotSeries &series, size_t index)
+// A series' fitted line and its prediction's dashes, both showing where they agree: the
+// prediction over the fit, or, in a series' own colour, under it and wider.
+void DrawFit(const Drawing &d, const PlotSeries &series, size_t index)
 {
-    QPainter &painter = d.painter;
     const PlotFrame &frame = d.frame;
     if (const std::optional<double> slope = d.data.fitThroughOrigin ? SlopeThroughOrigin(series.points) : std::nullopt) {
-        painter.setPen(d.FitPen(index));
-        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
+        d.painter.setPen(d.FitPen(index));
+        d.painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
     }
+}
+
+void DrawPrediction(const Drawing &d, const PlotSeries &series, size_t index)
+{
     if (!series.predicted)
         return;
+    const PlotFrame &frame = d.frame;
     QPainterPath path;
     constexpr int Samples = 64;
     bool drawing = false;
@@ -264,8 +269,19 @@ void DrawLines(const Drawing &d, const PlotSeries &series, size_t index)
         drawing ? path.lineTo(at) : path.moveTo(at);
         drawing = true;
     }
-    painter.setPen(d.PredictedPen(index));
-    painter.drawPath(path);
+    d.painter.setPen(d.PredictedPen(index));
+    d.painter.drawPath(path);
+}
+
+void DrawLines(const Drawing &d, const PlotSeries &series, size_t index)
+{
+    if (d.data.Grouped()) {
+        DrawPrediction(d, series, index);
+        DrawFit(d, series, index);
+    } else {
+        DrawFit(d, series, index);
+        DrawPrediction(d, series, index);
+    }
 }
 
 // The marked value and every series' lines, within the area.
