@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <limits>
+
 PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, ShownRange range)
 {
     const auto index = static_cast<size_t>(column);
@@ -28,9 +30,11 @@ PlotData PlotPredictedFor(const MeasuringSetup &setup, const XAxisChoice &choice
                   .markedXLabel = choice.markedXLabel, .decimalPoint = decimalPoint};
     const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), setup.y.valueOf(row)); };
     if (!choice.seriesColumn) {
-        // Without values now, the last point's values stand for the model's.
-        const MeasuredRow *predicted = !predictedFor.empty() ? &predictedFor.front() : !rows.empty() ? &rows.back() : nullptr;
-        PlotSeries all{.predicted = predicted ? PredictedFor(choice, *predicted) : nullptr};
+        // Without values now, the last point's values stand for the model's; without either, a
+        // row of empty cells, which gives a curve only where the physics needs no values.
+        const MeasuredRow unknown(setup.columns.size(), std::numeric_limits<double>::quiet_NaN());
+        const MeasuredRow &predicted = !predictedFor.empty() ? predictedFor.front() : !rows.empty() ? rows.back() : unknown;
+        PlotSeries all{.predicted = PredictedFor(choice, predicted)};
         for (const MeasuredRow &row : rows)
             all.points.push_back(at(row));
         data.series.push_back(std::move(all));

@@ -38,7 +38,8 @@ struct MeasuringSetup {
 };
 
 // The plot of the rows against the choice's x, with the model's values now (empty: none): one
-// unnamed series of all the rows, predicted for the values now (or the last row's); or, with a
+// unnamed series of all the rows, predicted for the values now (or the last row's, or none: NaN);
+// or, with a
 // series column, a series for each of its values in the order they were first recorded, then
 // one for the values now if none has them yet, each predicted for its own rows.
 PlotData PlotOf(const MeasuringSetup &setup, const XAxisChoice &choice, const std::vector<MeasuredRow> &rows,

@@ -209,7 +209,9 @@ TEST(PlotOf, PointsPartIntoSeriesByTheirValueAsTheTableShowsIt)
     EXPECT_TRUE(one.series[0].label.isEmpty());
     EXPECT_EQ(one.series[0].points.size(), 4u);
     EXPECT_DOUBLE_EQ(one.series[0].predicted(60), 2);
-    // Nothing now: the last point's values predict; nothing at all: no prediction.
+    // Nothing now: the last point's values predict; nothing at all: only what needs no values.
     EXPECT_DOUBLE_EQ(PlotOf(setup, drive, rows, {}, '.').series[0].predicted(60), 2.5);
-    EXPECT_FALSE(PlotOf(setup, drive, {}, {}, '.').series[0].predicted);
+    EXPECT_TRUE(std::isnan(PlotOf(setup, drive, {}, {}, '.').series[0].predicted(60)));
+    XAxisChoice curve{ColumnQuantity(columns, 1, {0, 240}), [](double x, const MeasuredRow &) { return x / 2; }};
+    EXPECT_DOUBLE_EQ(PlotOf(setup, curve, {}, {}, '.').series[0].predicted(60), 30);
 }
