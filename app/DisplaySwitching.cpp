@@ -3,11 +3,15 @@
 #include "BraunForm.h"
 #include "KeyTracker.h"
 #include "LCDForm.h"
+#include "LcdMeasuring.h"
+#include "MeasuringPanel.h"
 #include "ModelArea.h"
 #include "OpenGlCheck.h"
 #include "PageControl.h"
 #include "PlainMessage.h"
 #include "PlasmaForm.h"
+#include "PlasmaMeasuring.h"
+#include "TubeMeasuring.h"
 #include "VideoFile.h"
 
 #include <QPushButton>
@@ -119,6 +123,18 @@ void TSettingsForm::ShowPanelPage(PanelPage page)
     switch (page) {
     case PanelPage::Measure: PageControl1->SetActivePage(MeasureTab); break;
     }
+}
+
+RecordedExperiment TSettingsForm::MeasuredPoints(DisplayKind model, int experiment) const
+{
+    const MeasuringPanels *pages = model == DisplayKind::Tube  ? static_cast<const MeasuringPanels *>(RecordedPoints)
+                                   : model == DisplayKind::Lcd ? static_cast<const MeasuringPanels *>(LcdRecordedPoints)
+                                                               : PlasmaRecordedPoints;
+    const MeasuringPanel *panel = pages->Panel(experiment);
+    // A page never shown has recorded nothing.
+    if (!panel)
+        return {};
+    return {panel->Table().Rows(), panel->ChosenXAxis()};
 }
 
 void TSettingsForm::Open(DisplayKind kind)

@@ -120,6 +120,7 @@ public:
     // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
     void ShowPanelPage(PanelPage page) override;
+    RecordedExperiment MeasuredPoints(DisplayKind model, int experiment) const override;
 
     // Left column.
     PageControl *PageControl1 = nullptr;

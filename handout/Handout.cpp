@@ -6,6 +6,7 @@
 #include "PageFlow.h"
 #include "SavedFile.h"
 #include "StatePicture.h"
+#include "Worksheet.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -20,6 +21,7 @@ namespace {
 constexpr int Dpi = 300;
 constexpr double MarginMillimetres = 15;
 constexpr double PictureMillimetres = 100;
+constexpr double PlotMillimetres = 140;
 constexpr double MillimetresPerInch = 25.4;
 
 int DevicePixels(double millimetres)
@@ -33,6 +35,13 @@ QSize PictureSize(DisplayKind model)
     const DisplayKindTraits &window = TraitsOf(model);
     const int width = DevicePixels(PictureMillimetres);
     return QSize(width, static_cast<int>(std::lround(double(width) * window.clientHeight / window.clientWidth)));
+}
+
+// A worksheet's plot, in the shape it has on the page.
+QSize PlotSize()
+{
+    const int width = DevicePixels(PlotMillimetres);
+    return QSize(width, width * 3 / 4);
 }
 
 } // namespace
@@ -71,6 +80,14 @@ QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const 
         const std::unique_ptr<QTextDocument> title = texts.LessonTitle(lesson);
         flow.Place({{title.get(), {}, 2 * gap}});
         const std::string dataFolder = ProgramDataFolder();
+        std::optional<ShownExperiment> run;
+        std::vector<MeasuredRow> runPoints;
+        const auto placeWorksheet = [&](const ShownExperiment &experiment) {
+            const Worksheet worksheet = WorksheetOf(experiment.model, experiment.index, runPoints, options, PlotSize());
+            const std::unique_ptr<QTextDocument> table = texts.MeasurementTable(worksheet.columns, worksheet.rows);
+            flow.Place({{table.get(), {}, 2 * gap}, {nullptr, worksheet.plot, 3 * gap}});
+            runPoints.clear();
+        };
         for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
             const LessonStep &step = lesson.steps[i];
             StepResolution resolved = ResolveStep(step);
@@ -82,10 +99,22 @@ QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const 
                 return picture.error;
             const std::unique_ptr<QTextDocument> heading = texts.StepHeading(static_cast<int>(i + 1), step);
             const std::unique_ptr<QTextDocument> body = texts.StepBody(step);
+            // Steps that show one experiment share one worksheet, after the last of them.
+            const std::optional<ShownExperiment> shown = ExperimentShownBy(step, resolved.state);
+            if (run && !(shown && shown->SameAs(*run))) {
+                placeWorksheet(*run);
+                run.reset();
+            }
+            if (shown && !run)
+                run = ShownExperiment{shown->model, shown->index, {}};
+            if (shown && !shown->point.empty())
+                runPoints.push_back(shown->point);
             flow.Place({{heading.get(), {}, gap}, {nullptr, picture.picture, gap}, {body.get(), {}, 3 * gap}});
             if (!goOn())
                 return stopped;
         }
+        if (run)
+            placeWorksheet(*run);
         if (questions > 0) {
             flow.StartPage();
             const std::unique_ptr<QTextDocument> heading = texts.AnswersHeading();

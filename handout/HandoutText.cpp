@@ -1,5 +1,6 @@
 #include "HandoutText.h"
 
+#include "NumberText.h"
 #include "StepText.h"
 #include "TypedNumber.h"
 
@@ -9,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -17,6 +19,9 @@ constexpr double HeadingPoints = 14;
 constexpr double TitlePoints = 20;
 // In the screen's pixels, which the layout scales to the page.
 constexpr double ParagraphGap = 6;
+// Rows enough for a series of points, each high enough to write in.
+constexpr int EmptyRows = 8;
+constexpr double EmptyRowHeight = 20;
 const QChar TickBox(0x2610);
 
 QTextCharFormat Bold()
@@ -141,5 +146,47 @@ std::unique_ptr<QTextDocument> HandoutText::AnswersOf(int stepNumber, const Ques
             cursor.insertText(feedback, feedbackChars);
         }
     }
+    return document;
+}
+
+std::unique_ptr<QTextDocument> HandoutText::MeasurementTable(const std::vector<Quantity> &columns,
+                                                             const std::vector<MeasuredRow> &rows) const
+{
+    std::unique_ptr<QTextDocument> document = Document(BodyPoints);
+    QTextCursor cursor(document.get());
+    cursor.insertText(QCoreApplication::translate("Handout", "Measurements"), Bold());
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
+    format.setHeaderRowCount(1);
+    format.setTopMargin(ParagraphGap);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    const int rowCount = 1 + (rows.empty() ? EmptyRows : static_cast<int>(rows.size()));
+    QTextTable *table = cursor.insertTable(rowCount, static_cast<int>(columns.size()), format);
+    const QChar decimalPoint = QLocale(m_language).decimalPoint().at(0);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const int at = static_cast<int>(column);
+        QTextCursor header = table->cellAt(0, at).firstCursorPosition();
+        header.insertText(HeaderText(columns[column]), Bold());
+        for (int row = 1; row < rowCount; ++row) {
+            QTextCursor cell = table->cellAt(row, at).firstCursorPosition();
+            if (rows.empty()) {
+                QTextBlockFormat empty;
+                empty.setLineHeight(EmptyRowHeight, QTextBlockFormat::FixedHeight);
+                cell.setBlockFormat(empty);
+                continue;
+            }
+            cell.setBlockFormat(right);
+            cell.insertText(FixedText(rows[static_cast<size_t>(row - 1)][column], columns[column].decimals, decimalPoint),
+                            QTextCharFormat());
+        }
+    }
+    document->setTextWidth(m_width);
     return document;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "MeasurementTable.h"
 
 #include <QString>
 #include <memory>
@@ -22,6 +23,9 @@ public:
     // a student who chooses one is told. One document a question, so that a long lesson's answers
     // cost each question's own layout, not one of all of them cut again on every page.
     std::unique_ptr<QTextDocument> AnswersHeading() const;
+    // A worksheet's table: a column a quantity, headed with its unit, then the points with their
+    // quantities' decimals, or, without points, empty rows to write them in by hand.
+    std::unique_ptr<QTextDocument> MeasurementTable(const std::vector<Quantity> &columns, const std::vector<MeasuredRow> &rows) const;
     std::unique_ptr<QTextDocument> AnswersOf(int stepNumber, const Question &question) const;
 
 private:

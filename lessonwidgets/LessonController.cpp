@@ -342,6 +342,8 @@ void LessonController::ExportHandout()
         return;
     HandoutOptions options;
     options.language = m_language;
+    // The class's measurements go onto the worksheets.
+    options.recorded = [this](DisplayKind model, int experiment) { return m_host.MeasuredPoints(model, experiment); };
     // Every step's picture is drawn anew, which for a long lesson takes a while: the window
     // answers between steps, and Cancel leaves no file.
     QProgressDialog progress(tr("Making the handout..."), tr("Cancel"), 0, 0, &m_window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "HandoutOptions.h"
 #include "Lesson.h"
 #include "ModelControls.h"
 
@@ -33,6 +34,9 @@ public:
     virtual ControlState ShownControls() const = 0;
     // Brings a page of the open model to the front of the panel, as a click on its tab would.
     virtual void ShowPanelPage(PanelPage page) = 0;
+    // The points recorded on the model's measuring page for one of its experiments (an index
+    // into ExperimentsOf), with the plot's chosen x.
+    virtual RecordedExperiment MeasuredPoints(DisplayKind model, int experiment) const = 0;
 
 protected:
     ~LessonHost() = default;

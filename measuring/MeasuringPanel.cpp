@@ -1,6 +1,7 @@
 #include "MeasuringPanel.h"
 
 #include "MeasurementModel.h"
+#include "PlainMessage.h"
 #include "PlotView.h"
 #include "TableExport.h"
 
@@ -13,12 +14,6 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
-
-PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, ShownRange range)
-{
-    const auto index = static_cast<size_t>(column);
-    return {columns.at(index), [index](const MeasuredRow &row) { return row.at(index); }, range};
-}
 
 MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     : QWidget(parent)
@@ -105,6 +100,11 @@ const MeasurementTable &MeasuringPanel::Table() const
     return m_model->Table();
 }
 
+int MeasuringPanel::ChosenXAxis() const
+{
+    return m_axisChoice->currentIndex();
+}
+
 QImage MeasuringPanel::PlotPicture(QSize size) const
 {
     return m_plot->Picture(size);
@@ -127,6 +127,14 @@ void MeasuringPanel::UndoLastPoint()
 
 void MeasuringPanel::ClearPoints()
 {
+    // A class's whole series is a click away from Undo last point: asked first, No unless chosen.
+    const QMessageBox::StandardButton answer = ShowPlainMessage(
+        this, QMessageBox::Question, tr("Clear"),
+        tr("Clear the table and the plot of every recorded point?\n\nPoints: %1. Undo last point cannot bring them back.")
+            .arg(Table().Rows().size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
     m_model->Clear();
     ShowPlot();
 }
@@ -181,17 +189,5 @@ void MeasuringPanel::ShowPlot()
     const int chosen = m_axisChoice->currentIndex();
     if (chosen < 0)
         return;
-    const XAxisChoice &choice = m_setup.xChoices[static_cast<size_t>(chosen)];
-    const auto at = [&](const MeasuredRow &row) { return QPointF(choice.x.valueOf(row), m_setup.y.valueOf(row)); };
-    PlotData data{.x = choice.x.quantity, .y = m_setup.y.quantity, .xRange = choice.x.range,
-                  .yRange = m_setup.y.range, .fitThroughOrigin = choice.fitThroughOrigin, .markedX = choice.markedX,
-                  .markedXLabel = choice.markedXLabel, .decimalPoint = ProgramDecimalPoint()};
-    for (const MeasuredRow &row : Table().Rows())
-        data.points.push_back(at(row));
-    if (!m_now.empty()) {
-        data.current = at(m_now);
-        if (choice.predicted)
-            data.predicted = [predicted = choice.predicted, now = m_now](double x) { return predicted(x, now); };
-    }
-    m_plot->Show(std::move(data));
+    m_plot->Show(PlotOf(m_setup, m_setup.xChoices[static_cast<size_t>(chosen)], Table().Rows(), m_now, ProgramDecimalPoint()));
 }

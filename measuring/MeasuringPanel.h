@@ -1,13 +1,10 @@
 #pragma once
 
-#include "MeasurementTable.h"
-#include "PlotData.h"
+#include "MeasuringSetup.h"
 #include "SceneColours.h"
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
-#include <optional>
 
 class MeasurementModel;
 class PlotView;
@@ -15,33 +12,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
-
-// A plotted quantity worked out from a recorded row: a column itself, or 1/U_A from U_A.
-struct PlotQuantity {
-    Quantity quantity;
-    std::function<double(const MeasuredRow &row)> valueOf;
-    ShownRange range;
-};
-
-// The column itself, with the range its axis shows at least.
-PlotQuantity ColumnQuantity(const std::vector<Quantity> &columns, int column, ShownRange range);
-
-// One choice of what goes along the x axis, and the y the physics predicts there for the
-// model's values now (empty: no prediction).
-struct XAxisChoice {
-    PlotQuantity x;
-    std::function<double(double x, const MeasuredRow &now)> predicted;
-    bool fitThroughOrigin = true;
-    std::optional<double> markedX;
-    QString markedXLabel;
-};
-
-// What a model measures: the table's columns, the choices for x (the first is shown first) and y.
-struct MeasuringSetup {
-    std::vector<Quantity> columns;
-    std::vector<XAxisChoice> xChoices;
-    PlotQuantity y;
-};
 
 // Recording points and seeing them: the model's values now, buttons to record a point (also
 // Ctrl+R), take back the last, clear, export the table as CSV and copy it; the points as a
@@ -57,12 +27,15 @@ public:
     void SetColourScheme(ColourScheme colours);
 
     const MeasurementTable &Table() const;
+    // The x axis chosen, an index into the setup's choices.
+    int ChosenXAxis() const;
     // The plot as it shows now, at that size.
     QImage PlotPicture(QSize size) const;
 
 public slots:
     void RecordPoint();
     void UndoLastPoint();
+    // After asking, with No as the default.
     void ClearPoints();
     void ExportCsv();
     void CopyToClipboard();

@@ -11,8 +11,22 @@ const PlotColourTable &PlotColours()
         .current = {{0.20f, 0.85f, 1.00f}, {0.00f, 0.35f, 0.80f}},
         .predicted = {{0.75f, 0.55f, 1.00f}, {0.45f, 0.10f, 0.60f}},
         .fit = {{0.35f, 0.95f, 0.35f}, {0.00f, 0.45f, 0.00f}},
+        .series = {{
+            {{1.00f, 0.80f, 0.10f}, {0.75f, 0.15f, 0.00f}},
+            {{0.35f, 0.95f, 0.35f}, {0.00f, 0.45f, 0.00f}},
+            {{1.00f, 0.45f, 0.80f}, {0.60f, 0.00f, 0.55f}},
+            {{0.45f, 0.65f, 1.00f}, {0.00f, 0.25f, 0.70f}},
+            {{1.00f, 0.55f, 0.20f}, {0.55f, 0.35f, 0.00f}},
+            {{0.80f, 0.80f, 0.80f}, {0.35f, 0.35f, 0.35f}},
+        }},
     };
     return table;
+}
+
+const SchemeColour &SeriesColour(size_t index)
+{
+    const auto &series = PlotColours().series;
+    return series[index % series.size()];
 }
 
 QColor ToQColor(const SceneColour &colour)

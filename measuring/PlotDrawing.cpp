@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -30,8 +31,9 @@ struct Extent {
 Extent Covering(ShownRange range, const PlotData &data, double (QPointF::*coordinate)() const)
 {
     Extent extent{range.low, range.high};
-    for (const QPointF &point : data.points)
-        extent.Include((point.*coordinate)());
+    for (const PlotSeries &series : data.series)
+        for (const QPointF &point : series.points)
+            extent.Include((point.*coordinate)());
     if (data.current)
         extent.Include(((*data.current).*coordinate)());
     return extent;
@@ -44,13 +46,26 @@ int StepsFitting(double length, double room)
 
 QString LegendFitText(const PlotData &data)
 {
-    const QString slope = FittedSlopeText(data);
+    const QString slope = data.series.empty() ? QString() : FittedSlopeText(data, data.series.front());
     return slope.isEmpty() ? QCoreApplication::translate("Plot", "fit through 0") : QCoreApplication::translate("Plot", "fit through 0: %1").arg(slope);
+}
+
+// A named series' entry: its name and, once it has a fit, the slope.
+QString LegendSeriesText(const PlotData &data, const PlotSeries &series)
+{
+    const QString slope = FittedSlopeText(data, series);
+    return slope.isEmpty() ? series.label : QCoreApplication::translate("Plot", "%1: %2").arg(series.label, slope);
+}
+
+bool AnyPredicted(const PlotData &data)
+{
+    return std::any_of(data.series.begin(), data.series.end(), [](const PlotSeries &series) { return bool(series.predicted); });
 }
 
 // Where the legend's entries go under the x axis's name: "measured" and "now" on the first
 // row, "predicted" and the fit on the second, in two columns; the fit on a row of its own when
-// the picture is too narrow for it beside "predicted".
+// the picture is too narrow for it beside "predicted". Named series: "now" and "predicted"
+// on the first row, then a row for each series with its mark, line and slope.
 struct Legend {
     double left;
     double secondColumn;
@@ -62,11 +77,15 @@ Legend LegendFor(const PlotData &data, const QFontMetricsF &metrics, double widt
 {
     const double line = metrics.height();
     const double left = line * 0.5;
-    const double firstColumn = std::max(metrics.horizontalAdvance(QCoreApplication::translate("Plot", "measured")),
-                                        data.predicted ? metrics.horizontalAdvance(QCoreApplication::translate("Plot", "predicted")) : 0.0);
+    const bool predicted = AnyPredicted(data);
+    const QString firstEntry = data.Grouped() ? QCoreApplication::translate("Plot", "now") : QCoreApplication::translate("Plot", "measured");
+    const double firstColumn = std::max(metrics.horizontalAdvance(firstEntry),
+                                        predicted && !data.Grouped() ? metrics.horizontalAdvance(QCoreApplication::translate("Plot", "predicted")) : 0.0);
     const double secondColumn = left + line * 2.5 + firstColumn;
-    const bool fitBelow = data.predicted && data.fitThroughOrigin && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
-    return {left, secondColumn, fitBelow ? 3 : (data.predicted || data.fitThroughOrigin ? 2 : 1), fitBelow};
+    if (data.Grouped())
+        return {left, secondColumn, 1 + static_cast<int>(data.series.size()), false};
+    const bool fitBelow = predicted && data.fitThroughOrigin && secondColumn + line * 1.5 + metrics.horizontalAdvance(LegendFitText(data)) > width;
+    return {left, secondColumn, fitBelow ? 3 : (predicted || data.fitThroughOrigin ? 2 : 1), fitBelow};
 }
 
 // The line's height and the gaps around the area, in the font's measure.
@@ -87,6 +106,23 @@ Margins MarginsFor(const QFontMetricsF &metrics, const Legend &legend)
 void DrawDot(QPainter &painter, QPointF centre, double radius)
 {
     painter.drawEllipse(centre, radius, radius);
+}
+
+// The mark of a named series, so that series part by shape as well as by colour: a dot, a
+// square, a triangle, a diamond, in turn.
+void DrawMark(QPainter &painter, QPointF centre, double radius, size_t series)
+{
+    const double r = radius * 1.1;
+    switch (series % 4) {
+    case 0: DrawDot(painter, centre, radius); break;
+    case 1: painter.drawRect(QRectF(centre - QPointF(r * 0.9, r * 0.9), centre + QPointF(r * 0.9, r * 0.9))); break;
+    case 2:
+        painter.drawPolygon(QPolygonF({centre + QPointF(0, -r * 1.2), centre + QPointF(r * 1.1, r * 0.8), centre + QPointF(-r * 1.1, r * 0.8)}));
+        break;
+    default:
+        painter.drawPolygon(QPolygonF({centre + QPointF(0, -r * 1.25), centre + QPointF(r * 1.25, 0), centre + QPointF(0, r * 1.25),
+                                       centre + QPointF(-r * 1.25, 0)}));
+    }
 }
 
 // A sample of the mark at the left of the entry's text.
@@ -140,8 +176,20 @@ struct Drawing {
     }
 
     QColor Colour(SchemeColour PlotColourTable::*which) const { return ToQColor((PlotColours().*which).In(colours)); }
-    QPen FitPen() const { return QPen(Colour(&PlotColourTable::fit), stroke * 1.6); }
-    QPen PredictedPen() const { return QPen(Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine); }
+    // A named series draws its points and lines in its own colour, the only series in the table's.
+    QColor PointColour(size_t series) const
+    {
+        return data.Grouped() ? ToQColor(SeriesColour(series).In(colours)) : Colour(&PlotColourTable::point);
+    }
+    QPen FitPen(size_t series) const
+    {
+        return data.Grouped() ? QPen(PointColour(series), stroke * 1.2) : QPen(Colour(&PlotColourTable::fit), stroke * 1.6);
+    }
+    QPen PredictedPen(size_t series) const
+    {
+        return data.Grouped() ? QPen(PointColour(series), stroke * 3, Qt::DashLine)
+                              : QPen(Colour(&PlotColourTable::predicted), stroke * 1.6, Qt::DashLine);
+    }
     QPen RingPen() const { return QPen(Colour(&PlotColourTable::current), stroke * 2); }
 
     QPainter &painter;
@@ -191,8 +239,52 @@ void DrawAxes(const Drawing &d)
                      HeaderText(d.data.x));
 }
 
-// The fitted line and over it the prediction's dashes, so that both show where they agree;
-// within the area.
+// A series' fitted line and its prediction's dashes, both showing where they agree: the
+// prediction over the fit, or, in a series' own colour, under it and wider.
+void DrawFit(const Drawing &d, const PlotSeries &series, size_t index)
+{
+    const PlotFrame &frame = d.frame;
+    if (const std::optional<double> slope = d.data.fitThroughOrigin ? SlopeThroughOrigin(series.points) : std::nullopt) {
+        d.painter.setPen(d.FitPen(index));
+        d.painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
+    }
+}
+
+void DrawPrediction(const Drawing &d, const PlotSeries &series, size_t index)
+{
+    if (!series.predicted)
+        return;
+    const PlotFrame &frame = d.frame;
+    QPainterPath path;
+    constexpr int Samples = 64;
+    bool drawing = false;
+    for (int sample = 0; sample <= Samples; ++sample) {
+        const double x = frame.x.low + (frame.x.high - frame.x.low) * sample / Samples;
+        const double y = series.predicted(x);
+        if (!std::isfinite(y)) {
+            drawing = false;
+            continue;
+        }
+        const QPointF at = frame.At({x, y});
+        drawing ? path.lineTo(at) : path.moveTo(at);
+        drawing = true;
+    }
+    d.painter.setPen(d.PredictedPen(index));
+    d.painter.drawPath(path);
+}
+
+void DrawLines(const Drawing &d, const PlotSeries &series, size_t index)
+{
+    if (d.data.Grouped()) {
+        DrawPrediction(d, series, index);
+        DrawFit(d, series, index);
+    } else {
+        DrawFit(d, series, index);
+        DrawPrediction(d, series, index);
+    }
+}
+
+// The marked value and every series' lines, within the area.
 void DrawLines(const Drawing &d)
 {
     QPainter &painter = d.painter;
@@ -206,28 +298,8 @@ void DrawLines(const Drawing &d)
         painter.drawText(QRectF(at + d.line * 0.3, frame.area.top(), frame.area.right() - at, d.line), Qt::AlignLeft | Qt::AlignTop,
                          d.data.markedXLabel);
     }
-    if (const std::optional<double> slope = d.data.fitThroughOrigin ? SlopeThroughOrigin(d.data.points) : std::nullopt) {
-        painter.setPen(d.FitPen());
-        painter.drawLine(frame.At({frame.x.low, *slope * frame.x.low}), frame.At({frame.x.high, *slope * frame.x.high}));
-    }
-    if (d.data.predicted) {
-        QPainterPath path;
-        constexpr int Samples = 64;
-        bool drawing = false;
-        for (int sample = 0; sample <= Samples; ++sample) {
-            const double x = frame.x.low + (frame.x.high - frame.x.low) * sample / Samples;
-            const double y = d.data.predicted(x);
-            if (!std::isfinite(y)) {
-                drawing = false;
-                continue;
-            }
-            const QPointF at = frame.At({x, y});
-            drawing ? path.lineTo(at) : path.moveTo(at);
-            drawing = true;
-        }
-        painter.setPen(d.PredictedPen());
-        painter.drawPath(path);
-    }
+    for (size_t index = 0; index < d.data.series.size(); ++index)
+        DrawLines(d, d.data.series[index], index);
     painter.restore();
 }
 
@@ -236,20 +308,26 @@ bool Finite(QPointF point)
     return std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
-// The recorded points as dots and the point now as a ring, over the lines.
+void DrawRing(const Drawing &d, QPointF centre)
+{
+    d.painter.setPen(d.RingPen());
+    d.painter.setBrush(Qt::NoBrush);
+    DrawDot(d.painter, centre, d.radius * 1.5);
+}
+
+// The recorded points as marks and the point now as a ring, over the lines.
 void DrawMarks(const Drawing &d)
 {
     QPainter &painter = d.painter;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(d.Colour(&PlotColourTable::point));
-    for (const QPointF &point : d.data.points)
-        if (Finite(point))
-            DrawDot(painter, d.frame.At(point), d.radius);
-    if (d.data.current && Finite(*d.data.current)) {
-        painter.setPen(d.RingPen());
-        painter.setBrush(Qt::NoBrush);
-        DrawDot(painter, d.frame.At(*d.data.current), d.radius * 1.5);
+    for (size_t index = 0; index < d.data.series.size(); ++index) {
+        painter.setBrush(d.PointColour(index));
+        for (const QPointF &point : d.data.series[index].points)
+            if (Finite(point))
+                DrawMark(painter, d.frame.At(point), d.radius, d.data.Grouped() ? index : 0);
     }
+    if (d.data.current && Finite(*d.data.current))
+        DrawRing(d, d.frame.At(*d.data.current));
 }
 
 void DrawLegend(const Drawing &d)
@@ -265,25 +343,42 @@ void DrawLegend(const Drawing &d)
             painter.drawLine(sample - QPointF(line * 0.6, 0), sample + QPointF(line * 0.6, 0));
         };
     };
+    const QString now = QCoreApplication::translate("Plot", "now");
+    const QString predicted = QCoreApplication::translate("Plot", "predicted");
+    // A worksheet on paper has no point now.
+    const bool current = d.data.current.has_value();
+    if (d.data.Grouped()) {
+        if (current)
+            DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
+        if (AnyPredicted(d.data))
+            DrawLegendEntry(painter, QPointF(current ? legend.secondColumn : legend.left, row(0)), line, predicted,
+                            sampleLine(QPen(ink, d.stroke * 1.6, Qt::DashLine)), ink);
+        for (size_t index = 0; index < d.data.series.size(); ++index)
+            DrawLegendEntry(painter, QPointF(legend.left, row(1 + static_cast<int>(index))), line,
+                            LegendSeriesText(d.data, d.data.series[index]), [&](QPointF sample) {
+                                sampleLine(d.FitPen(index))(sample);
+                                painter.setPen(Qt::NoPen);
+                                painter.setBrush(d.PointColour(index));
+                                DrawMark(painter, sample, d.radius, index);
+                            }, ink);
+        return;
+    }
     DrawLegendEntry(painter, QPointF(legend.left, row(0)), line, QCoreApplication::translate("Plot", "measured"), [&](QPointF sample) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(d.Colour(&PlotColourTable::point));
+        painter.setBrush(d.PointColour(0));
         DrawDot(painter, sample, d.radius);
     }, ink);
-    DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, QCoreApplication::translate("Plot", "now"), [&](QPointF sample) {
-        painter.setPen(d.RingPen());
-        painter.setBrush(Qt::NoBrush);
-        DrawDot(painter, sample, d.radius * 1.5);
-    }, ink);
-    if (d.data.predicted)
-        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, QCoreApplication::translate("Plot", "predicted"),
-                        sampleLine(d.PredictedPen()), ink);
+    if (current)
+        DrawLegendEntry(painter, QPointF(legend.secondColumn, row(0)), line, now, [&](QPointF sample) { DrawRing(d, sample); }, ink);
+    const bool anyPredicted = AnyPredicted(d.data);
+    if (anyPredicted)
+        DrawLegendEntry(painter, QPointF(legend.left, row(1)), line, predicted, sampleLine(d.PredictedPen(0)), ink);
     if (!d.data.fitThroughOrigin)
         return;
-    const QPointF fitAt = !d.data.predicted ? QPointF(legend.left, row(1))
+    const QPointF fitAt = !anyPredicted     ? QPointF(legend.left, row(1))
                           : legend.fitBelow ? QPointF(legend.left, row(2))
                                             : QPointF(legend.secondColumn, row(1));
-    DrawLegendEntry(painter, fitAt, line, LegendFitText(d.data), sampleLine(d.FitPen()), ink);
+    DrawLegendEntry(painter, fitAt, line, LegendFitText(d.data), sampleLine(d.FitPen(0)), ink);
 }
 
 } // namespace
@@ -317,9 +412,9 @@ QFont PlotPictureFont(QSize size)
     return font;
 }
 
-QString FittedSlopeText(const PlotData &data)
+QString FittedSlopeText(const PlotData &data, const PlotSeries &series)
 {
-    const std::optional<double> slope = data.fitThroughOrigin ? SlopeThroughOrigin(data.points) : std::nullopt;
+    const std::optional<double> slope = data.fitThroughOrigin ? SlopeThroughOrigin(series.points) : std::nullopt;
     if (!slope)
         return QString();
     const QString unit = QuotientUnit(data.y.unit, data.x.unit);
@@ -330,16 +425,27 @@ QString FittedSlopeText(const PlotData &data)
 QString PlotDescription(const PlotData &data)
 {
     QString text = QCoreApplication::translate("Plot", "Plot of %1 against %2, points: %3")
-                       .arg(HeaderText(data.y), HeaderText(data.x), QString::number(data.points.size()));
-    if (const QString slope = FittedSlopeText(data); !slope.isEmpty())
-        text += QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
+                       .arg(HeaderText(data.y), HeaderText(data.x), QString::number(data.PointCount()));
+    const auto fitted = [&](const PlotSeries &series) {
+        const QString slope = FittedSlopeText(data, series);
+        return slope.isEmpty() ? QString() : QCoreApplication::translate("Plot", ", fitted line through the origin with slope %1").arg(slope);
+    };
+    // Named series are parted by semicolons, and so is what follows them.
+    const QString separator = data.Grouped() ? QStringLiteral("; ") : QStringLiteral(", ");
+    if (data.Grouped()) {
+        for (const PlotSeries &series : data.series)
+            text += separator + QCoreApplication::translate("Plot", "%1, points: %2").arg(series.label, QString::number(series.points.size())) +
+                    fitted(series);
+    } else if (!data.series.empty()) {
+        text += fitted(data.series.front());
+    }
     const auto value = [&](const Quantity &quantity, double v) {
         return quantity.symbol + QLatin1Char(' ') + SignificantText(v, 3, data.decimalPoint) +
                (quantity.unit.isEmpty() ? QString() : QLatin1Char(' ') + quantity.unit);
     };
     if (data.markedX)
-        text += QCoreApplication::translate("Plot", ", %1 marked at %2").arg(data.markedXLabel, value(data.x, *data.markedX));
+        text += separator + QCoreApplication::translate("Plot", "%1 marked at %2").arg(data.markedXLabel, value(data.x, *data.markedX));
     if (data.current)
-        text += QCoreApplication::translate("Plot", ", now at %1, %2").arg(value(data.x, data.current->x()), value(data.y, data.current->y()));
+        text += separator + QCoreApplication::translate("Plot", "now at %1, %2").arg(value(data.x, data.current->x()), value(data.y, data.current->y()));
     return text;
 }

@@ -34,8 +34,9 @@ QImage PlotImage(const PlotData &data, QSize size, ColourScheme colours);
 // Words sized to the picture, so that a large picture is not a small plot with a wide margin.
 QFont PlotPictureFont(QSize size);
 
-// The fitted slope as the plot writes it, "0.352 mm/V"; empty while there is none.
-QString FittedSlopeText(const PlotData &data);
+// A series' fitted slope as the plot writes it, "0.352 mm/V"; empty while there is none.
+QString FittedSlopeText(const PlotData &data, const PlotSeries &series);
 
-// What the plot shows, for assistive technology: quantities, number of points, slope, current point.
+// What the plot shows, for assistive technology: quantities, number of points, slope (each named
+// series with its points and slope), current point.
 QString PlotDescription(const PlotData &data);

@@ -3,13 +3,11 @@
 #include "LcdMeasures.h"
 #include "MeasuringPanels.h"
 
-// The LCD's recorded points, what the light meter reads: against the metered cell's voltage,
-// on the TN curve, or with Malus's law against cos²(phi) or phi. A point needs the meter placed.
+// The LCD's recorded points (LcdExperiments), a table for the TN curve and one for Malus's law.
+// A point needs the meter placed.
 class LcdMeasuring : public MeasuringPanels {
     Q_OBJECT
 public:
-    enum Experiment { TnCurve, Malus };
-
     explicit LcdMeasuring(QWidget *parent);
 
     // The cell now, measured from those options, while the page shows.

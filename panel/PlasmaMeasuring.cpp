@@ -1,37 +1,13 @@
 #include "PlasmaMeasuring.h"
 
-#include "PlasmaSubfields.h"
-
-namespace {
-
-constexpr double PerCent = 100;
-
-// Columns: the cell's grey level, its mean brightness.
-MeasuringSetup BrightnessSetup(QChar channel)
-{
-    const std::vector<Quantity> columns{{QStringLiteral("n_") + channel, QString(), 0},
-                                        {QStringLiteral("B_%1/B_max").arg(channel), QStringLiteral("%"), 1}};
-    XAxisChoice greyLevel{ColumnQuantity(columns, 0, {0, GreyLevelMaximum}),
-                          [](double level, const MeasuredRow &) { return PerCent * level / GreyLevelMaximum; }};
-    return {columns, {greyLevel}, ColumnQuantity(columns, 1, {0, PerCent})};
-}
-
-} // namespace
+#include "PlasmaExperiments.h"
 
 PlasmaMeasuring::PlasmaMeasuring(QWidget *parent)
-    : MeasuringPanels(
-          [] {
-              return std::vector<MeasuringSetup>{BrightnessSetup(QLatin1Char('R')), BrightnessSetup(QLatin1Char('G')),
-                                                 BrightnessSetup(QLatin1Char('B'))};
-          },
-          parent)
+    : MeasuringPanels(PlasmaExperiments, parent)
 {
 }
 
 void PlasmaMeasuring::Show(const PlasmaOptions &options, int channel)
 {
-    const int level = options.greyLevels[static_cast<size_t>(channel)];
-    // The time the cell glows, over the time it would at full grey.
-    const double brightness = PerCent * GlowShare(level) / GlowShare(GreyLevelMaximum);
-    MeasuringPanels::Show(channel, {static_cast<double>(level), brightness}, options.colours);
+    MeasuringPanels::Show(channel, PlasmaPoint(options, channel), options.colours);
 }

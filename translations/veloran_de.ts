@@ -51,6 +51,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Right: %1, within %2</source>
         <translation>Richtig: %1, auf %2 genau</translation>
     </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messwerte</translation>
+    </message>
 </context>
 <context>
     <name>LcdCaptions</name>
@@ -629,6 +633,18 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Takes the last point out of the table</source>
         <translation>Nimmt den letzten Punkt aus der Tabelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the table and the plot of every recorded point?
+
+Points: %1. Undo last point cannot bring them back.</source>
+        <translation>Tabelle und Diagramm von allen aufgenommenen Punkten leeren?
+
+Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
     </message>
 </context>
 <context>
@@ -1282,12 +1298,20 @@ Soll die Datei ersetzt werden?</translation>
         <translation>, Ausgleichsgerade durch den Ursprung mit der Steigung %1</translation>
     </message>
     <message>
-        <source>, now at %1, %2</source>
-        <translation>, jetzt bei %1, %2</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>, %1 marked at %2</source>
-        <translation>, %1 markiert bei %2</translation>
+        <source>%1, points: %2</source>
+        <translation>%1, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>%1 marked at %2</source>
+        <translation>%1 markiert bei %2</translation>
+    </message>
+    <message>
+        <source>now at %1, %2</source>
+        <translation>jetzt bei %1, %2</translation>
     </message>
 </context>
 <context>

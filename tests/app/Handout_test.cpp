@@ -2,11 +2,13 @@
 #include "DisplayKind.h"
 #include "FileSizeLimit.h"
 #include "LessonFile.h"
+#include "PlotColours.h"
 #include "ProgramRun.h"
 #include "StepText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -96,6 +98,39 @@ const QByteArray QuestionLesson = R"({"format": "veloran-lesson", "version": 2,
      "question": {"text": "How many <i>cells</i>?", "answers": [
        {"text": "One", "right": false}, {"text": "Six", "right": true, "feedback": "Three by two."}]}}]})";
 
+// 14 cm at 300 dpi.
+constexpr int WorksheetPlotWidth = 1654;
+
+// The worksheets' plots: the PDF's pictures of their width, as files.
+std::vector<QImage> WorksheetPlots(const QString &pdf, const QString &folder)
+{
+    const QString prefix = QDir(folder).filePath("image");
+    const CommandRun run = RunProgram("pdfimages", {"-png", pdf, prefix});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::vector<QImage> plots;
+    QStringList files = QDir(folder).entryList({"image-*.png"}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        QImage image(QDir(folder).filePath(file));
+        if (image.width() == WorksheetPlotWidth)
+            plots.push_back(image);
+        QFile::remove(QDir(folder).filePath(file));
+    }
+    return plots;
+}
+
+// The pixels within reach of a colour, as a JPEG keeps it.
+int PixelsNear(const QImage &image, QColor colour, int reach = 40)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                         std::abs(pixel.blue() - colour.blue()) < reach;
+        }
+    return count;
+}
+
 class HandoutTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray &json)
@@ -134,7 +169,9 @@ TEST_F(HandoutTest, HoldsEveryBuiltInStepInOrderOnOnePageWithItsPictureAt300Dpi)
             const QString text = PdfText(pdf);
             EXPECT_TRUE(text.startsWith(Words(lesson.title.in(language)))) << text.left(200).toStdString();
             qsizetype at = 0;
-            const std::vector<PdfImage> images = PdfImages(pdf);
+            // The steps' pictures; a worksheet's plot is wider.
+            std::vector<PdfImage> images = PdfImages(pdf);
+            std::erase_if(images, [](const PdfImage &image) { return image.width == WorksheetPlotWidth; });
             ASSERT_EQ(images.size(), lesson.steps.size());
             for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
                 const LessonStep &step = lesson.steps[i];
@@ -320,4 +357,42 @@ TEST_F(HandoutTest, ADiskThatCannotHoldTheHandoutExitsWithTheReasonAndKeepsTheOl
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), c.oldHandout ? old : QByteArray());
     }
     EXPECT_GT(QFileInfo(Handout(lesson)).size(), 30 * 1024) << "so that it is cut off part way";
+}
+
+// Two tube steps at 2000 V and 4000 V on the Measure page, then one without it, then the coils:
+// a worksheet after each run of steps that measure alike, its table headed with the
+// quantities and their units, its plot with a predicted line for each step's anode voltage.
+TEST_F(HandoutTest, MeasuringStepsGetAWorksheetWithTheTableToFillInAndThePlotsAxes)
+{
+    const QString lesson = Write(R"({"format": "veloran-lesson", "version": 2, "title": "Measuring", "steps": [
+        {"title": "At 2000 V", "text": "One.", "model": "tube", "page": "measure", "set": {"verticalTrack": 50}},
+        {"title": "At 4000 V", "text": "Two.", "model": "tube", "page": "measure", "set": {"AnodeVoltage": 4000}},
+        {"title": "A pixel", "text": "Three.", "model": "lcd"},
+        {"title": "Coils", "text": "Four.", "model": "tube", "page": "measure", "set": {"AblenkungRBs": 1}}]})");
+    struct Case {
+        const char *language, *table, *coils, *next;
+    };
+    const Case cases[] = {
+        {"en", "Two. Measurements U_A (V) U_y (V) y (mm) Step 3: A pixel", "Four. Measurements U_A (V) I_y (A) y (mm)", "Step 3"},
+        {"de", "Two. Messwerte U_A (V) U_y (V) y (mm) Schritt 3: A pixel", "Four. Messwerte U_A (V) I_y (A) y (mm)", "Schritt 3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString pdf = Handout(lesson, {"--lang", c.language});
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.table))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.coils))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("U_A (V)")), 2) << "one worksheet for the two steps at 2000 and 4000 V";
+
+        const std::vector<QImage> plots = WorksheetPlots(pdf, folder.path());
+        ASSERT_EQ(plots.size(), 2u);
+        // In projector colours on white: a predicted line for 2000 V and one for 4000 V, none for a
+        // third series; the coils' worksheet has only its one anode voltage.
+        const QImage &plates = plots[0];
+        EXPECT_EQ(plates.pixelColor(5, 5), QColor(Qt::white));
+        for (const size_t series : {0, 1})
+            EXPECT_GT(PixelsNear(plates, ToQColor(SeriesColour(series).In(ColourScheme::Projector))), 500) << series;
+        EXPECT_LT(PixelsNear(plates, ToQColor(SeriesColour(2).In(ColourScheme::Projector))), 50);
+        EXPECT_LT(PixelsNear(plots[1], ToQColor(SeriesColour(1).In(ColourScheme::Projector))), 50);
+    }
 }

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "ColourBlobs.h"
+#include "LcdExperiments.h"
 #include "LcdMeasuring.h"
 #include "MeasuringPanel.h"
 #include "PageControl.h"
@@ -97,7 +98,7 @@ protected:
         Click(form->LCDTurnedOn);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        AwaitPanel(form->LcdRecordedPoints, LcdMeasuring::TnCurve);
+        AwaitPanel(form->LcdRecordedPoints, TnCurveExperiment);
     }
 };
 
@@ -148,7 +149,7 @@ TEST_F(LcdMeasuringTest, TheMeteredCellsCurveFallsAtTheThresholdWithNoLineThroug
         EXPECT_EQ(Cell(row, 1), cases[row].reading);
     }
     for (const MeasuredRow &row : panel->Table().Rows()) {
-        EXPECT_NEAR(row[1], plot->Data().predicted(row[0]), 1e-6) << "off the curve at " << row[0] << " V";
+        EXPECT_NEAR(row[1], plot->Data().series.back().predicted(row[0]), 1e-6) << "off the curve at " << row[0] << " V";
         EXPECT_TRUE(DotAt({row[0], row[1]})) << row[0] << " V";
     }
     EXPECT_EQ(plot->Data().markedX, 1.5);
@@ -161,7 +162,7 @@ TEST_F(LcdMeasuringTest, MalusPointsFallOnALineThroughTheOriginAgainstTheSquared
     SetPanelControl(form->LightMeter, 2);
     SetPanelControl(form->CellVoltageG, 0);
     Click(form->MalusCheck);
-    AwaitPanel(form->LcdRecordedPoints, LcdMeasuring::Malus);
+    AwaitPanel(form->LcdRecordedPoints, MalusExperiment);
     for (const int turn : {0, 30, 45, 90}) {
         SetPanelControl(form->AnalyserAngle, turn);
         AwaitNow(std::pow(std::cos((90 - turn) * M_PI / 180), 2));
@@ -205,7 +206,7 @@ TEST_F(ModelMeasuringTest, ThePlasmaCellsBrightnessRisesInProportionToItsGreyLev
     EXPECT_EQ(Cell(2, 1), "50.2");
     EXPECT_EQ(Cell(3, 1), "100.0");
     for (const MeasuredRow &row : panel->Table().Rows()) {
-        EXPECT_NEAR(row[1], plot->Data().predicted(row[0]), 1e-9);
+        EXPECT_NEAR(row[1], plot->Data().series.back().predicted(row[0]), 1e-9);
         EXPECT_TRUE(DotAt({row[0], row[1]})) << row[0];
     }
     EXPECT_TRUE(Description().contains("points: 4, fitted line through the origin with slope 0.392")) << Description().toStdString();

@@ -5,6 +5,8 @@
 #include "MeasuringPanel.h"
 #include "PageControl.h"
 #include "PanelControls.h"
+#include "PlotColours.h"
+#include "PlotDrawing.h"
 #include "PlotView.h"
 #include "TubeMeasuring.h"
 
@@ -84,20 +86,42 @@ TEST_F(TubeMeasuringTest, FivePointsOnThePredictedLineAndTheSlopeHalvesWithTwice
         QAccessible::queryAccessibleInterface(plates->findChild<QTableView *>())->tableInterface();
     ASSERT_EQ(table->rowCount(), 5);
     // y = U_y·l·L / (2·d·U_A) = 48 V · 25 mm · 160 mm / (2 · 6 mm · 2000 V) = 8 mm.
+    EXPECT_EQ(table->columnDescription(0), "U_A (V)");
     EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "2000");
     EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), "48.0");
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "8.00");
     for (const MeasuredRow &row : plates->Table().Rows())
-        EXPECT_NEAR(row[2], plot->Data().predicted(row[1]), 1e-9) << "off the predicted line at " << row[1] << " V";
-    EXPECT_TRUE(Description().contains("points: 5, fitted line through the origin with slope 0.167 mm/V"))
+        EXPECT_NEAR(row[2], plot->Data().series.back().predicted(row[1]), 1e-9) << "off the predicted line at " << row[1] << " V";
+    EXPECT_TRUE(Description().contains("points: 5; U_A = 2000 V, points: 5, fitted line through the origin with slope 0.167 mm/V"))
         << Description().toStdString();
 
-    plates->ClearPoints();
+    // Twice the anode voltage, the points kept: a second series at half the slope.
     Set("AnodeVoltage", 4000);
     RecordFivePlateVoltages();
-    EXPECT_EQ(plates->Table().Rows().front()[0], 4000);
-    EXPECT_TRUE(Description().contains("points: 5, fitted line through the origin with slope 0.0833 mm/V"))
+    ASSERT_EQ(table->rowCount(), 10);
+    EXPECT_EQ(table->cellAt(5, 0)->text(QAccessible::Name), "4000");
+    EXPECT_TRUE(Description().contains("points: 10; U_A = 2000 V, points: 5, fitted line through the origin with slope 0.167 mm/V; "
+                                       "U_A = 4000 V, points: 5, fitted line through the origin with slope 0.0833 mm/V"))
         << Description().toStdString();
+    const PlotData &data = plot->Data();
+    ASSERT_EQ(data.series.size(), 2u);
+    EXPECT_NEAR(data.series[1].predicted(48), 4.0, 1e-9);
+
+    // On the screen: each voltage's points in its own colour, where its line runs (from 48 V on,
+    // where the two voltages' marks lie apart).
+    Settle();
+    const QImage image = plot->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const PlotFrame frame = PlotFrameFor(data, QSizeF(plot->size()), plot->font());
+    for (size_t index = 0; index < data.series.size(); ++index) {
+        const QRgb colour = ToQColor(SeriesColour(index).In(ColourScheme::Normal)).rgb() & 0xFFFFFF;
+        for (const QPointF &point : data.series[index].points) {
+            if (point.x() < 48)
+                continue;
+            const QPoint at = (frame.At(point) * scale).toPoint();
+            EXPECT_EQ(image.pixel(at) & 0xFFFFFF, colour) << "series " << index << " at " << point.x() << " V";
+        }
+    }
 }
 
 TEST_F(TubeMeasuringTest, AgainstTheInverseAnodeVoltagePlatesGiveALineAndCoilsTheirOwnTable)
@@ -110,8 +134,9 @@ TEST_F(TubeMeasuringTest, AgainstTheInverseAnodeVoltagePlatesGiveALineAndCoilsTh
     }
     plates->findChild<QComboBox *>()->setCurrentIndex(1);
     // y = 120 V · 25 mm · 160 mm / (2 · 6 mm) / U_A = 40 mm·kV / U_A.
-    EXPECT_TRUE(Description().startsWith("Plot of y (mm) against 1/U_A (1/kV), points: 4, fitted line through the origin "
-                                         "with slope 40.0 mm·kV"))
+    // Grouped by the plate voltage, which was the same for all.
+    EXPECT_TRUE(Description().startsWith("Plot of y (mm) against 1/U_A (1/kV), points: 4; U_y = 120.0 V, points: 4, fitted line "
+                                         "through the origin with slope 40.0 mm·kV"))
         << Description().toStdString();
 
     // The coils: a table of their own, in amperes, and the plates' points kept.

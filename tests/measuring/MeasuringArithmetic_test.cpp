@@ -1,4 +1,5 @@
 #include "AxisTicks.h"
+#include "MeasuringSetup.h"
 #include "NumberText.h"
 #include "OriginFit.h"
 #include "Quantity.h"
@@ -178,4 +179,39 @@ TEST(Quantity, HeadersAndTheUnitsOfSlopes)
     for (const Case &c : cases)
         EXPECT_EQ(QuotientUnit(QString::fromUtf8(c.numerator), QString::fromUtf8(c.denominator)).toStdString(), c.unit)
             << c.numerator << " / " << c.denominator;
+}
+
+TEST(PlotOf, PointsPartIntoSeriesByTheirValueAsTheTableShowsIt)
+{
+    const std::vector<Quantity> columns{{"U_A", "V", 0}, {"U_y", "V", 1}, {"y", "mm", 2}};
+    XAxisChoice drive{ColumnQuantity(columns, 1, {0, 240}), [](double x, const MeasuredRow &row) { return x * 1000 / (6 * row[0]); }};
+    drive.seriesColumn = 0;
+    const MeasuringSetup setup{columns, {drive}, ColumnQuantity(columns, 2, {-40, 40})};
+    // 2000.2 V shows as 2000 V: the same series.
+    const std::vector<MeasuredRow> rows{{2000, 24, 2}, {4000, 24, 1}, {2000.2, 48, 4}, {4000, 96, 4}};
+    const PlotData data = PlotOf(setup, drive, rows, {5000, 60, 2}, ',');
+    ASSERT_EQ(data.series.size(), 3u);
+    EXPECT_EQ(data.series[0].label, "U_A = 2000 V");
+    EXPECT_EQ(data.series[0].points, (std::vector<QPointF>{{24, 2}, {48, 4}}));
+    EXPECT_EQ(data.series[1].label, "U_A = 4000 V");
+    EXPECT_EQ(data.series[1].points, (std::vector<QPointF>{{24, 1}, {96, 4}}));
+    // The values now start a series of their own, no point in it yet, with its prediction.
+    EXPECT_EQ(data.series[2].label, "U_A = 5000 V");
+    EXPECT_TRUE(data.series[2].points.empty());
+    EXPECT_DOUBLE_EQ(data.series[0].predicted(60), 5);
+    EXPECT_DOUBLE_EQ(data.series[2].predicted(60), 2);
+    EXPECT_EQ(data.current, QPointF(60, 2));
+
+    // Without a series column: one unnamed series, predicted for the values now.
+    drive.seriesColumn.reset();
+    const PlotData one = PlotOf(setup, drive, rows, {5000, 60, 2}, '.');
+    ASSERT_EQ(one.series.size(), 1u);
+    EXPECT_TRUE(one.series[0].label.isEmpty());
+    EXPECT_EQ(one.series[0].points.size(), 4u);
+    EXPECT_DOUBLE_EQ(one.series[0].predicted(60), 2);
+    // Nothing now: the last point's values predict; nothing at all: only what needs no values.
+    EXPECT_DOUBLE_EQ(PlotOf(setup, drive, rows, {}, '.').series[0].predicted(60), 2.5);
+    EXPECT_TRUE(std::isnan(PlotOf(setup, drive, {}, {}, '.').series[0].predicted(60)));
+    XAxisChoice curve{ColumnQuantity(columns, 1, {0, 240}), [](double x, const MeasuredRow &) { return x / 2; }};
+    EXPECT_DOUBLE_EQ(PlotOf(setup, curve, {}, {}, '.').series[0].predicted(60), 30);
 }

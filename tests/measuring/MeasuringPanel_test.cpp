@@ -142,6 +142,18 @@ TEST_F(MeasuringPanelTest, RecordedPointsShowInTheTableAndThePlotUntilUndoneOrCl
     EXPECT_EQ(DotsShown().size(), 2u + 1);
     EXPECT_TRUE(PlotHeard(QAccessible::Description).contains("points: 2, fitted line through the origin with slope 0.350 mm/V"));
 
+    // Clear asks first, naming the points; No (the default, also Enter) keeps them.
+    QString asked;
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click("Clear");
+    EXPECT_TRUE(asked.contains("Points: 2.")) << asked.toStdString();
+    EXPECT_EQ(Heard().rows.size(), 2u);
+    EXPECT_EQ(DotsShown().size(), 2u + 1);
+    WhenModal<QMessageBox>([](QMessageBox *box) { QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); });
     Click("Clear");
     EXPECT_TRUE(Heard().rows.empty());
     EXPECT_EQ(DotsShown().size(), 0u + 1);

@@ -16,9 +16,8 @@ PlotData DeflectionPlot()
     data.y = {"y", "mm"};
     data.xRange = {0, 100};
     data.yRange = {-10, 10};
-    data.points = {{20, 2.1}, {40, 4.0}, {80, -6.5}, {-30, -3}};
+    data.series = {{{}, {{20, 2.1}, {40, 4.0}, {80, -6.5}, {-30, -3}}, [](double x) { return 0.09 * x; }}};
     data.current = QPointF(60, 5);
-    data.predicted = [](double x) { return 0.09 * x; };
     return data;
 }
 
@@ -70,8 +69,8 @@ TEST_P(PlotPicture, DotsWhereThePointsAreAndARingWhereTheModelIsNow)
 
         const std::vector<QPointF> dots = ColourBlobs(image, Colour(PlotColours().point, scheme));
         // Each point's dot, and one more in the legend below the area.
-        ASSERT_EQ(dots.size(), data.points.size() + 1) << size.width();
-        for (const QPointF &point : data.points) {
+        ASSERT_EQ(dots.size(), data.series[0].points.size() + 1) << size.width();
+        for (const QPointF &point : data.series[0].points) {
             const QPointF expected = frame.At(point);
             const bool found = std::any_of(dots.begin(), dots.end(), [&](QPointF dot) { return Distance(dot, expected) < 1.0; });
             EXPECT_TRUE(found) << size.width() << ": no dot at " << point.x() << ", " << point.y();
@@ -103,7 +102,7 @@ TEST_P(PlotPicture, TheFittedAndThePredictedLineRunWhereTheirSlopesSay)
     const ColourScheme scheme = GetParam();
     const PlotData data = DeflectionPlot();
     const auto [image, frame] = Render(data, QSize(800, 600), scheme);
-    const double slope = *SlopeThroughOrigin(data.points);
+    const double slope = *SlopeThroughOrigin(data.series[0].points);
     for (const double x : {-40.0, -15.0, 10.0, 30.0, 50.0, 70.0, 90.0}) {
         EXPECT_TRUE(ColourNear(image, frame.At({x, slope * x}), Colour(PlotColours().fit, scheme), 1)) << "fit at " << x;
         // Dashed: a dash within a dash's length along the line.
@@ -127,8 +126,7 @@ TEST_P(PlotPicture, ACurveWithoutAFitShowsTheCurveAndTheMarkedThreshold)
     data.y = {"T", "%"};
     data.xRange = {0, 5};
     data.yRange = {0, 100};
-    data.points = {{1, 99}, {2, 40}, {3, 5}};
-    data.predicted = [](double x) { return 100 / (1 + std::exp((x - 2) * 3)); };
+    data.series = {{{}, {{1, 99}, {2, 40}, {3, 5}}, [](double x) { return 100 / (1 + std::exp((x - 2) * 3)); }}};
     data.fitThroughOrigin = false;
     data.markedX = 1.5;
     const auto [image, frame] = Render(data, QSize(800, 600), scheme);
@@ -141,7 +139,7 @@ TEST_P(PlotPicture, ACurveWithoutAFitShowsTheCurveAndTheMarkedThreshold)
     for (const double x : {0.5, 1.8, 2.2, 4.0}) {
         bool dash = false;
         for (double along = 0; along < 0.05 && !dash; along += 0.005)
-            dash = ColourNear(image, frame.At({x + along, data.predicted(x + along)}), Colour(PlotColours().predicted, scheme), 1);
+            dash = ColourNear(image, frame.At({x + along, data.series[0].predicted(x + along)}), Colour(PlotColours().predicted, scheme), 1);
         EXPECT_TRUE(dash) << "curve at " << x;
     }
     // The threshold's dotted line: ink somewhere along its height, where no grid line runs.
@@ -177,6 +175,42 @@ TEST_P(PlotPicture, TheAxesCrossAtZero)
     EXPECT_NEAR(frame.At({0, frame.y.low}).y(), frame.area.bottom(), 1e-9);
 }
 
+// Points taken at two anode voltages: each voltage's points, fit and prediction in its colour,
+// the second voltage's line at half the slope.
+PlotData TwoAnodeVoltages()
+{
+    PlotData data = DeflectionPlot();
+    data.series = {{"U_A = 2000 V", {{20, 3.2}, {50, 8.6}, {80, 13.1}}, [](double x) { return x / 6; }},
+                   {"U_A = 4000 V", {{30, 2.7}, {60, 4.8}, {90, 7.7}}, [](double x) { return x / 12; }}};
+    data.current = QPointF(90, 7.5);
+    return data;
+}
+
+TEST_P(PlotPicture, EachSeriesHasItsColourAndItsOwnFittedAndPredictedLine)
+{
+    const ColourScheme scheme = GetParam();
+    const PlotData data = TwoAnodeVoltages();
+    const auto [image, frame] = Render(data, QSize(800, 600), scheme);
+    for (size_t index = 0; index < data.series.size(); ++index) {
+        const PlotSeries &series = data.series[index];
+        const QRgb colour = Colour(SeriesColour(index), scheme);
+        const QRgb other = Colour(SeriesColour(1 - index), scheme);
+        for (const QPointF &point : series.points)
+            EXPECT_TRUE(ColourNear(image, frame.At(point), colour, 0)) << series.label.toStdString() << " at " << point.x();
+        const double slope = *SlopeThroughOrigin(series.points);
+        for (const double x : {15.0, 45.0, 75.0}) {
+            EXPECT_TRUE(ColourNear(image, frame.At({x, slope * x}), colour, 1)) << series.label.toStdString() << " fit at " << x;
+            EXPECT_FALSE(ColourNear(image, frame.At({x, slope * x}), other, 1)) << series.label.toStdString() << " fit at " << x;
+            bool dash = false;
+            for (double along = 0; along < 8 && !dash; along += 0.5)
+                dash = ColourNear(image, frame.At({x + along, series.predicted(x + along)}), colour, 1);
+            EXPECT_TRUE(dash) << series.label.toStdString() << " prediction at " << x;
+        }
+    }
+    // No point in the single series' colours but the first series' own, which shares the point colour.
+    EXPECT_FALSE(ColourNear(image, frame.At({45, 45.0 / 6}), Colour(PlotColours().predicted, scheme), 3));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSchemes, PlotPicture, ::testing::Values(ColourScheme::Normal, ColourScheme::Projector));
 
 TEST(PlotColours, InksStandOutFromTheBackgroundAndFromEachOther)
@@ -185,11 +219,16 @@ TEST(PlotColours, InksStandOutFromTheBackgroundAndFromEachOther)
         const PlotColourTable &table = PlotColours();
         const SceneColour &background = table.background.In(scheme);
         EXPECT_GE(ContrastRatio(table.ink.In(scheme), background), 7.0);
-        const SchemeColour *marks[] = {&table.point, &table.current, &table.predicted, &table.fit};
+        std::vector<const SchemeColour *> marks = {&table.point, &table.current, &table.predicted, &table.fit};
+        for (const SchemeColour &series : table.series)
+            marks.push_back(&series);
         for (const SchemeColour *mark : marks) {
             EXPECT_GE(ContrastRatio(mark->In(scheme), background), 3.0);
             for (const SchemeColour *other : marks)
-                if (other != mark)
+                // The first series draws in the point's colour, the second in the fit's.
+                if (other != mark && !(mark == &table.series[0] && other == &table.point) &&
+                    !(mark == &table.point && other == &table.series[0]) && !(mark == &table.series[1] && other == &table.fit) &&
+                    !(mark == &table.fit && other == &table.series[1]))
                     EXPECT_NE(mark->In(scheme), other->In(scheme));
         }
         // The grid stays behind.
@@ -200,15 +239,25 @@ TEST(PlotColours, InksStandOutFromTheBackgroundAndFromEachOther)
 TEST(PlotDescription, QuantitiesPointsSlopeAndTheCurrentPoint)
 {
     PlotData data = DeflectionPlot();
-    data.points = {{10, 3.5}, {20, 7}, {40, 14}};
+    data.series[0].points = {{10, 3.5}, {20, 7}, {40, 14}};
     EXPECT_EQ(PlotDescription(data).toStdString(),
               "Plot of y (mm) against U_y (V), points: 3, fitted line through the origin with slope 0.350 mm/V, "
               "now at U_y 60.0 V, y 5.00 mm");
-    data.points.clear();
+    data.series[0].points.clear();
     data.current.reset();
     EXPECT_EQ(PlotDescription(data).toStdString(), "Plot of y (mm) against U_y (V), points: 0");
-    data.points = {{1, 0.5}};
+    data.series[0].points = {{1, 0.5}};
     data.decimalPoint = ',';
     data.x = {"1/U_A", "1/kV"};
-    EXPECT_EQ(FittedSlopeText(data).toStdString(), "0,500 mm·kV");
+    EXPECT_EQ(FittedSlopeText(data, data.series[0]).toStdString(), "0,500 mm·kV");
+}
+
+TEST(PlotDescription, EachSeriesWithItsPointsAndSlope)
+{
+    PlotData data = TwoAnodeVoltages();
+    data.series.push_back({"U_A = 5000 V", {}, [](double x) { return x / 15; }});
+    EXPECT_EQ(PlotDescription(data).toStdString(),
+              "Plot of y (mm) against U_y (V), points: 6; U_A = 2000 V, points: 3, fitted line through the origin with slope "
+              "0.166 mm/V; U_A = 4000 V, points: 3, fitted line through the origin with slope 0.0843 mm/V; U_A = 5000 V, "
+              "points: 0; now at U_y 90.0 V, y 7.50 mm");
 }

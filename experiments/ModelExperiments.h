@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DisplayKind.h"
+#include "MeasuringSetup.h"
+#include "ModelControls.h"
+
+// A model's experiments, in the order its measuring page keeps their tables.
+std::vector<MeasuringSetup> ExperimentsOf(DisplayKind model);
+
+// Which of them a state of the controls shows, and the point it gives (none: nothing to
+// record). The plasma's is its red cells'.
+struct ExperimentNow {
+    int index = 0;
+    MeasuredRow point;
+};
+ExperimentNow ExperimentIn(DisplayKind model, const ControlState &state);

@@ -1,0 +1,68 @@
+#include "TubeExperiments.h"
+
+#include "DemonstrationTube.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double MillimetresPerMetre = 1000;
+constexpr double VoltsPerKilovolt = 1000;
+
+// Columns: U_A in V, the vertical drive, y in mm.
+enum Column { AnodeColumn, DriveColumn, DeflectionColumn };
+
+double DeflectionMillimetres(Deflector deflector, double drive, double anodeVoltage)
+{
+    return MillimetresPerMetre * Deflection(deflector, drive, anodeVoltage);
+}
+
+MeasuringSetup TubeSetup(Deflector deflector)
+{
+    const bool plates = deflector == Deflector::Plates;
+    const std::vector<Quantity> columns{
+        {QStringLiteral("U_A"), QStringLiteral("V"), 0},
+        plates ? Quantity{QStringLiteral("U_y"), QStringLiteral("V"), 1} : Quantity{QStringLiteral("I_y"), QStringLiteral("A"), 3},
+        {QStringLiteral("y"), QStringLiteral("mm"), 2}};
+    const double fullScale = FullScaleDrive(deflector, DeflectionAxis::Vertical, true);
+    XAxisChoice drive{ColumnQuantity(columns, DriveColumn, {0, fullScale}), [deflector](double x, const MeasuredRow &row) {
+                          return DeflectionMillimetres(deflector, x, row[AnodeColumn]);
+                      }};
+    // 1/U_A in 1/kV (plates) or 1/√U_A in 1/√kV (coils): the anode voltage back from x.
+    const Quantity inverse = plates ? Quantity{QStringLiteral("1/U_A"), QStringLiteral("1/kV"), 3}
+                                    : Quantity{QStringLiteral("1/√U_A"), QStringLiteral("1/√kV"), 3};
+    const auto inverseOf = [plates](double anodeVoltage) {
+        const double kilovolts = anodeVoltage / VoltsPerKilovolt;
+        return plates ? 1 / kilovolts : 1 / std::sqrt(kilovolts);
+    };
+    const auto anodeVoltageAt = [plates](double x) { return VoltsPerKilovolt / (plates ? x : x * x); };
+    XAxisChoice anode{{inverse, [inverseOf](const MeasuredRow &row) { return inverseOf(row[AnodeColumn]); }, {0, plates ? 2.0 : 1.5}},
+                      [deflector, anodeVoltageAt](double x, const MeasuredRow &row) {
+                          return DeflectionMillimetres(deflector, row[DriveColumn], anodeVoltageAt(x));
+                      }};
+    // Points taken at one anode voltage (or, against it, at one drive) lie on a line of their own.
+    drive.seriesColumn = AnodeColumn;
+    anode.seriesColumn = DriveColumn;
+    const double halfScreen = MillimetresPerMetre * SchoolTube.screenSize / 2;
+    return {columns, {drive, anode}, ColumnQuantity(columns, DeflectionColumn, {-halfScreen, halfScreen})};
+}
+
+} // namespace
+
+std::vector<MeasuringSetup> TubeExperiments()
+{
+    return {TubeSetup(Deflector::Plates), TubeSetup(Deflector::Coils)};
+}
+
+int TubeExperimentIndex(Deflector deflector)
+{
+    return deflector == Deflector::Plates ? 0 : 1;
+}
+
+MeasuredRow TubePoint(const BeamMeasures &measures)
+{
+    // A beam that the glass stops lands on no screen.
+    if (measures.stop != BeamStop::Screen)
+        return {};
+    return {measures.anodeVoltage, measures.verticalDrive, MillimetresPerMetre * measures.verticalDeflection};
+}
