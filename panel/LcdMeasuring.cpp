@@ -42,6 +42,15 @@ LcdMeasuring::LcdMeasuring(QWidget *parent)
 {
 }
 
+void LcdMeasuring::ChooseXAxis(XAxis axis)
+{
+    switch (axis) {
+    case AgainstVoltage: MeasuringPanels::ChooseXAxis(TnCurve, 0); break;
+    case AgainstSquaredCosine: MeasuringPanels::ChooseXAxis(Malus, 0); break;
+    case AgainstAngle: MeasuringPanels::ChooseXAxis(Malus, 1); break;
+    }
+}
+
 void LcdMeasuring::Show(const LcdOptions &options, const LcdMeasures &measures)
 {
     const int experiment = measures.malus ? Malus : TnCurve;

@@ -42,6 +42,7 @@ MeasuringSetup Setup(Deflector deflector)
                           return DeflectionMillimetres(deflector, now[DriveColumn], anodeVoltageAt(x));
                       }};
     const double halfScreen = MillimetresPerMetre * SchoolTube.screenSize / 2;
+    // In the order of TubeMeasuring::XAxis.
     return {columns, {drive, anode}, ColumnQuantity(columns, DeflectionColumn, {-halfScreen, halfScreen})};
 }
 
@@ -67,6 +68,12 @@ void TubeMeasuring::Show(const BeamMeasures &measures, ColourScheme colours)
     }
     MeasuringPanels::Show(index, {measures.anodeVoltage, measures.verticalDrive, MillimetresPerMetre * measures.verticalDeflection},
                           colours);
+}
+
+void TubeMeasuring::ChooseXAxis(XAxis axis)
+{
+    for (Deflector deflector : {Deflector::Plates, Deflector::Coils})
+        MeasuringPanels::ChooseXAxis(PanelIndex(deflector), axis);
 }
 
 MeasuringPanel *TubeMeasuring::Panel(Deflector deflector) const
