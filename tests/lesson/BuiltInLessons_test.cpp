@@ -171,16 +171,16 @@ TEST(BuiltInLessons, TheTnCurveLessonsNumbersAreTheLightMetersReadings)
 {
     const Reading meter = [](const ControlState &state) { return MeterPerCent(state.lcd); };
     ExpectTheModelsReadings(5, DisplayKind::Lcd, {
-        {2, meter},
-        {4, meter},
+        {3, meter},
+        {5, meter},
         // Half the light: the first millivolt at which the meter reads no more than 50 %.
-        {5, [](ControlState state) {
+        {6, [](ControlState state) {
              for (state.lcd.cellVoltageG = 0; MeterReading(state.lcd).value() > 0.5; ++state.lcd.cellVoltageG) {}
              return state.lcd.cellVoltageG / 1000.0;
          }},
-        {9, meter},
+        {11, meter},
         // phi = 45°: the front polarizer turned 45° from crossed.
-        {10, [](ControlState state) {
+        {12, [](ControlState state) {
              state.lcd.analyserTurn = 45;
              return MeterPerCent(state.lcd);
          }},
@@ -194,9 +194,9 @@ TEST(BuiltInLessons, TheSubfieldLessonsNumbersAreTheCellsOwn)
 {
     const auto red = [](const ControlState &state) { return state.plasma.greyLevels[0]; };
     ExpectTheModelsReadings(6, DisplayKind::Plasma, {
-        {4, [red](const ControlState &state) { return PerCent * GlowShare(red(state)); }},
-        {5, [red](const ControlState &state) { return PerCent * GlowShare(red(state)) / GlowShare(GreyLevelMaximum); }},
-        {6, [](const ControlState &) {
+        {7, [red](const ControlState &state) { return PerCent * GlowShare(red(state)); }},
+        {8, [red](const ControlState &state) { return PerCent * GlowShare(red(state)) / GlowShare(GreyLevelMaximum); }},
+        {9, [](const ControlState &) {
              for (int level = 0; level <= GreyLevelMaximum; ++level) {
                  std::vector<int> weights;
                  for (int subfield : LitSubfields(level))
@@ -206,7 +206,7 @@ TEST(BuiltInLessons, TheSubfieldLessonsNumbersAreTheCellsOwn)
              }
              return -1.0;
          }},
-        {8, [](const ControlState &) {
+        {11, [](const ControlState &) {
              double fired = 0;
              for (const VoltageStep &voltage : SubfieldVoltage(true, 4))
                  if (voltage.discharges && voltage.start >= ScanSlotUs)
