@@ -118,10 +118,24 @@ void TSettingsForm::ShowPagesOf(DisplayKind kind, bool visible)
         PageControl1->SetTabVisible(page, visible);
 }
 
-void TSettingsForm::ShowPanelPage(PanelPage page)
+void TSettingsForm::ShowPanelPage(DisplayKind kind, PanelPage page)
 {
     switch (page) {
-    case PanelPage::Measure: PageControl1->SetActivePage(MeasureTab); break;
+    case PanelPage::Measure:
+        PageControl1->SetActivePage(kind == DisplayKind::Tube ? MeasureTab : kind == DisplayKind::Lcd ? MeasureLcdTab : MeasurePlasmaTab);
+        break;
+    }
+}
+
+void TSettingsForm::ChoosePlot(PlotAxis axis)
+{
+    switch (axis) {
+    case PlotAxis::Drive: RecordedPoints->ChooseXAxis(TubeMeasuring::AgainstDrive); break;
+    case PlotAxis::InverseAnode: RecordedPoints->ChooseXAxis(TubeMeasuring::AgainstInverseAnode); break;
+    case PlotAxis::CellVoltage: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstVoltage); break;
+    case PlotAxis::SquaredCosine: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstSquaredCosine); break;
+    case PlotAxis::Angle: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstAngle); break;
+    case PlotAxis::GreyLevel: break;  // the plasma plots against nothing else
     }
 }
 

@@ -119,7 +119,8 @@ public:
     QPushButton *ProjectionButton(bool orthographic) const override { return orthographic ? viewOrtho : viewPerspective; }
     // The panel's named controls as they read: the track and the box.
     ControlState ShownControls() const override;
-    void ShowPanelPage(PanelPage page) override;
+    void ShowPanelPage(DisplayKind kind, PanelPage page) override;
+    void ChoosePlot(PlotAxis axis) override;
     RecordedExperiment MeasuredPoints(DisplayKind model, int experiment) const override;
 
     // Left column.

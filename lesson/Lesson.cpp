@@ -100,6 +100,32 @@ int Lesson::FormatVersion() const
     return version;
 }
 
+const NamedPlot &NamedPlotOf(PlotAxis axis)
+{
+    return *std::find_if(NamedPlots.begin(), NamedPlots.end(), [axis](const NamedPlot &named) { return named.axis == axis; });
+}
+
+namespace {
+
+// Why the step's controls do not show the experiment its plot belongs to, if they do not.
+QString PlotProblem(const NamedPlot &plot, DisplayKind model, const ControlState &controls)
+{
+    if (plot.model != model)
+        return QStringLiteral("\"plot\" %1 is a plot of the %2, not of the %3")
+            .arg(QLatin1String(plot.name), QLatin1String(ModelName(plot.model)), QLatin1String(ModelName(model)));
+    if (!plot.needsControl)
+        return {};
+    const int value = FindControl(model, QLatin1String(plot.needsControl))->read(controls);
+    if (value == plot.needsValue)
+        return {};
+    return QStringLiteral("\"plot\" %1 needs %2 %3 in \"set\", not %4")
+        .arg(QLatin1String(plot.name), QLatin1String(plot.needsControl))
+        .arg(plot.needsValue)
+        .arg(value);
+}
+
+} // namespace
+
 StepResolution ResolveStep(const LessonStep &step)
 {
     StepResolution result;
@@ -133,5 +159,7 @@ StepResolution ResolveStep(const LessonStep &step)
                     result.error += QStringLiteral(" (%1 is a part of the %2)").arg(*lookup.unknown, QLatin1String(ModelName(other)));
         }
     }
+    if (result.error.isEmpty() && step.plot)
+        result.error = PlotProblem(NamedPlotOf(*step.plot), step.model, state.controls);
     return result;
 }

@@ -64,14 +64,34 @@ QString QuestionProblem(const Question &question);
 // What a file says, cut short where a message would otherwise quote pages of it.
 QString Clipped(const QString &text);
 
-// A page of the control panel that a step can bring to the front, by its name in a file.
+// A page of the control panel that a step can bring to the front, by its name in a file; every
+// model has its own measuring page.
 enum class PanelPage { Measure };
 struct NamedPage {
     const char *name;
     PanelPage page;
-    DisplayKind model;  // whose page it is
 };
-inline constexpr std::array<NamedPage, 1> NamedPages{{{"measure", PanelPage::Measure, DisplayKind::Tube}}};
+inline constexpr std::array<NamedPage, 1> NamedPages{{{"measure", PanelPage::Measure}}};
+
+// What the measuring page's plot draws along x, by its name in a file. An LCD plot belongs to an
+// experiment, Malus's law or the TN curve, that the step's controls must choose.
+enum class PlotAxis { Drive, InverseAnode, CellVoltage, SquaredCosine, Angle, GreyLevel };
+struct NamedPlot {
+    const char *name;
+    PlotAxis axis;
+    DisplayKind model;
+    const char *needsControl = nullptr;  // a control that must have needsValue, if any
+    int needsValue = 0;
+};
+inline constexpr std::array<NamedPlot, 6> NamedPlots{{
+    {"drive", PlotAxis::Drive, DisplayKind::Tube},          // U_y or I_y
+    {"anode", PlotAxis::InverseAnode, DisplayKind::Tube},   // 1/U_A or 1/√U_A
+    {"voltage", PlotAxis::CellVoltage, DisplayKind::Lcd, "MalusCheck", 0},
+    {"cos2phi", PlotAxis::SquaredCosine, DisplayKind::Lcd, "MalusCheck", 1},
+    {"phi", PlotAxis::Angle, DisplayKind::Lcd, "MalusCheck", 1},
+    {"grey-level", PlotAxis::GreyLevel, DisplayKind::Plasma},
+}};
+const NamedPlot &NamedPlotOf(PlotAxis axis);
 
 // One step of a lesson: a model in a state, seen from a pose, with words for the class.
 struct LessonStep {
@@ -86,6 +106,7 @@ struct LessonStep {
     QStringList highlight;                     // ids of the parts the step points at
     std::optional<Question> question;
     std::optional<PanelPage> page;             // brought to the front; none: the panel stays as it is
+    std::optional<PlotAxis> plot;              // chosen for the plot; none: the plot stays as it is
 
     bool operator==(const LessonStep &) const = default;
 };
@@ -97,10 +118,11 @@ struct LaterStepKey {
     int version;
     bool (*usedBy)(const LessonStep &);
 };
-inline constexpr std::array<LaterStepKey, 3> LaterStepKeys{{
+inline constexpr std::array<LaterStepKey, 4> LaterStepKeys{{
     {"highlight", 2, [](const LessonStep &step) { return !step.highlight.isEmpty(); }},
     {"question", 2, [](const LessonStep &step) { return step.question.has_value(); }},
     {"page", 2, [](const LessonStep &step) { return step.page.has_value(); }},
+    {"plot", 2, [](const LessonStep &step) { return step.plot.has_value(); }},
 }};
 
 struct Lesson {

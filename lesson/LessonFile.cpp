@@ -369,25 +369,39 @@ QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
     return {};
 }
 
-QString ReadPage(DisplayKind model, const QJsonValue &value, std::optional<PanelPage> &page)
+QString ReadPage(const QJsonValue &value, std::optional<PanelPage> &page)
 {
     QStringList names;
     for (const NamedPage &named : NamedPages) {
-        if (named.model != model)
-            continue;
-        if (value.toString() == QLatin1String(named.name) && value.isString()) {
+        if (value.isString() && value.toString() == QLatin1String(named.name)) {
             page = named.page;
             return {};
         }
         names << QLatin1String(named.name);
     }
-    QString error = names.isEmpty() ? QStringLiteral("\"page\": the %1 has no page a step can show, so not %2")
-                                          .arg(QLatin1String(ModelName(model)), Shown(value))
-                                    : QStringLiteral("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
-    for (const NamedPage &named : NamedPages)
-        if (named.model != model && value.toString() == QLatin1String(named.name))
-            error += QStringLiteral(" (%1 is a page of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
-    return error;
+    return QStringLiteral("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
+}
+
+// Whether it fits the step's controls is the resolution's to say.
+QString ReadPlot(DisplayKind model, const QJsonValue &value, std::optional<PlotAxis> &plot)
+{
+    QStringList names;
+    QString elsewhere;
+    for (const NamedPlot &named : NamedPlots) {
+        const bool isThis = value.isString() && value.toString() == QLatin1String(named.name);
+        if (named.model != model) {
+            if (isThis)
+                elsewhere = QStringLiteral(" (%1 is a plot of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
+            continue;
+        }
+        if (isThis) {
+            plot = named.axis;
+            return {};
+        }
+        names << QLatin1String(named.name);
+    }
+    return QStringLiteral("\"plot\" takes %1 for the %2, not %3")
+               .arg(names.join(QStringLiteral(", ")), QLatin1String(ModelName(model)), Shown(value)) + elsewhere;
 }
 
 std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, LessonStep &step)
@@ -435,7 +449,9 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("question") && error.isEmpty())
         error = ReadQuestion(at("question"), step.question);
     if (has("page") && error.isEmpty())
-        error = ReadPage(step.model, at("page"), step.page);
+        error = ReadPage(at("page"), step.page);
+    if (has("plot") && error.isEmpty())
+        error = ReadPlot(step.model, at("plot"), step.plot);
     // What only the whole state shows: the tube kind's buttons and its deflection ranges.
     if (error.isEmpty())
         error = ResolveStep(step).error;

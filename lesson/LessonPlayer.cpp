@@ -38,6 +38,10 @@ void LessonPlayer::UpdateStep(LessonStep step)
     step.text = current.text;
     step.question = current.question;
     step.page = current.page;
+    // A plot of another model, or of the other LCD experiment, would refuse the step.
+    step.plot = current.plot;
+    if (step.plot && !ResolveStep(step).error.isEmpty())
+        step.plot.reset();
     if (step == current)
         return;
     current = std::move(step);

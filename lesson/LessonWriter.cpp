@@ -138,6 +138,8 @@ QString Step(const LessonStep &step, const Layout &layout)
         for (const NamedPage &named : NamedPages)
             if (named.page == *step.page)
                 members << inner.Key("page") + Quoted(QLatin1String(named.name));
+    if (step.plot)
+        members << inner.Key("plot") + Quoted(QLatin1String(NamedPlotOf(*step.plot).name));
     if (!step.highlight.isEmpty()) {
         QStringList ids;
         for (const QString &id : step.highlight)

@@ -259,7 +259,9 @@ void LessonController::ApplyStep(const LessonStep &step)
     for (const NamedControl &control : ControlsOf(state.model))
         SetPanelControl(m_host.ControlWidget(state.model, control.name), control.read(state.controls));
     if (step.page)
-        m_host.ShowPanelPage(*step.page);
+        m_host.ShowPanelPage(state.model, *step.page);
+    if (step.plot)
+        m_host.ChoosePlot(*step.plot);
 
     if (window) {
         window->ChooseParts(state.highlighted);

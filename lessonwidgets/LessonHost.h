@@ -32,8 +32,10 @@ public:
     virtual QPushButton *ProjectionButton(bool orthographic) const = 0;
     // What the panel's named controls hold now, finished.
     virtual ControlState ShownControls() const = 0;
-    // Brings a page of the open model to the front of the panel, as a click on its tab would.
-    virtual void ShowPanelPage(PanelPage page) = 0;
+    // Brings a page of the model to the front of the panel, as a click on its tab would.
+    virtual void ShowPanelPage(DisplayKind kind, PanelPage page) = 0;
+    // Picks what the plot of the axis's model draws along x, as the user's pick would.
+    virtual void ChoosePlot(PlotAxis axis) = 0;
     // The points recorded on the model's measuring page for one of its experiments (an index
     // into ExperimentsOf), with the plot's chosen x.
     virtual RecordedExperiment MeasuredPoints(DisplayKind model, int experiment) const = 0;

@@ -95,6 +95,11 @@ void MeasuringPanel::SetColourScheme(ColourScheme colours)
     m_plot->SetColourScheme(colours);
 }
 
+void MeasuringPanel::ChooseXAxis(int choice)
+{
+    m_axisChoice->setCurrentIndex(choice);
+}
+
 const MeasurementTable &MeasuringPanel::Table() const
 {
     return m_model->Table();

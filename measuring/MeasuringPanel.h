@@ -26,6 +26,9 @@ public:
     void SetNow(MeasuredRow now, const QString &whyNoPoint = QString());
     void SetColourScheme(ColourScheme colours);
 
+    // Plots against the x of that index of the setup's choices, as the user's pick would.
+    void ChooseXAxis(int choice);
+
     const MeasurementTable &Table() const;
     // The x axis chosen, an index into the setup's choices.
     int ChosenXAxis() const;

@@ -1,9 +1,12 @@
 #include "BeamMeasures.h"
+#include "LcdMeasures.h"
 #include "LessonFile.h"
+#include "PlasmaSubfields.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -38,7 +41,8 @@ TEST(BuiltInLessons, AreFoundAndLoadWithEveryTextInEnglishAndGerman)
 {
     const QStringList files = BuiltInLessonFiles();
     const QStringList names{"01-braun-tube.veloran", "02-colour-tube.veloran", "03-lcd-pixel.veloran",
-                            "04-plasma-cell.veloran", "05-measuring-deflection.veloran"};
+                            "04-plasma-cell.veloran", "05-measuring-deflection.veloran", "06-tn-curve-and-malus.veloran",
+                            "07-plasma-subfields.veloran"};
     ASSERT_EQ(files.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(QFileInfo(files[i]).fileName(), names[i]);
@@ -114,4 +118,100 @@ TEST(BuiltInLessons, TheMeasuringLessonsNumbersAreTheModelsReadings)
         EXPECT_TRUE(number.Accepts(expected));
     }
     EXPECT_GE(asked, 5);
+}
+
+namespace {
+
+using Reading = std::function<double(const ControlState &)>;
+
+// What a model measures in a step's state, for each step that asks for a number (counted from 1).
+struct AskedNumber {
+    int step;
+    Reading reading;
+};
+
+void ExpectTheModelsReadings(int lesson, DisplayKind model, const std::vector<AskedNumber> &asked)
+{
+    const LessonLoad load = LoadLessonFile(BuiltInLessonFiles().value(lesson));
+    ASSERT_EQ(load.error.toStdString(), "");
+    const std::vector<LessonStep> &steps = load.lesson.steps;
+    size_t numbers = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(steps[i].model, model);
+        EXPECT_EQ(steps[i].page, PanelPage::Measure);
+        EXPECT_TRUE(steps[i].plot);
+        numbers += steps[i].question && steps[i].question->number;
+    }
+    EXPECT_EQ(numbers, asked.size()) << "every number the lesson asks for is checked here";
+    for (const AskedNumber &number : asked) {
+        SCOPED_TRACE("step " + std::to_string(number.step));
+        const LessonStep &step = steps.at(static_cast<size_t>(number.step - 1));
+        ASSERT_TRUE(step.question && step.question->number);
+        const NumberAnswer &answer = *step.question->number;
+        const double expected = number.reading(ResolveStep(step).state.controls);
+        EXPECT_NEAR(answer.value, expected, answer.tolerance / 5) << answer.unit.toStdString();
+        EXPECT_TRUE(answer.Accepts(expected));
+    }
+}
+
+constexpr double PerCent = 100;
+
+// The meter's reading as the model writes it, to a tenth of a per cent.
+double MeterPerCent(const LcdOptions &lcd)
+{
+    return std::round(PerCent * MeterReading(lcd).value() * 10) / 10;
+}
+
+} // namespace
+
+// The LCD's right numbers are what the light meter reads: in the step's state, or where the
+// question asks about another voltage or angle, in that state with the voltage or angle changed.
+TEST(BuiltInLessons, TheTnCurveLessonsNumbersAreTheLightMetersReadings)
+{
+    const Reading meter = [](const ControlState &state) { return MeterPerCent(state.lcd); };
+    ExpectTheModelsReadings(5, DisplayKind::Lcd, {
+        {3, meter},
+        {5, meter},
+        // Half the light: the first millivolt at which the meter reads no more than 50 %.
+        {6, [](ControlState state) {
+             for (state.lcd.cellVoltageG = 0; MeterReading(state.lcd).value() > 0.5; ++state.lcd.cellVoltageG) {}
+             return state.lcd.cellVoltageG / 1000.0;
+         }},
+        {11, meter},
+        // phi = 45°: the front polarizer turned 45° from crossed.
+        {12, [](ControlState state) {
+             state.lcd.analyserTurn = 45;
+             return MeterPerCent(state.lcd);
+         }},
+    });
+}
+
+// The plasma's right numbers: the share of the period the red cell glows, its brightness over
+// that at 255, the grey level of the subfields named, and the voltage the gas of a written cell
+// sees when a sustain pulse fires it.
+TEST(BuiltInLessons, TheSubfieldLessonsNumbersAreTheCellsOwn)
+{
+    const auto red = [](const ControlState &state) { return state.plasma.greyLevels[0]; };
+    ExpectTheModelsReadings(6, DisplayKind::Plasma, {
+        {7, [red](const ControlState &state) { return PerCent * GlowShare(red(state)); }},
+        {8, [red](const ControlState &state) { return PerCent * GlowShare(red(state)) / GlowShare(GreyLevelMaximum); }},
+        {9, [](const ControlState &) {
+             for (int level = 0; level <= GreyLevelMaximum; ++level) {
+                 std::vector<int> weights;
+                 for (int subfield : LitSubfields(level))
+                     weights.push_back(SubfieldWeight(subfield));
+                 if (weights == std::vector<int>{1, 32, 128})
+                     return double(level);
+             }
+             return -1.0;
+         }},
+        {11, [](const ControlState &) {
+             double fired = 0;
+             for (const VoltageStep &voltage : SubfieldVoltage(true, 4))
+                 if (voltage.discharges && voltage.start >= ScanSlotUs)
+                     fired = std::max(fired, std::abs(voltage.gasBefore));
+             return fired;
+         }},
+    });
 }

@@ -121,6 +121,32 @@ TEST(LessonPlayer, UpdateKeepsTheWordsAndNoticesNoChange)
     EXPECT_EQ(player.CurrentStep()->page, PanelPage::Measure);
 }
 
+TEST(LessonPlayer, UpdateKeepsThePlotWhileTheStateStillShowsIt)
+{
+    Lesson lesson = LessonOf({1});
+    lesson.steps[0].model = DisplayKind::Lcd;
+    lesson.steps[0].set = {{"MalusCheck", 1}};
+    lesson.steps[0].plot = PlotAxis::Angle;
+    const struct {
+        DisplayKind model;
+        std::vector<std::pair<QString, int>> set;
+        std::optional<PlotAxis> kept;
+    } cases[] = {
+        {DisplayKind::Lcd, {{"MalusCheck", 1}, {"AnalyserAngle", 30}}, PlotAxis::Angle},
+        {DisplayKind::Lcd, {}, std::nullopt},  // Malus's law off: the TN curve plots no angle
+        {DisplayKind::Tube, {}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        LessonPlayer player(lesson);
+        LessonStep state;
+        state.model = c.model;
+        state.set = c.set;
+        player.UpdateStep(state);
+        EXPECT_EQ(player.CurrentStep()->plot, c.kept) << ModelName(c.model) << ", " << c.set.size() << " controls";
+        EXPECT_EQ(ResolveStep(*player.CurrentStep()).error.toStdString(), "");
+    }
+}
+
 TEST(LessonPlayer, WordsAreEditedInOneLanguage)
 {
     LessonPlayer player(LessonOf({1}));

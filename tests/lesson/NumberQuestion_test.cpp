@@ -138,33 +138,71 @@ TEST(NumberQuestion, NumbersAreReadAsTheLanguageTypesThemOrWithAPoint)
     EXPECT_EQ(WrittenNumber(-0.25, "", english), QStringLiteral("-0.25"));
 }
 
-TEST(NumberQuestion, AStepShowsTheMeasurePageOfTheTubeOnly)
+TEST(NumberQuestion, AStepShowsItsModelsMeasurePageAndChoosesItsPlot)
 {
-    const LessonLoad load = ParseLesson(Lesson2(R"({"model": "tube", "page": "measure"})"), "p.veloran");
-    ASSERT_EQ(load.error.toStdString(), "");
-    EXPECT_EQ(load.lesson.steps[1].page, PanelPage::Measure);
-    EXPECT_FALSE(load.lesson.steps[0].page);
-    const QByteArray saved = LessonJson(load.lesson);
-    EXPECT_TRUE(saved.contains(R"("page": "measure")")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("\"version\": 2,"));
-    EXPECT_EQ(ParseLesson(saved, "p.veloran").lesson, load.lesson);
-    Lesson without = load.lesson;
-    without.steps[1].page.reset();
-    EXPECT_TRUE(LessonJson(without).contains("\"version\": 1,"));
+    const struct {
+        QByteArray step;
+        std::optional<PanelPage> page;
+        std::optional<PlotAxis> plot;
+    } loaded[] = {
+        {R"({"model": "tube", "page": "measure"})", PanelPage::Measure, std::nullopt},
+        {R"({"model": "lcd", "page": "measure"})", PanelPage::Measure, std::nullopt},
+        {R"({"model": "plasma", "page": "measure"})", PanelPage::Measure, std::nullopt},
+        {R"({"model": "tube", "page": "measure", "plot": "drive"})", PanelPage::Measure, PlotAxis::Drive},
+        {R"({"model": "tube", "set": {"AblenkungRBs": 1}, "plot": "anode"})", std::nullopt, PlotAxis::InverseAnode},
+        {R"({"model": "lcd", "plot": "voltage"})", std::nullopt, PlotAxis::CellVoltage},
+        {R"({"model": "lcd", "set": {"MalusCheck": 1}, "page": "measure", "plot": "cos2phi"})", PanelPage::Measure,
+         PlotAxis::SquaredCosine},
+        {R"({"model": "lcd", "set": {"MalusCheck": 1}, "plot": "phi"})", std::nullopt, PlotAxis::Angle},
+        {R"({"model": "plasma", "plot": "grey-level"})", std::nullopt, PlotAxis::GreyLevel},
+    };
+    for (const auto &c : loaded) {
+        const LessonLoad load = ParseLesson(Lesson2(c.step), "p.veloran");
+        ASSERT_EQ(load.error.toStdString(), "") << c.step.toStdString();
+        EXPECT_EQ(load.lesson.steps[1].page, c.page) << c.step.toStdString();
+        EXPECT_EQ(load.lesson.steps[1].plot, c.plot) << c.step.toStdString();
+        EXPECT_FALSE(load.lesson.steps[0].page || load.lesson.steps[0].plot);
+        const QByteArray saved = LessonJson(load.lesson);
+        EXPECT_TRUE(saved.contains("\"version\": 2,")) << saved.toStdString();
+        if (c.plot)
+            EXPECT_TRUE(saved.contains(R"("plot": ")" + QByteArray(NamedPlotOf(*c.plot).name) + '"')) << saved.toStdString();
+        EXPECT_EQ(ParseLesson(saved, "p.veloran").lesson, load.lesson) << saved.toStdString();
+        const QByteArray compact = WriteLessonText(load.lesson, "veloran-lesson", 2, true).toUtf8();
+        EXPECT_EQ(ParseLesson(compact, "p.veloran").lesson, load.lesson) << compact.toStdString();
+        Lesson without = load.lesson;
+        without.steps[1].page.reset();
+        without.steps[1].plot.reset();
+        EXPECT_TRUE(LessonJson(without).contains("\"version\": 1,"));
+    }
 
     const struct {
         QByteArray file;
         const char *error;
     } refused[] = {
         {Lesson2(R"({"model": "tube", "page": "plot"})"), R"(p.veloran, step 2: "page" takes measure, not "plot")"},
-        {Lesson2(R"({"model": "tube", "page": 1})"), R"(p.veloran, step 2: "page" takes measure, not 1)"},
-        {Lesson2(R"({"model": "lcd", "page": "measure"})"),
-         R"(p.veloran, step 2: "page": the lcd has no page a step can show, so not "measure" (measure is a page of the tube))"},
+        {Lesson2(R"({"model": "lcd", "page": 1})"), R"(p.veloran, step 2: "page" takes measure, not 1)"},
         {Lesson2(R"({"model": "tube", "page": "measure"})", 1),
          R"(p.veloran, step 2: "page" is a key of version 2 of the lesson format, and the file says version 1)"},
+        {Lesson2(R"({"model": "tube", "plot": "anode"})", 1),
+         R"(p.veloran, step 2: "plot" is a key of version 2 of the lesson format, and the file says version 1)"},
+        {Lesson2(R"({"model": "tube", "plot": "phi"})"),
+         R"(p.veloran, step 2: "plot" takes drive, anode for the tube, not "phi" (phi is a plot of the lcd))"},
+        {Lesson2(R"({"model": "plasma", "plot": "Grey-Level"})"),
+         R"(p.veloran, step 2: "plot" takes grey-level for the plasma, not "Grey-Level")"},
+        {Lesson2(R"({"model": "lcd", "plot": ["voltage"]})"),
+         R"(p.veloran, step 2: "plot" takes voltage, cos2phi, phi for the lcd, not a list)"},
+        {Lesson2(R"({"model": "lcd", "plot": null})"),
+         R"(p.veloran, step 2: "plot" takes voltage, cos2phi, phi for the lcd, not null)"},
+        // The plot of an experiment the step's controls do not show.
+        {Lesson2(R"({"model": "lcd", "plot": "phi"})"), R"(p.veloran, step 2: "plot" phi needs MalusCheck 1 in "set", not 0)"},
+        {Lesson2(R"({"model": "lcd", "set": {"MalusCheck": 1}, "plot": "voltage"})"),
+         R"(p.veloran, step 2: "plot" voltage needs MalusCheck 0 in "set", not 1)"},
     };
-    for (const auto &c : refused)
-        EXPECT_EQ(ParseLesson(c.file, "p.veloran").error.toStdString(), c.error);
+    for (const auto &c : refused) {
+        const LessonLoad load = ParseLesson(c.file, "p.veloran");
+        EXPECT_EQ(load.error.toStdString(), c.error);
+        EXPECT_TRUE(load.lesson.steps.empty());
+    }
 }
 
 } // namespace

@@ -170,9 +170,11 @@ QByteArray EveryKeyStep(int number, int units)
     members << Member("perspective", number % 2 == 0 ? "true" : "false") << Member("seconds", QByteArray::number(MostSecondsPerMove))
             << Member("highlight", start.highlight)
             << Member("question", number % 2 == 0 ? QuestionOf(units, true) : NumberQuestionOf(units));
-    for (const NamedPage &page : NamedPages)
-        if (page.model == kind)
-            members << Member("page", Quoted(QLatin1String(page.name)));
+    members << Member("page", Quoted(QLatin1String(NamedPages.front().name)));
+    // The model's first plot fits its controls at their start-up values.
+    members << Member("plot", Quoted(QLatin1String(std::find_if(NamedPlots.begin(), NamedPlots.end(), [kind](const NamedPlot &plot) {
+                                                       return plot.model == kind;
+                                                   })->name)));
     return Object(members);
 }
 
