@@ -41,5 +41,10 @@ QString SignificantText(double value, int digits, QChar decimalPoint)
     const double rounded = std::round(value / std::pow(10.0, magnitude - digits + 1)) * std::pow(10.0, magnitude - digits + 1);
     if (rounded != 0)
         magnitude = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
-    return FixedText(value, std::clamp(digits - 1 - magnitude, 0, 15), decimalPoint);
+    // Far below what fixed notation can show, as cos²90° is after rounding: it reads as zero.
+    constexpr int MostDecimals = 15;
+    const int decimals = digits - 1 - magnitude;
+    if (decimals > MostDecimals)
+        return FixedText(0, 0, decimalPoint);
+    return FixedText(value, std::max(decimals, 0), decimalPoint);
 }

@@ -153,7 +153,7 @@ TEST(NumberText, FixedExactAndSignificant)
         const char *text;
     };
     const Case significant[] = {
-        {0.35234, "0.352"}, {14.0625, "14.1"}, {9.996, "10.0"}, {-0.0012345, "-0.00123"}, {1234.6, "1235"}, {0, "0"},
+        {0.35234, "0.352"}, {14.0625, "14.1"}, {9.996, "10.0"}, {-0.0012345, "-0.00123"}, {1234.6, "1235"}, {0, "0"}, {3.7e-33, "0"}, {-2e-20, "0"}, {1.5e-13, "0.000000000000150"},
     };
     for (const Case &c : significant)
         EXPECT_EQ(SignificantText(c.value, 3, '.').toStdString(), c.text) << c.value;
