@@ -42,6 +42,5 @@ void TSettingsForm::RecordVideoOf(DisplayWindow &window)
     request.orthographic = viewOrtho->isChecked();
     request.size = window.Surface()->PixelSize();
     request.pixelScale = static_cast<float>(window.Surface()->devicePixelRatioF());
-    RecordVideoInteractively(&window, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder,
-                             m_videoFolder);
+    RecordVideoInteractively(&window, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder);
 }

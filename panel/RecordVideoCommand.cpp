@@ -3,10 +3,12 @@
 #include "PictureFile.h"
 #include "PlainMessage.h"
 #include "RecordVideoDialog.h"
+#include "WrittenFiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -21,12 +23,11 @@ QString VideosFolder()
 } // namespace
 
 void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
-                              const std::string &dataFolder, QString &folder)
+                              const std::string &dataFolder)
 {
     const QString picture = ProposedPictureName(request.kind, QDateTime::currentDateTime(), 1);
-    if (folder.isEmpty())
-        folder = VideosFolder();
-    const QString proposed = QDir(folder).filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
+    const QString proposed = WrittenFiles::Instance().ProposedPath(
+        WrittenKind::Video, VideosFolder(), QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
     RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offer);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -44,13 +45,16 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
         return;
     }
 
+    // The recording draws offscreen and goes on when the model window closes meanwhile: its
+    // progress and outcome show over the main window, which stays.
+    const QPointer<QWidget> shownOver = parent->window();
     VideoJob steps;
     steps.format = request.format;
     steps.frames = request.motion.frames;
     QProgressDialog progress(RecordVideoDialog::tr("Recording %1...")
                                  .arg(QFileInfo(request.output).fileName()),
                              RecordVideoDialog::tr("Cancel"), 0, RecordingSteps(steps),
-                             parent);
+                             shownOver);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -61,15 +65,15 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
     progress.reset();
     switch (outcome.status) {
     case VideoOutcome::Status::Written:
-        folder = QFileInfo(request.output).absolutePath();
+        WrittenFiles::Instance().Report(WrittenKind::Video, request.output);
         return;
     case VideoOutcome::Status::Cancelled:
-        ShowPlainMessage(parent, QMessageBox::Information, title,
+        ShowPlainMessage(shownOver, QMessageBox::Information, title,
                          RecordVideoDialog::tr("The recording was cancelled; no file was written."));
         return;
     case VideoOutcome::Status::Failed: break;
     }
-    ShowPlainMessage(parent, QMessageBox::Warning, title,
+    ShowPlainMessage(shownOver, QMessageBox::Warning, title,
                      RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
                          .arg(QDir::toNativeSeparators(request.output), outcome.reason));
 }

@@ -1,0 +1,50 @@
+#include "RememberedPlaces.h"
+
+#include "WrittenFiles.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+const QString PlacementKey = QStringLiteral("window/placement");
+// Qt's own record is under a hundred bytes; anything far larger was not written by it.
+constexpr qsizetype LongestPlacement = 1024;
+constexpr qsizetype LongestFolder = 4096;
+
+struct KindKey {
+    WrittenKind kind;
+    const char *key;
+};
+constexpr KindKey FolderKeys[] = {{WrittenKind::Picture, "folders/pictures"}, {WrittenKind::Video, "folders/videos"},
+                                  {WrittenKind::Handout, "folders/handouts"}, {WrittenKind::Table, "folders/tables"},
+                                  {WrittenKind::Lesson, "folders/lessons"}};
+
+} // namespace
+
+QByteArray ReadWindowPlacement(const QSettings &settings)
+{
+    const QByteArray placement = settings.value(PlacementKey).toByteArray();
+    return placement.size() <= LongestPlacement ? placement : QByteArray();
+}
+
+void WriteWindowPlacement(QSettings &settings, const QByteArray &placement)
+{
+    settings.setValue(PlacementKey, placement);
+    settings.sync();
+}
+
+void RememberFolders(QSettings &settings, WrittenFiles &files)
+{
+    for (const KindKey &each : FolderKeys) {
+        const QString folder = settings.value(QLatin1String(each.key)).toString();
+        if (folder.size() <= LongestFolder && QDir::isAbsolutePath(folder))
+            files.UseFolder(each.kind, folder);
+    }
+    QObject::connect(&files, &WrittenFiles::FolderUsed, &files, [&settings](WrittenKind kind, const QString &folder) {
+        for (const KindKey &each : FolderKeys)
+            if (each.kind == kind)
+                settings.setValue(QLatin1String(each.key), folder);
+        settings.sync();
+    });
+}
