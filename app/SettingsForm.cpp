@@ -49,6 +49,8 @@ TSettingsForm::~TSettingsForm()
 {
     // The model windows go with the main window; none may render into a half-destroyed form.
     m_idleSlot.Empty();
+    // Nor lay out a panel whose controls go before the model windows do.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 void TSettingsForm::BuildLayout()

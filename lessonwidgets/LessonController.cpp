@@ -249,10 +249,9 @@ void LessonController::ApplyStep(const LessonStep &step)
     // Loading refused every step that cannot be resolved.
     const StepResolution resolved = ResolveStep(step);
     const StepState &state = resolved.state;
+    // Windows the step itself closes are no news.
     disconnect(m_stepWindowClosed);
-    m_applyingStep = true;
     DisplayWindow *window = OpenModelWindow(state.model);
-    m_applyingStep = false;
 
     QPushButton *projection = m_host.ProjectionButton(state.orthographic);
     if (!projection->isChecked())
@@ -275,7 +274,7 @@ void LessonController::ApplyStep(const LessonStep &step)
 void LessonController::StepWindowClosed()
 {
     disconnect(m_stepWindowClosed);
-    if (m_applyingStep || !m_player || m_bar->IsEditing())
+    if (!m_player || m_bar->IsEditing())
         return;
     const int index = m_player->CurrentIndex();
     const bool last = index + 1 >= m_player->StepCount();

@@ -98,7 +98,6 @@ private:
     DisplayKind m_stepModel = DisplayKind::Tube;
     std::vector<int> m_stepParts;
     QMetaObject::Connection m_stepWindowClosed;
-    bool m_applyingStep = false;  // windows the step itself closes are no news
     QString m_path;  // empty for a new lesson or one that came with the program
     QString m_language;
 };
