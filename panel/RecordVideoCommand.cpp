@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -45,16 +44,13 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
         return;
     }
 
-    // The recording draws offscreen and goes on when the model window closes meanwhile: its
-    // progress and outcome show over the main window, which stays.
-    const QPointer<QWidget> shownOver = parent->window();
     VideoJob steps;
     steps.format = request.format;
     steps.frames = request.motion.frames;
     QProgressDialog progress(RecordVideoDialog::tr("Recording %1...")
                                  .arg(QFileInfo(request.output).fileName()),
                              RecordVideoDialog::tr("Cancel"), 0, RecordingSteps(steps),
-                             shownOver);
+                             parent);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
@@ -68,12 +64,12 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
         WrittenFiles::Instance().Report(WrittenKind::Video, request.output);
         return;
     case VideoOutcome::Status::Cancelled:
-        ShowPlainMessage(shownOver, QMessageBox::Information, title,
+        ShowPlainMessage(parent, QMessageBox::Information, title,
                          RecordVideoDialog::tr("The recording was cancelled; no file was written."));
         return;
     case VideoOutcome::Status::Failed: break;
     }
-    ShowPlainMessage(shownOver, QMessageBox::Warning, title,
+    ShowPlainMessage(parent, QMessageBox::Warning, title,
                      RecordVideoDialog::tr("The video could not be recorded as\n%1\n\n%2")
                          .arg(QDir::toNativeSeparators(request.output), outcome.reason));
 }
