@@ -50,10 +50,7 @@ void TSettingsForm::AddModelWindow(DisplayWindow *window)
         connect(window, &DisplayWindow::PartSelected, this, [this, window](int mark) { FollowSelection(window, mark); });
         m_mdiArea->addSubWindow(window);
         window->adjustSize();  // the client size it has when not maximised
-        if (isFullScreen())
-            FillModelArea(window);
-        else
-            window->showMaximized();
+        window->showMaximized();  // in full screen, the layout makes it fill the area instead
         if (!window->IsCreated())
             problem = tr("The window's OpenGL context could not be set up.");
     }

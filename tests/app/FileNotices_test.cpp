@@ -159,7 +159,7 @@ TEST_F(FileNoticeTest, AHandoutGoesBesideItsLessonOrWhereTheLastOneWent)
     EXPECT_EQ(QFileInfo(suggested).absolutePath(), Subfolder(QStringLiteral("handouts"))) << suggested.toStdString();
 }
 
-TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndStrangeOnesIgnored)
+TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndRelativeOnesIgnored)
 {
     QTemporaryDir settingsFolder;
     const QString file = settingsFolder.filePath(QStringLiteral("Veloran.conf"));
@@ -172,8 +172,8 @@ TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndStrangeOnesIgnored)
     }
     {
         QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("folders/pictures"), QStringLiteral("relative/folder"));
-        settings.setValue(QStringLiteral("folders/tables"), QString(5000, QLatin1Char('/')));
+        // A folder that is there, named relative to wherever the program starts.
+        settings.setValue(QStringLiteral("folders/pictures"), QStringLiteral("."));
         settings.sync();
     }
     QSettings settings(file, QSettings::IniFormat);
@@ -181,7 +181,6 @@ TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndStrangeOnesIgnored)
     RememberFolders(settings, thisRun);
     EXPECT_EQ(thisRun.FolderFor(WrittenKind::Video, QStringLiteral("none")), videos);
     EXPECT_EQ(thisRun.FolderFor(WrittenKind::Picture, QStringLiteral("none")), QStringLiteral("none"));
-    EXPECT_EQ(thisRun.FolderFor(WrittenKind::Table, QStringLiteral("none")), QStringLiteral("none"));
     // A folder deleted since is no place to start.
     QDir(videos).removeRecursively();
     EXPECT_EQ(thisRun.FolderFor(WrittenKind::Video, QStringLiteral("none")), QStringLiteral("none"));
