@@ -24,13 +24,14 @@ constexpr KindKey FolderKeys[] = {{WrittenKind::Picture, "folders/pictures"}, {W
 
 QByteArray ReadWindowPlacement(const QSettings &settings)
 {
-    const QByteArray placement = settings.value(PlacementKey).toByteArray();
-    return placement.size() <= LongestPlacement ? placement : QByteArray();
+    const QByteArray text = settings.value(PlacementKey).toString().toLatin1();
+    return text.size() <= LongestPlacement ? QByteArray::fromBase64(text) : QByteArray();
 }
 
 void WriteWindowPlacement(QSettings &settings, const QByteArray &placement)
 {
-    settings.setValue(PlacementKey, placement);
+    // As text: the settings file holds lines of text.
+    settings.setValue(PlacementKey, QString::fromLatin1(placement.toBase64()));
     settings.sync();
 }
 

@@ -10,6 +10,7 @@
 #include "PictureMenu.h"
 #include "PageControl.h"
 #include "RememberedPlaces.h"
+#include "SettingsFormat.h"
 #include "WhenModal.h"
 #include "WrittenFiles.h"
 
@@ -165,18 +166,18 @@ TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndRelativeOnesIgnored)
     const QString file = settingsFolder.filePath(QStringLiteral("Veloran.conf"));
     const QString videos = Subfolder(QStringLiteral("videos"));
     {
-        QSettings settings(file, QSettings::IniFormat);
+        QSettings settings(file, SettingsFileFormat());
         WrittenFiles lastRun;
         RememberFolders(settings, lastRun);
         lastRun.Report(WrittenKind::Video, QDir(videos).filePath(QStringLiteral("tube.mp4")));
     }
     {
-        QSettings settings(file, QSettings::IniFormat);
+        QSettings settings(file, SettingsFileFormat());
         // A folder that is there, named relative to wherever the program starts.
         settings.setValue(QStringLiteral("folders/pictures"), QStringLiteral("."));
         settings.sync();
     }
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(file, SettingsFileFormat());
     WrittenFiles thisRun;
     RememberFolders(settings, thisRun);
     EXPECT_EQ(thisRun.FolderFor(WrittenKind::Video, QStringLiteral("none")), videos);

@@ -10,8 +10,10 @@
 #include "PageControl.h"
 #include "PlasmaForm.h"
 #include "RememberedPlaces.h"
+#include "SettingsFormat.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -135,7 +137,7 @@ TEST_F(PresentingTest, ClosingTheModelInFullScreenBringsThePanelBack)
 TEST_F(PresentingTest, TheWindowComesBackWhereItWasAndNeverFullScreen)
 {
     QTemporaryDir settingsFolder;
-    QSettings settings(settingsFolder.filePath(QStringLiteral("Veloran.conf")), QSettings::IniFormat);
+    QSettings settings(settingsFolder.filePath(QStringLiteral("Veloran.conf")), SettingsFileFormat());
     form->setGeometry(60, 70, 900, 640);
     Settle(100);
     const QRect placed = form->geometry();
@@ -144,7 +146,15 @@ TEST_F(PresentingTest, TheWindowComesBackWhereItWasAndNeverFullScreen)
     ASSERT_TRUE(form->isFullScreen());
     const QByteArray fullScreen = form->PlacementToRemember();
 
-    for (const QByteArray &placement : {ReadWindowPlacement(settings), fullScreen}) {
+    settings.sync();
+    // The file stays lines of plain text, which the next run reads line by line.
+    QFile written(settings.fileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
+        << text.toStdString();
+    const QSettings nextRun(settings.fileName(), SettingsFileFormat());
+    for (const QByteArray &placement : {ReadWindowPlacement(nextRun), fullScreen}) {
         TSettingsForm next;
         next.RestorePlacement(placement);
         next.show();
