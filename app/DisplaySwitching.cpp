@@ -11,7 +11,6 @@
 #include "VideoFile.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
 {
@@ -29,14 +28,7 @@ DisplayEnvironment TSettingsForm::MakeDisplayEnvironment()
     };
     environment.textures = m_textures;
     if (VideoRecordingAvailable())
-        // After the menu's click has returned: the window and its menu may go while the video is
-        // recorded, and none of their code may be waiting for it then.
-        environment.recordVideo = [this](DisplayWindow &window) {
-            QTimer::singleShot(0, this, [this, target = QPointer<DisplayWindow>(&window)] {
-                if (target)
-                    RecordVideoOf(*target);
-            });
-        };
+        environment.recordVideo = [this](DisplayWindow &window) { RecordVideoOf(window); };
     return environment;
 }
 

@@ -17,7 +17,7 @@ bool ExportTableAsCsv(QWidget *parent, const MeasurementTable &table)
     const QString title = QCoreApplication::translate("TableExport", "Export CSV");
     const QString fileName = ChooseFileToWrite(
         parent, {title, {QCoreApplication::translate("TableExport", "CSV table (*.csv)")},
-                 WrittenFiles::Instance().ProposedPath(WrittenKind::Table, QDir::homePath(),
+                 WrittenFiles::Instance().ProposedPath(WrittenKind::Table, QString(),
                                                        QCoreApplication::translate("TableExport", "measurements.csv"))});
     if (fileName.isEmpty())
         return false;

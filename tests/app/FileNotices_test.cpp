@@ -74,6 +74,18 @@ protected:
         EXPECT_FALSE(form->LastNotice->isVisible());
     }
 
+    // The folder of the file the save dialog that ask opens proposes; the dialog is cancelled.
+    static QString FolderProposedWhen(const std::function<void()> &ask)
+    {
+        QString proposed;
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        ask();
+        return QFileInfo(proposed).absolutePath();
+    }
+
     QString Subfolder(const QString &name)
     {
         QDir(folder.path()).mkpath(name);
@@ -94,13 +106,8 @@ TEST_F(FileNoticeTest, ASavedPictureIsNamedAndTheNextOneStartsInItsFolder)
     ASSERT_TRUE(QFileInfo::exists(path));
     ExpectNoticeOf(path);
 
-    QString proposed;
-    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
-        proposed = dialog->selectedFiles().value(0);
-        dialog->reject();
-    });
-    QTest::keyClick(surface, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(path).absolutePath());
+    EXPECT_EQ(FolderProposedWhen([&] { QTest::keyClick(surface, Qt::Key_S, Qt::ControlModifier); }),
+              QFileInfo(path).absolutePath());
 }
 
 TEST_F(FileNoticeTest, AnExportedTableIsNamedAndTheNextOneStartsInItsFolder)
@@ -118,13 +125,8 @@ TEST_F(FileNoticeTest, AnExportedTableIsNamedAndTheNextOneStartsInItsFolder)
     ASSERT_TRUE(QFileInfo::exists(path));
     ExpectNoticeOf(path);
 
-    QString proposed;
-    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
-        proposed = dialog->selectedFiles().value(0);
-        dialog->reject();
-    });
-    QTest::mouseClick(exportButton, Qt::LeftButton);
-    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(path).absolutePath());
+    EXPECT_EQ(FolderProposedWhen([&] { QTest::mouseClick(exportButton, Qt::LeftButton); }),
+              QFileInfo(path).absolutePath());
 }
 
 TEST_F(FileNoticeTest, AHandoutGoesBesideItsLessonOrWhereTheLastOneWent)
