@@ -43,10 +43,10 @@ void TSettingsForm::Button7Click()
     QMdiSubWindow *active = m_mdiArea->currentSubWindow();
     if (!isFullScreen()) {
         // Borderless and covering the screen without re-creating the window, so the model
-        // windows keep their GL contexts. The panel steps aside for the model.
+        // windows keep their GL contexts. The panel steps aside for the model (LayOutClient).
         showFullScreen();
         if (active)
-            FillModelArea(active);
+            active->showNormal();
         LastNotice->Show(tr("Full screen: Esc leaves it."), tr("Leave Full Screen"), [this] { LeaveFullScreen(); });
     } else {
         showNormal();
