@@ -46,7 +46,7 @@ void TSettingsForm::AddModelWindow(DisplayWindow *window)
         connect(window, &DisplayWindow::PartSelected, this, [this, window](int mark) { FollowSelection(window, mark); });
         m_mdiArea->addSubWindow(window);
         window->adjustSize();  // the client size it has when not maximised
-        window->showMaximized();
+        window->showMaximized();  // in full screen, the layout makes it fill the area instead
         if (!window->IsCreated())
             problem = tr("The window's OpenGL context could not be set up.");
     }
@@ -223,22 +223,6 @@ void TSettingsForm::SwitchDisplay(DisplayKind kind)
 void TSettingsForm::SpeedButton1Click() { SwitchDisplay(DisplayKind::Tube); }
 void TSettingsForm::SpeedButton2Click() { SwitchDisplay(DisplayKind::Lcd); }
 void TSettingsForm::SpeedButton3Click() { SwitchDisplay(DisplayKind::Plasma); }
-
-void TSettingsForm::Button7Click()
-{
-    QMdiSubWindow *active = m_mdiArea->currentSubWindow();
-    if (!isFullScreen()) {
-        // Borderless and covering the screen without re-creating the window, so the model
-        // windows keep their GL contexts.
-        showFullScreen();
-        if (active)
-            active->showNormal();
-    } else {
-        showNormal();
-        if (active)
-            active->showMaximized();
-    }
-}
 
 void TSettingsForm::ToggleActiveModelWindow()
 {

@@ -5,6 +5,7 @@
 #include "LessonBar.h"
 #include "LessonController.h"
 #include "ModelArea.h"
+#include "Notice.h"
 #include "PageControl.h"
 #include "PanelControls.h"
 #include "PlasmaForm.h"
@@ -14,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,6 +38,7 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     setFont(PanelFont());
     BuildLayout();
     ConnectHandlers();
+    BuildNotice();
     m_lessons = new LessonController(*this);
     WatchMovedControls();
     setMinimumSize(400, 300);
@@ -46,6 +49,8 @@ TSettingsForm::~TSettingsForm()
 {
     // The model windows go with the main window; none may render into a half-destroyed form.
     m_idleSlot.Empty();
+    // Nor lay out a panel whose controls go before the model windows do.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 void TSettingsForm::BuildLayout()
@@ -236,18 +241,30 @@ void TSettingsForm::LayOutClient()
 {
     const int width = m_client->width();
     const int height = m_client->height();
+    // Full screen is the model's, and the lesson's while one plays; without a model, the panel's.
+    const bool panel = !isFullScreen() || !m_mdiArea || !m_mdiArea->currentSubWindow();
+    const int left = panel ? LeftColumnWidth : 0;
+    PageControl1->setVisible(panel);
     PageControl1->setGeometry(0, 0, LeftColumnWidth, std::max(0, height - PageControlBottomGap));
-    for (const auto &[control, offset] : m_viewArea)
+    for (const auto &[control, offset] : m_viewArea) {
+        control->setVisible(panel);
         control->move(offset.x(), height + offset.y());
-    const int areaWidth = std::max(0, width - LeftColumnWidth);
+    }
+    const int areaWidth = std::max(0, width - left);
     int barHeight = 0;
     if (m_modelAreaBar && !m_modelAreaBar->isHidden()) {
         // Half the height for the words; while the class answers a question, two thirds.
         const int most = m_modelAreaBar->ShowsQuestion() ? height * 2 / 3 : height / 2;
         barHeight = m_modelAreaBar->FitWithin(areaWidth, most);
-        m_modelAreaBar->setGeometry(LeftColumnWidth, height - barHeight, areaWidth, barHeight);
+        m_modelAreaBar->setGeometry(left, height - barHeight, areaWidth, barHeight);
     }
-    m_mdiArea->setGeometry(LeftColumnWidth, 0, areaWidth, height - barHeight);
+    m_mdiArea->setGeometry(left, 0, areaWidth, height - barHeight);
+    if (!panel) {
+        if (QMdiSubWindow *active = m_mdiArea->currentSubWindow())
+            FillModelArea(active);
+    }
+    if (LastNotice)
+        LastNotice->setGeometry(left, 0, areaWidth, LastNotice->sizeHint().height());
 }
 
 void TSettingsForm::SetModelAreaBar(LessonBar *bar)

@@ -40,7 +40,10 @@ class TLCDForm;
 class TPlasmaForm;
 class QCheckBox;
 class QComboBox;
+class Notice;
 class QLabel;
+class QMdiSubWindow;
+class QShortcut;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -213,6 +216,18 @@ public:
     void RememberPreferences();
     // Ctrl+F: the active model window between normal and maximised.
     void ToggleActiveModelWindow();
+    // Esc, while full screen, and the notice's button.
+    void LeaveFullScreen();
+
+    // Where the window was and how large, to be given back at the next start; never full screen.
+    QByteArray PlacementToRemember() const;
+    void RestorePlacement(const QByteArray &placement);
+
+    // What the program has just done: the file it wrote, or how to leave full screen.
+    Notice *LastNotice = nullptr;
+    // Shows a folder in the desktop's file manager; the desktop's by default.
+    using FolderOpener = std::function<void(const QString &folder)>;
+    void SetFolderOpener(FolderOpener open) { m_openFolder = std::move(open); }
 
     // The readout's text as built, lines separated by line feed + carriage return.
     const QString &PositionsCaption() const { return m_positionsCaption; }
@@ -239,6 +254,10 @@ private:
     void DescribeModelWindows();
     void ConnectHandlers();
     void LayOutClient();
+    void BuildNotice();
+    void ShowWritten(const QString &path);
+    // Normal, as full screen has it, but covering the whole model area.
+    void FillModelArea(QMdiSubWindow *window);
 
     struct KindControls {
         QPushButton *button = nullptr;  // its screen-type button
@@ -273,13 +292,14 @@ private:
     TickSource m_tick;
     TickDivider m_sweepTicks;  // which of AutoAblenkungTmr's ticks move the beam
     bool m_closingFromPanel = false;
+    QShortcut *m_leaveFullScreen = nullptr;
+    FolderOpener m_openFolder;
     QString m_positionsCaption;
     QString m_positionsHeading;  // in the language it was last shown in
     PreferenceWriter m_writePreferences;
     Preferences m_remembered;
     std::vector<std::function<void()>> m_translations;
     MovedControls *m_moved = nullptr;
-    QString m_videoFolder;  // where the last video went
     QPointer<DisplayWindow> m_partsWindow;  // whose parts the list shows
     const PartText *m_partsShown = nullptr;  // and from which table
 };

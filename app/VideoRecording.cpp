@@ -42,6 +42,6 @@ void TSettingsForm::RecordVideoOf(DisplayWindow &window)
     request.orthographic = viewOrtho->isChecked();
     request.size = window.Surface()->PixelSize();
     request.pixelScale = static_cast<float>(window.Surface()->devicePixelRatioF());
-    RecordVideoInteractively(&window, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder,
-                             m_videoFolder);
+    // Over the main window: the model window may be closed while its video is recorded.
+    RecordVideoInteractively(this, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder);
 }

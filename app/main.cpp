@@ -5,10 +5,12 @@
 #include "Preferences.h"
 #include "ProgramIcon.h"
 #include "QtThreadFuture.h"
+#include "RememberedPlaces.h"
 #include "RenderCommand.h"
 #include "SettingsForm.h"
 #include "SurfaceFormat.h"
 #include "VeloranApplication.h"
+#include "WrittenFiles.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -47,9 +49,13 @@ int main(int argc, char **argv)
     settingsForm.ShowPreferences(shown, remembered);
     settingsForm.SetPreferenceWriter([&settings](const Preferences &chosen) { return WritePreferences(settings, chosen); });
     application.setWindowIcon(ProgramIcon(iconImages.get()));
+    RememberFolders(settings, WrittenFiles::Instance());
+    settingsForm.RestorePlacement(ReadWindowPlacement(settings));
     ReportFirstPaintWhenAsked(settingsForm);
     settingsForm.show();
     if (const QString lesson = commandLine.lessonFile(); !lesson.isEmpty())
         QTimer::singleShot(0, &settingsForm, [&settingsForm, lesson] { settingsForm.Lessons().OpenLessonFile(lesson); });
-    return application.exec();
+    const int status = application.exec();
+    WriteWindowPlacement(settings, settingsForm.PlacementToRemember());
+    return status;
 }

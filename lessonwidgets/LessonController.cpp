@@ -4,6 +4,7 @@
 #include "CameraMove.h"
 #include "DisplayWindow.h"
 #include "FileToWrite.h"
+#include "WrittenFiles.h"
 #include "Handout.h"
 #include "IdleSlot.h"
 #include "KeyTracker.h"
@@ -46,11 +47,6 @@ QString DraggedLessonFile(const QMimeData *data)
     return QFileInfo(path).suffix().compare(FileSuffix, Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
-// A name proposed from the lesson's title: a name in the current folder, never a path.
-QString NameInFolder(QString suggestion)
-{
-    return suggestion.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-}
 
 } // namespace
 
@@ -66,14 +62,15 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
     };
     const QString filter = LessonController::tr("Veloran lessons (*.veloran)");
     dialogs.chooseFileToOpen = [parent, filter] {
-        return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"), QString(), filter);
+        return QFileDialog::getOpenFileName(parent, LessonController::tr("Open Lesson File"),
+                                            WrittenFiles::Instance().FolderFor(WrittenKind::Lesson, QString()), filter);
     };
     dialogs.chooseFileToSave = [parent, filter](const QString &suggestion) {
-        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, NameInFolder(suggestion)});
+        return ChooseFileToWrite(parent, {LessonController::tr("Save Lesson"), {filter}, suggestion});
     };
     dialogs.chooseHandoutFile = [parent](const QString &suggestion) {
         return ChooseFileToWrite(parent, {LessonController::tr("Export Handout"),
-                                          {LessonController::tr("PDF documents (*.pdf)")}, NameInFolder(suggestion)});
+                                          {LessonController::tr("PDF documents (*.pdf)")}, suggestion});
     };
     return dialogs;
 }
@@ -103,8 +100,8 @@ LessonController::LessonController(LessonHost &host)
     });
     connect(m_page->OpenFileButton, &QPushButton::clicked, this, [this] {
         const QString path = m_dialogs.chooseFileToOpen();
-        if (!path.isEmpty())
-            OpenLessonFile(path);
+        if (!path.isEmpty() && OpenLessonFile(path))
+            WrittenFiles::Instance().UseFolder(WrittenKind::Lesson, QFileInfo(path).absolutePath());
     });
     connect(m_page->NewLessonButton, &QPushButton::clicked, this, &LessonController::NewLesson);
 
@@ -185,6 +182,7 @@ bool LessonController::CloseLesson()
         return !m_player;
     m_player.reset();
     m_path.clear();
+    disconnect(m_stepWindowClosed);
     // Unless the user has chosen others since.
     DisplayWindow *window = m_host.WindowOf(m_stepModel);
     if (window && !m_stepParts.empty() && window->ChosenParts() == m_stepParts)
@@ -251,6 +249,8 @@ void LessonController::ApplyStep(const LessonStep &step)
     // Loading refused every step that cannot be resolved.
     const StepResolution resolved = ResolveStep(step);
     const StepState &state = resolved.state;
+    // Windows the step itself closes are no news.
+    disconnect(m_stepWindowClosed);
     DisplayWindow *window = OpenModelWindow(state.model);
 
     QPushButton *projection = m_host.ProjectionButton(state.orthographic);
@@ -269,7 +269,23 @@ void LessonController::ApplyStep(const LessonStep &step)
         m_stepParts = window->ChosenParts();
         const CameraMove move(window->Pose(), state.pose, step.seconds);
         window->Fly(PoseFlight([move](double elapsed) { return move.PoseAt(elapsed); }, move.Seconds()));
+        m_stepWindowClosed = connect(window, &DisplayWindow::Closed, this, &LessonController::StepWindowClosed);
     }
+}
+
+void LessonController::StepWindowClosed()
+{
+    disconnect(m_stepWindowClosed);
+    if (!m_player || m_bar->IsEditing())
+        return;
+    const int index = m_player->CurrentIndex();
+    const bool last = index + 1 >= m_player->StepCount();
+    m_bar->ShowStep(index, m_player->StepCount(), tr("The model window was closed"),
+                    last ? tr("This step's model is no longer shown. It was the last step: Close Lesson (Esc) ends "
+                              "the lesson, Back (Page Up) shows the step before with its model.")
+                         : tr("This step's model is no longer shown. Next (Page Down) goes on with the next step and "
+                              "opens its model again."));
+    m_bar->ShowQuestion(nullptr, m_language);
 }
 
 void LessonController::Go(bool (LessonPlayer::*move)())
@@ -339,7 +355,12 @@ void LessonController::ExportHandout()
         return;
     }
     const QString title = lesson.title.in(m_language);
-    const QString path = m_dialogs.chooseHandoutFile((title.isEmpty() ? tr("Handout") : title) + QStringLiteral(".pdf"));
+    // Beside the lesson's file, where a teacher looks for it; a built-in lesson's handout goes
+    // where the last one went.
+    const QString name = (title.isEmpty() ? tr("Handout") : title) + QStringLiteral(".pdf");
+    const QString path = m_dialogs.chooseHandoutFile(
+        m_path.isEmpty() ? WrittenFiles::Instance().ProposedPath(WrittenKind::Handout, QString(), name)
+                         : QDir(QFileInfo(m_path).absolutePath()).filePath(AsFileName(name)));
     if (path.isEmpty())
         return;
     HandoutOptions options;
@@ -358,7 +379,9 @@ void LessonController::ExportHandout()
         progress.setValue(done);
         return !progress.wasCanceled();
     });
-    if (!error.isEmpty() && !progress.wasCanceled())
+    if (error.isEmpty())
+        WrittenFiles::Instance().Report(WrittenKind::Handout, path);
+    else if (!progress.wasCanceled())
         Refuse(tr("The handout could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
@@ -388,7 +411,8 @@ bool LessonController::Save()
 bool LessonController::SaveAs()
 {
     const QString title = m_player->Content().title.in(m_language);
-    const QString path = m_dialogs.chooseFileToSave(title.isEmpty() ? QString() : title + QLatin1Char('.') + FileSuffix);
+    const QString path = m_dialogs.chooseFileToSave(WrittenFiles::Instance().ProposedPath(
+        WrittenKind::Lesson, QString(), title.isEmpty() ? QString() : title + QLatin1Char('.') + FileSuffix));
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -400,6 +424,7 @@ bool LessonController::SaveTo(const QString &path)
     }
     m_path = path;
     m_player->MarkSaved();
+    WrittenFiles::Instance().Report(WrittenKind::Lesson, path);
     return true;
 }
 

@@ -76,6 +76,8 @@ private:
     void ShowCurrentStep(bool applyState);
     void ApplyStep(const LessonStep &step);
     DisplayWindow *OpenModelWindow(DisplayKind kind);
+    // The user closed the window the step shows: the bar says so instead of the step's words.
+    void StepWindowClosed();
     void Go(bool (LessonPlayer::*move)());
     std::optional<LessonStep> CaptureStep(QString &problem) const;
     // The state shown now into the lesson, as a new step or into the current one.
@@ -95,6 +97,7 @@ private:
     // The parts the shown step chose in its model's window, which leave with the lesson.
     DisplayKind m_stepModel = DisplayKind::Tube;
     std::vector<int> m_stepParts;
+    QMetaObject::Connection m_stepWindowClosed;
     QString m_path;  // empty for a new lesson or one that came with the program
     QString m_language;
 };

@@ -399,7 +399,8 @@ PictureMenu &DisplayWindow::Pictures()
     if (!m_pictureMenu) {
         m_pictureMenu = new PictureMenu(this, m_kind, [this](int magnification) { return RenderPicture(magnification); });
         if (m_environment.recordVideo)
-            m_pictureMenu->AddRecordVideo([this] { m_environment.recordVideo(*this); });
+            // A copy: the window may be closed and freed while its video is still recorded.
+            m_pictureMenu->AddRecordVideo([this, record = m_environment.recordVideo] { record(*this); });
     }
     return *m_pictureMenu;
 }

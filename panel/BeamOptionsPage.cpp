@@ -15,11 +15,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QVBoxLayout>
 
 void BeamOptionsPage::BuildBeamOptionsPage(QWidget *page, PanelTranslations &texts)
 {
     ScrollBox1 = new QScrollArea(page);
     ScrollBox1->setGeometry(0, 0, 209, 321);
+    // As tall as the page is, so that a tall window shows more of the box at once.
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(ScrollBox1);
     auto *box = new QWidget;
     box->setAutoFillBackground(true);
     QPalette white = box->palette();

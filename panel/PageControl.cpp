@@ -1,10 +1,12 @@
 #include "PageControl.h"
 
+#include "PageScroll.h"
 #include "PageTab.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <algorithm>
 
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent), m_tabGroup(new QButtonGroup(this)), m_tabRow(new PageTabRow(this)),
@@ -26,7 +28,8 @@ QWidget *PageControl::AddPage(const QString &caption)
 {
     auto *page = new QWidget;
     page->setAccessibleName(caption);
-    m_stack->addWidget(page);
+    m_stack->addWidget(new PageScroll(page));
+    m_pages.push_back(page);
     auto *tab = new PageTab(caption, m_tabRow);
     m_tabGroup->addButton(tab, static_cast<int>(m_tabs.size()));
     m_tabs.push_back(tab);
@@ -50,7 +53,8 @@ void PageControl::SetCaption(QWidget *page, const QString &caption)
 
 int PageControl::IndexOf(QWidget *page) const
 {
-    return m_stack->indexOf(page);
+    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
+    return found == m_pages.end() ? -1 : static_cast<int>(found - m_pages.begin());
 }
 
 QAbstractButton *PageControl::TabOf(QWidget *page) const
@@ -74,7 +78,7 @@ void PageControl::SetTabVisible(QWidget *page, bool visible)
     if (!visible && ActivePage() == page) {
         const int shown = VisibleTabFrom(-1, 1, false);
         if (shown >= 0)
-            SetActivePage(m_stack->widget(shown));
+            SetActivePage(m_pages[static_cast<size_t>(shown)]);
     }
     LayOutTabs();
 }
@@ -90,7 +94,8 @@ void PageControl::SetActivePage(QWidget *page)
 
 QWidget *PageControl::ActivePage() const
 {
-    return m_stack->currentWidget();
+    const int index = m_stack->currentIndex();
+    return index < 0 ? nullptr : m_pages[static_cast<size_t>(index)];
 }
 
 int PageControl::VisibleTabFrom(int index, int step, bool wrap) const

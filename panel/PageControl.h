@@ -43,4 +43,5 @@ private:
     PageTabRow *m_tabRow;
     QStackedWidget *m_stack;
     std::vector<PageTab *> m_tabs;
+    std::vector<QWidget *> m_pages;  // inside the stack's scroll areas, in tab order
 };

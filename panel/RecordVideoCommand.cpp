@@ -3,6 +3,7 @@
 #include "PictureFile.h"
 #include "PlainMessage.h"
 #include "RecordVideoDialog.h"
+#include "WrittenFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,12 +22,11 @@ QString VideosFolder()
 } // namespace
 
 void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
-                              const std::string &dataFolder, QString &folder)
+                              const std::string &dataFolder)
 {
     const QString picture = ProposedPictureName(request.kind, QDateTime::currentDateTime(), 1);
-    if (folder.isEmpty())
-        folder = VideosFolder();
-    const QString proposed = QDir(folder).filePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
+    const QString proposed = WrittenFiles::Instance().ProposedPath(
+        WrittenKind::Video, VideosFolder(), QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
     RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offer);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -61,7 +61,7 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
     progress.reset();
     switch (outcome.status) {
     case VideoOutcome::Status::Written:
-        folder = QFileInfo(request.output).absolutePath();
+        WrittenFiles::Instance().Report(WrittenKind::Video, request.output);
         return;
     case VideoOutcome::Status::Cancelled:
         ShowPlainMessage(parent, QMessageBox::Information, title,

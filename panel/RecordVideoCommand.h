@@ -11,6 +11,7 @@ class QWidget;
 
 // The whole "Record Video..." command for a model in the state the request holds: the dialog,
 // then the recording with a progress dialog that can cancel it, then why it failed, if it did.
-// folder is where the last video went, proposed again for the next one.
+// A video is proposed in the folder the last one went to. The recording draws offscreen and
+// needs no model window: parent is one that outlives the recording, over which its progress shows.
 void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
-                              const std::string &dataFolder, QString &folder);
+                              const std::string &dataFolder);

@@ -6,14 +6,12 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <stdexcept>
 
 PictureMenu::PictureMenu(QWidget *window, DisplayKind kind, std::function<QImage(int)> render)
-    : QObject(window), m_window(window), m_kind(kind), m_render(std::move(render)), m_menu(new QMenu(window)),
-      m_folder(PicturesFolder())
+    : QObject(window), m_window(window), m_kind(kind), m_render(std::move(render)), m_menu(new QMenu(window))
 {
     QAction *save = m_menu->addAction(tr("Save Picture..."), this, [this] { SavePicture(1); });
     // Shown in the menu; the window itself handles the key.
@@ -51,11 +49,9 @@ void PictureMenu::SavePicture(int magnification)
     const QImage picture = RenderOrExplain(magnification);
     if (picture.isNull())
         return;
-    const QString fileName = SavePictureAs(
-        m_window, picture, magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"),
-        QDir(m_folder).filePath(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification)));
-    if (!fileName.isEmpty())
-        m_folder = QFileInfo(fileName).absolutePath();
+    SavePictureAs(m_window, picture,
+                  magnification > 1 ? tr("Save Picture at %1x").arg(magnification) : tr("Save Picture"),
+                  QDir(PicturesFolder()).filePath(ProposedPictureName(m_kind, QDateTime::currentDateTime(), magnification)));
 }
 
 void PictureMenu::CopyPicture()

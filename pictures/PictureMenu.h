@@ -44,5 +44,4 @@ private:
     DisplayKind m_kind;
     std::function<QImage(int)> m_render;
     QMenu *m_menu;
-    QString m_folder;  // where the last picture went, proposed again for the next one
 };

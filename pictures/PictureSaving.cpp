@@ -3,6 +3,7 @@
 #include "FileToWrite.h"
 #include "PictureFile.h"
 #include "PlainMessage.h"
+#include "WrittenFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +25,14 @@ QString SavePictureAs(QWidget *parent, const QImage &picture, const QString &tit
                              .arg(QDir::toNativeSeparators(fileName), failure));
         return {};
     }
+    WrittenFiles::Instance().Report(WrittenKind::Picture, fileName);
     return fileName;
 }
 
 QString PicturesFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return WrittenFiles::Instance().FolderFor(WrittenKind::Picture, !pictures.isEmpty() && QFileInfo(pictures).isDir()
+                                                                        ? pictures
+                                                                        : QDir::homePath());
 }

@@ -10,5 +10,6 @@ class QWidget;
 // write failed.
 QString SavePictureAs(QWidget *parent, const QImage &picture, const QString &title, const QString &proposed);
 
-// Where a picture is first proposed: the user's pictures folder, else the home folder.
+// Where a picture is proposed: the folder the last one went to, else the user's pictures folder,
+// else the home folder.
 QString PicturesFolder();

@@ -453,6 +453,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>The lesson could not be saved to %1: %2</source>
         <translation>Die Lektion konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The model window was closed</source>
+        <translation>Das Modellfenster wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>This step&apos;s model is no longer shown. It was the last step: Close Lesson (Esc) ends the lesson, Back (Page Up) shows the step before with its model.</source>
+        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. Es war der letzte Schritt: „Lektion schließen“ (Esc) beendet die Lektion, „Zurück“ (Bild auf) zeigt den Schritt davor mit seinem Modell.</translation>
+    </message>
+    <message>
+        <source>This step&apos;s model is no longer shown. Next (Page Down) goes on with the next step and opens its model again.</source>
+        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. „Weiter“ (Bild ab) geht zum nächsten Schritt und öffnet sein Modell wieder.</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -940,6 +952,13 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
     <message>
         <source>The shadow mask hangs before the screen: each beam reaches its holes from its own direction and so lands only on dots of its own colour; the mask stops the rest of the electrons.</source>
         <translation>Vor dem Schirm hängt die Lochmaske: Jeder Strahl erreicht ihre Löcher aus seiner eigenen Richtung und trifft daher nur Punkte seiner Farbe; die übrigen Elektronen hält die Maske auf.</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2035,22 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
     <message>
         <source>Cell colour measured:</source>
         <translation>Gemessene Zellfarbe:</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Full screen: Esc leaves it.</source>
+        <translation>Vollbild: Esc beendet es.</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild beenden</translation>
     </message>
 </context>
 <context>
