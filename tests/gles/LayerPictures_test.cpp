@@ -1,0 +1,143 @@
+// Every picture the picture tests draw, drawn once with the system's OpenGL 1.1 and once through
+// the OpenGL ES 2.0 layer, must look the same.
+#include "PictureStates.h"
+#include "PictureTarget.h"
+#include "RenderCommand.h"
+#include "RenderRequest.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int Width = 640;
+constexpr int Height = 480;
+// Rounding and the order of blending leave a few levels per channel; anything more is a colour
+// drawn differently.
+constexpr int ChannelTolerance = 6;
+
+// A part of each model to highlight, so that the id pass and the highlight are drawn too.
+QString HighlightedPart(const QStringList &arguments)
+{
+    if (arguments.front() == "tube")
+        return QStringLiteral("cathode");
+    if (arguments.front() == "lcd")
+        return QStringLiteral("polarizer-rear");
+    return QStringLiteral("address-electrode");
+}
+
+QImage Render(const QStringList &arguments, bool throughLayer)
+{
+    SetPicturesThroughLayer(throughLayer);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("picture.png"));
+    QCommandLineParser parser;
+    AddRenderOptions(parser);
+    EXPECT_TRUE(parser.parse(QStringList{"veloran", "--render"} + arguments +
+                             QStringList{"--size", QStringLiteral("%1x%2").arg(Width).arg(Height), "--output", output}))
+        << parser.errorText().toStdString();
+    const RenderParse parse = ParseRenderRequest(parser);
+    EXPECT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
+    EXPECT_EQ(RunRenderCommand(parse.request), 0);
+    SetPicturesThroughLayer(true);
+    return QImage(output).convertToFormat(QImage::Format_RGB32);
+}
+
+int Difference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Whether `picture` has a pixel within one of (x, y) that matches `colour`: a line may lie a
+// pixel over, an edge's pixel may fall to the other side.
+bool NearbyMatch(const QImage &picture, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < picture.width() && ny < picture.height() &&
+                Difference(picture.pixel(nx, ny), colour) <= ChannelTolerance)
+                return true;
+        }
+    return false;
+}
+
+struct Mismatch {
+    int count = 0;
+    QPoint first;
+    int worst = 0;
+};
+
+// The pixels of `a` that `b` does not have at or next to their place.
+Mismatch Unmatched(const QImage &a, const QImage &b)
+{
+    Mismatch found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb colour = a.pixel(x, y);
+            const int here = Difference(colour, b.pixel(x, y));
+            if (here <= ChannelTolerance || NearbyMatch(b, x, y, colour))
+                continue;
+            if (found.count++ == 0)
+                found.first = {x, y};
+            found.worst = std::max(found.worst, here);
+        }
+    return found;
+}
+
+struct PictureCase {
+    std::string name;
+    QStringList arguments;
+};
+
+std::vector<PictureCase> Cases()
+{
+    std::vector<PictureCase> cases;
+    for (const ModelState &state : States)
+        for (const char *scheme : {"normal", "projector"}) {
+            const QStringList colours{"--colours", scheme};
+            cases.push_back({std::string(state.name) + "_" + scheme, state.arguments + colours});
+            cases.push_back({std::string(state.name) + "_" + scheme + "_highlighted",
+                             state.arguments + colours + QStringList{"--highlight", HighlightedPart(state.arguments)}});
+        }
+    return cases;
+}
+
+void PrintTo(const PictureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LayerPictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(LayerPictures, LookAsOpenGlOneDrawsThem)
+{
+    const QImage desktop = Render(GetParam().arguments, false);
+    const QImage layer = Render(GetParam().arguments, true);
+    ASSERT_EQ(desktop.size(), QSize(Width, Height));
+    ASSERT_EQ(layer.size(), QSize(Width, Height));
+    const Mismatch missing = Unmatched(desktop, layer);
+    const Mismatch extra = Unmatched(layer, desktop);
+    if (missing.count || extra.count) {
+        const QString kept = QDir::temp().filePath(QString::fromStdString("veloran-layer-" + GetParam().name));
+        desktop.save(kept + "-gl1.png");
+        layer.save(kept + "-gles.png");
+        ADD_FAILURE() << "saved as " << kept.toStdString() << "-gl1.png and -gles.png";
+    }
+    EXPECT_EQ(missing.count, 0) << missing.count << " pixels of OpenGL 1.1's picture the layer's lacks, the first at " << missing.first.x()
+                                << "," << missing.first.y() << ", up to " << missing.worst << " levels off";
+    EXPECT_EQ(extra.count, 0) << extra.count << " pixels of the layer's picture OpenGL 1.1's lacks, the first at " << extra.first.x()
+                              << "," << extra.first.y() << ", up to " << extra.worst << " levels off";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LayerPictures, ::testing::ValuesIn(Cases()),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
