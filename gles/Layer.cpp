@@ -208,13 +208,14 @@ Batch Layer::Assemble() const
             LayerVertex a = m_vertices[ends[i]], b = m_vertices[ends[i + 1]];
             a.otherEnd = b.position;
             b.otherEnd = a.position;
-            // Seen from b, across is the other way round.
+            // Seen from b, across is the other way round; its sides are marked 2 so that the
+            // shader knows.
             auto corner = [](LayerVertex v, float side) {
                 v.side = side;
                 return v;
             };
-            batch.vertices.insert(batch.vertices.end(), {corner(a, -1), corner(a, 1), corner(b, 1), corner(b, 1),
-                                                         corner(a, 1), corner(b, -1)});
+            batch.vertices.insert(batch.vertices.end(), {corner(a, -1), corner(a, 1), corner(b, 2), corner(b, 2),
+                                                         corner(a, 1), corner(b, -2)});
         }
     } else {
         for (const std::size_t i : TriangleIndices(m_mode, m_vertices.size()))

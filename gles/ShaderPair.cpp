@@ -30,7 +30,9 @@ varying float vHalfLineWidth;
 void main() {
     // Pixels from the line's middle, and to its edge: the uniform itself would need the same
     // precision in both shaders.
-    vAcross = aSide * uHalfLineWidth;
+    // A segment's end vertices see the segment the other way round: their side is 2 or -2.
+    float side = sign(aSide);
+    vAcross = (abs(aSide) > 1.5 ? -side : side) * uHalfLineWidth;
     vHalfLineWidth = uHalfLineWidth;
     vec4 eye = uModelView * aPosition;
     vec4 clip = uProjection * eye;
@@ -42,7 +44,7 @@ void main() {
         vec2 along = there - here;
         if (dot(along, along) > 0.0) {
             vec2 across = normalize(vec2(-along.y, along.x));
-            clip.xy += across * aSide * uHalfLineWidth / uHalfViewport * clip.w;
+            clip.xy += across * side * uHalfLineWidth / uHalfViewport * clip.w;
         }
     }
     gl_Position = clip;

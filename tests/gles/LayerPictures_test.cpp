@@ -1,5 +1,6 @@
 // Every picture the picture tests draw, drawn once with the system's OpenGL 1.1 and once through
 // the OpenGL ES 2.0 layer, must look the same.
+#include "PictureMatch.h"
 #include "PictureStates.h"
 #include "PictureTarget.h"
 #include "RenderCommand.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 480;
-// Rounding and the order of blending leave a few levels per channel; anything more is a colour
-// drawn differently.
-constexpr int ChannelTolerance = 6;
 
 // A part of each model to highlight, so that the id pass and the highlight are drawn too.
 QString HighlightedPart(const QStringList &arguments)
@@ -48,48 +46,6 @@ QImage Render(const QStringList &arguments, bool throughLayer)
     EXPECT_EQ(RunRenderCommand(parse.request), 0);
     SetPicturesThroughLayer(true);
     return QImage(output).convertToFormat(QImage::Format_RGB32);
-}
-
-int Difference(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-// Whether `picture` has a pixel within one of (x, y) that matches `colour`: a line may lie a
-// pixel over, an edge's pixel may fall to the other side.
-bool NearbyMatch(const QImage &picture, int x, int y, QRgb colour)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < picture.width() && ny < picture.height() &&
-                Difference(picture.pixel(nx, ny), colour) <= ChannelTolerance)
-                return true;
-        }
-    return false;
-}
-
-struct Mismatch {
-    int count = 0;
-    QPoint first;
-    int worst = 0;
-};
-
-// The pixels of `a` that `b` does not have at or next to their place.
-Mismatch Unmatched(const QImage &a, const QImage &b)
-{
-    Mismatch found;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb colour = a.pixel(x, y);
-            const int here = Difference(colour, b.pixel(x, y));
-            if (here <= ChannelTolerance || NearbyMatch(b, x, y, colour))
-                continue;
-            if (found.count++ == 0)
-                found.first = {x, y};
-            found.worst = std::max(found.worst, here);
-        }
-    return found;
 }
 
 struct PictureCase {
