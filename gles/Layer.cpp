@@ -85,11 +85,11 @@ std::vector<std::size_t> TriangleIndices(GLenum mode, std::size_t count)
         break;
     case GL_QUADS:
         for (std::size_t i = 0; i + 3 < count; i += 4)
-            indices.insert(indices.end(), {i, i + 1, i + 3, i + 1, i + 2, i + 3});
+            indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
         break;
     case GL_QUAD_STRIP:
         for (std::size_t i = 0; i + 3 < count; i += 2)
-            indices.insert(indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+            indices.insert(indices.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
         break;
     default:
         break;
@@ -248,8 +248,9 @@ void Layer::DrawBatch(const Batch &batch, const Matrix *modelView, const Matrix 
         return;
     const ShaderPair &s = m_shaders;
     glUseProgram(s.program);
-    glUniformMatrix4fv(s.modelView, 1, GL_FALSE, (modelView ? *modelView : m_modelView.back()).m.data());
-    glUniformMatrix4fv(s.projection, 1, GL_FALSE, (projection ? *projection : m_projection.back()).m.data());
+    const Matrix &eye = modelView ? *modelView : m_modelView.back();
+    glUniformMatrix4fv(s.modelView, 1, GL_FALSE, eye.m.data());
+    glUniformMatrix4fv(s.modelViewProjection, 1, GL_FALSE, ((projection ? *projection : m_projection.back()) * eye).m.data());
     glUniform2f(s.halfViewport, static_cast<float>(m_state.viewport[2]) / 2, static_cast<float>(m_state.viewport[3]) / 2);
     // Smooth lines keep their width and fade over a pixel more; others are rounded to whole
     // pixels, at least one.

@@ -14,7 +14,7 @@ attribute float aSide;
 attribute vec4 aColour;
 attribute vec2 aTextureCoordinate;
 uniform mat4 uModelView;
-uniform mat4 uProjection;
+uniform mat4 uModelViewProjection;  // the product on the processor, rounded as Mesa rounds it
 uniform vec2 uHalfViewport;  // pixels from the centre to the edges
 uniform float uHalfLineWidth;
 uniform bool uUseVertexColour;
@@ -35,10 +35,11 @@ void main() {
     vAcross = (abs(aSide) > 1.5 ? -side : side) * uHalfLineWidth;
     vHalfLineWidth = uHalfLineWidth;
     vec4 eye = uModelView * aPosition;
-    vec4 clip = uProjection * eye;
+    // One product, not two: coplanar faces then fight for depth as they do in OpenGL 1.1.
+    vec4 clip = uModelViewProjection * aPosition;
     if (aSide != 0.0) {
         // A line's corner: half its width across the line, measured in window pixels.
-        vec4 other = uProjection * (uModelView * aOtherEnd);
+        vec4 other = uModelViewProjection * aOtherEnd;
         vec2 here = clip.xy / clip.w * uHalfViewport;
         vec2 there = other.xy / other.w * uHalfViewport;
         vec2 along = there - here;
@@ -138,7 +139,7 @@ ShaderPair::ShaderPair()
     colour = glGetAttribLocation(program, "aColour");
     textureCoordinate = glGetAttribLocation(program, "aTextureCoordinate");
     modelView = glGetUniformLocation(program, "uModelView");
-    projection = glGetUniformLocation(program, "uProjection");
+    modelViewProjection = glGetUniformLocation(program, "uModelViewProjection");
     halfViewport = glGetUniformLocation(program, "uHalfViewport");
     halfLineWidth = glGetUniformLocation(program, "uHalfLineWidth");
     useVertexColour = glGetUniformLocation(program, "uUseVertexColour");

@@ -16,7 +16,7 @@ public:
     // Attributes.
     GLint position = -1, otherEnd = -1, side = -1, colour = -1, textureCoordinate = -1;
     // Uniforms.
-    GLint modelView = -1, projection = -1, halfViewport = -1, halfLineWidth = -1;
+    GLint modelView = -1, modelViewProjection = -1, halfViewport = -1, halfLineWidth = -1;
     GLint useVertexColour = -1, constantColour = -1;
     GLint texturing = -1, replacing = -1, sampler = -1;
     GLint fog = -1, fogColour = -1, fogStart = -1, fogEnd = -1;

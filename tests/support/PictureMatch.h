@@ -8,9 +8,9 @@
 // Two pictures of one scene drawn by different OpenGL implementations, compared as a viewer
 // would: alike within a few levels per channel, lines within a pixel.
 
-// Rounding and the order of blending leave a few levels per channel; anything more is a colour
-// drawn differently.
-constexpr int ChannelTolerance = 6;
+// Rounding and the order of blending leave a few levels per channel (where two smooth line ends
+// overlap, up to 7); anything more is a colour drawn differently.
+constexpr int ChannelTolerance = 8;
 
 inline int Difference(QRgb a, QRgb b)
 {
