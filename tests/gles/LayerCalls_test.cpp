@@ -54,6 +54,16 @@ GLuint CheckerTexture(bool withAlpha)
     return name;
 }
 
+void Rectangle(float left, float bottom, float right, float top, float z = 0)
+{
+    glBegin(GL_QUADS);
+    glVertex3f(left, bottom, z);
+    glVertex3f(right, bottom, z);
+    glVertex3f(right, top, z);
+    glVertex3f(left, top, z);
+    glEnd();
+}
+
 void TexturedQuad()
 {
     glBegin(GL_QUADS);
@@ -114,12 +124,7 @@ const CallCase Cases[] = {
          glVertex2f(0.9f, 0.9f);
          glEnd();
          glColor4f(0.5f, 0.7f, 0.2f, 1);
-         glBegin(GL_QUADS);
-         glVertex3f(-0.9f, -0.9f, 0);
-         glVertex3f(0.9f, -0.9f, 0);
-         glVertex3f(0.9f, -0.1f, 0);
-         glVertex3f(-0.9f, -0.1f, 0);
-         glEnd();
+         Rectangle(-0.9f, -0.9f, 0.9f, -0.1f, 0);
      }},
     {"OneWideLines", [] { Lines(1, false, false); }},
     {"ThreeWideLines", [] { Lines(3, false, false); }},
@@ -164,31 +169,16 @@ const CallCase Cases[] = {
          glEnable(GL_DEPTH_TEST);
          glDepthFunc(GL_LESS);
          glColor3f(0, 0.8f, 0);
-         glBegin(GL_QUADS);
-         glVertex3f(-0.9f, -0.9f, 0.5f);
-         glVertex3f(0.3f, -0.9f, 0.5f);
-         glVertex3f(0.3f, 0.3f, 0.5f);
-         glVertex3f(-0.9f, 0.3f, 0.5f);
-         glEnd();
+         Rectangle(-0.9f, -0.9f, 0.3f, 0.3f, 0.5f);
          // Behind the first, on the far plane where only uncovered pixels let it through.
          glDepthRange(1, 1);
          glDepthFunc(GL_LEQUAL);
          glColor3f(0.9f, 0, 0);
-         glBegin(GL_QUADS);
-         glVertex3f(-0.3f, -0.3f, -0.5f);
-         glVertex3f(0.9f, -0.3f, -0.5f);
-         glVertex3f(0.9f, 0.9f, -0.5f);
-         glVertex3f(-0.3f, 0.9f, -0.5f);
-         glEnd();
+         Rectangle(-0.3f, -0.3f, 0.9f, 0.9f, -0.5f);
          glDepthRange(0, 1);
          glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
          glColor3f(1, 1, 1);
-         glBegin(GL_QUADS);
-         glVertex3f(-0.2f, -0.8f, -0.9f);
-         glVertex3f(0.1f, -0.8f, -0.9f);
-         glVertex3f(0.1f, 0.8f, -0.9f);
-         glVertex3f(-0.2f, 0.8f, -0.9f);
-         glEnd();
+         Rectangle(-0.2f, -0.8f, 0.1f, 0.8f, -0.9f);
          glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
      }},
     {"AttributesPoppedAsPushed",
@@ -201,12 +191,7 @@ const CallCase Cases[] = {
          glLineWidth(4);
          glPopAttrib();
          // Blended again, in the colour and width before the push.
-         glBegin(GL_QUADS);
-         glVertex2f(-0.8f, -0.8f);
-         glVertex2f(0.8f, -0.8f);
-         glVertex2f(0.8f, 0.8f);
-         glVertex2f(-0.8f, 0.8f);
-         glEnd();
+         Rectangle(-0.8f, -0.8f, 0.8f, 0.8f);
          glColor3f(0.7f, 0.2f, 0.5f);
          glBegin(GL_LINES);
          glVertex2f(-0.9f, 0.5f);
@@ -218,12 +203,7 @@ const CallCase Cases[] = {
          const GLuint lists = glGenLists(2);
          glNewList(lists, GL_COMPILE);
          glTranslatef(0.1f, 0.1f, 0);
-         glBegin(GL_QUADS);
-         glVertex2f(-0.9f, -0.9f);
-         glVertex2f(-0.1f, -0.9f);
-         glVertex2f(-0.1f, -0.1f);
-         glVertex2f(-0.9f, -0.1f);
-         glEnd();
+         Rectangle(-0.9f, -0.9f, -0.1f, -0.1f);
          glEndList();
          glNewList(lists + 1, GL_COMPILE);
          glColor3f(0.2f, 0.4f, 1);
@@ -259,12 +239,7 @@ const CallCase Cases[] = {
     {"DrawPixelsBlendedAtTheRasterPosition",
      [] {
          glColor3f(0.2f, 0.2f, 0.6f);
-         glBegin(GL_QUADS);
-         glVertex2f(-0.9f, -0.9f);
-         glVertex2f(0.9f, -0.9f);
-         glVertex2f(0.9f, 0.9f);
-         glVertex2f(-0.9f, 0.9f);
-         glEnd();
+         Rectangle(-0.9f, -0.9f, 0.9f, 0.9f);
          std::vector<unsigned char> rgba;
          for (int y = 0; y < 20; ++y)
              for (int x = 0; x < 31; ++x)
