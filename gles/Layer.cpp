@@ -286,7 +286,13 @@ void Layer::DrawBatch(const Batch &batch, const Matrix *modelView, const Matrix 
     attribute(s.side, 1, offsetof(LayerVertex, side));
     attribute(s.colour, 4, offsetof(LayerVertex, colour));
     attribute(s.textureCoordinate, 2, offsetof(LayerVertex, textureCoordinate));
+    // OpenGL 1.1 offsets polygons only; the layer's lines are triangles.
+    const bool offsetOff = batch.lines && m_state.polygonOffsetFill;
+    if (offsetOff)
+        glDisable(GL_POLYGON_OFFSET_FILL);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    if (offsetOff)
+        glEnable(GL_POLYGON_OFFSET_FILL);
 }
 
 // --- matrices ---

@@ -259,6 +259,24 @@ const CallCase Cases[] = {
          glDrawPixels(31, 20, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
          glPixelTransferf(GL_RED_BIAS, 0);
      }},
+    {"PolygonOffsetMovesFacesNotLines",
+     [] {
+         glEnable(GL_DEPTH_TEST);
+         glDepthFunc(GL_LESS);
+         glEnable(GL_POLYGON_OFFSET_FILL);
+         glPolygonOffset(1, 1);
+         glColor3f(0.2f, 0.3f, 0.8f);
+         Rectangle(-0.8f, -0.8f, 0.8f, 0.8f, 0.2f);
+         // In the face's plane: only the face's offset lets the outline through.
+         glLineWidth(2);
+         glColor3f(1, 1, 0.4f);
+         glBegin(GL_LINE_LOOP);
+         glVertex3f(-0.5f, -0.5f, 0.2f);
+         glVertex3f(0.5f, -0.5f, 0.2f);
+         glVertex3f(0.5f, 0.5f, 0.2f);
+         glVertex3f(-0.5f, 0.5f, 0.2f);
+         glEnd();
+     }},
     {"ScissoredClear",
      [] {
          glEnable(GL_SCISSOR_TEST);
