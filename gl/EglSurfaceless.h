@@ -17,6 +17,8 @@ public:
     EglSurfaceless &operator=(const EglSurfaceless &) = delete;
 
     void MakeCurrent();
+    // Leaves the thread with no EGL context current.
+    void DoneCurrent();
     // The pbuffer, top row first.
     QImage Grab();
 

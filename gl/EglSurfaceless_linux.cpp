@@ -86,6 +86,11 @@ void EglSurfaceless::MakeCurrent()
         Fail("cannot make the context current");
 }
 
+void EglSurfaceless::DoneCurrent()
+{
+    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 QImage EglSurfaceless::Grab()
 {
     MakeCurrent();
