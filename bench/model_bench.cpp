@@ -4,6 +4,10 @@
 // ends with glFinish, so a time covers all of its drawing.
 //
 // model_bench [name part] times only the states whose name contains it (e.g. for a profiler).
+//
+// Built with VELORAN_GLES, each state is drawn in two pbuffers with no display: with OpenGL 1.1
+// and through the OpenGL ES 2.0 layer (a thread cannot switch between Qt's GLX context and an EGL
+// one), and the table gives the layer's time beside OpenGL 1.1's.
 
 #include <GL/gl.h>
 #include <QGuiApplication>
@@ -20,7 +24,9 @@
 #include "FrameSetup.h"
 #include "LcdScene.h"
 #include "Median.h"
+#include "EglSurfaceless.h"
 #include "OffscreenGl.h"
+#include "PictureTarget.h"
 #include "PlasmaScene.h"
 #include "SurfaceFormat.h"
 #include "TubeScene.h"
@@ -152,6 +158,30 @@ double TimeRunMs(State &state)
     return std::chrono::duration<double, std::milli>(end - start).count() / FramesPerRun;
 }
 
+// The states' scenes made ready in the current context, timed once to warm up.
+void Prepare(std::vector<State> &states, const TextureEnvironment &textures)
+{
+    SetBaseGlState();
+    for (State &state : states) {
+        if (state.scene)
+            state.scene->LoadSceneResources(textures);
+        TimeRunMs(state);  // warm-up: first-use costs such as compiling llvmpipe's shaders
+    }
+}
+
+void Release(std::vector<State> &states)
+{
+    for (State &state : states)
+        if (state.scene)
+            state.scene->ReleaseSceneResources();
+}
+
+std::vector<State> ChosenStates(const std::string &only)
+{
+    std::vector<State> states = AllStates();
+    std::erase_if(states, [&](const State &s) { return s.name.find(only) == std::string::npos; });
+    return states;
+}
 
 } // namespace
 
@@ -159,26 +189,49 @@ int main(int argc, char **argv)
 {
     UseVeloranSurfaceFormat();
     QGuiApplication app(argc, argv);
+#ifdef VELORAN_GLES
+    EglSurfaceless context(QSize(Width, Height));
+#else
     OffscreenGl context(Width, Height);
+#endif
     const std::string only = argc > 1 ? argv[1] : "";
 
-    std::vector<State> states = AllStates();
-    std::erase_if(states, [&](const State &s) { return s.name.find(only) == std::string::npos; });
+    std::vector<State> states = ChosenStates(only);
     const TextureEnvironment textures = BenchTextureEnvironment();
-    SetBaseGlState();
-    for (State &state : states) {
-        if (state.scene)
-            state.scene->LoadSceneResources(textures);
-        TimeRunMs(state);  // warm-up: first-use costs such as compiling llvmpipe's shaders
-    }
+    Prepare(states, textures);
+#ifdef VELORAN_GLES
+    std::unique_ptr<PictureTarget> layer = MakeLayerPictureTarget(QSize(Width, Height));
+    std::vector<State> layerStates = ChosenStates(only);
+    Prepare(layerStates, textures);
+#endif
 
-    for (int run = 0; run < Runs; ++run)
+    for (int run = 0; run < Runs; ++run) {
+#ifdef VELORAN_GLES
+        context.MakeCurrent();
+#endif
         for (State &state : states)
             state.runMs.push_back(TimeRunMs(state));
+#ifdef VELORAN_GLES
+        layer->MakeCurrent();
+        for (State &state : layerStates)
+            state.runMs.push_back(TimeRunMs(state));
+#endif
+    }
 
     const double emptyMs = states.front().scene ? 0 : Median(states.front().runMs);
     const std::string heading =
         "800 x 600, median of " + std::to_string(Runs) + " runs of " + std::to_string(FramesPerRun) + " frames";
+#ifdef VELORAN_GLES
+    std::printf("%-46s %10s %10s %10s %10s\n", heading.c_str(), "ms/frame", "vs empty", "layer ms", "layer/GL1");
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const double ms = Median(states[i].runMs);
+        const double layerMs = Median(layerStates[i].runMs);
+        std::printf("%-46s %10.3f %9.2fx %10.3f %9.2fx\n", states[i].name.c_str(), ms, emptyMs > 0 ? ms / emptyMs : 0,
+                    layerMs, layerMs / ms);
+    }
+    Release(layerStates);
+    context.MakeCurrent();
+#else
     std::printf("%-46s %10s %10s\n", heading.c_str(), "ms/frame", "vs empty");
     for (const State &state : states) {
         const double ms = Median(state.runMs);
@@ -187,8 +240,7 @@ int main(int argc, char **argv)
         else
             std::printf("%-46s %10.3f %10s\n", state.name.c_str(), ms, "-");
     }
-    for (State &state : states)
-        if (state.scene)
-            state.scene->ReleaseSceneResources();
+#endif
+    Release(states);
     return 0;
 }

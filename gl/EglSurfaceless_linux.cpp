@@ -19,7 +19,7 @@ namespace {
 
 } // namespace
 
-EglSurfaceless::EglSurfaceless(QSize size) : m_size(size)
+EglSurfaceless::EglSurfaceless(QSize size, EglApi api) : m_size(size)
 {
     const char *extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!extensions || std::string(extensions).find("EGL_MESA_platform_surfaceless") == std::string::npos)
@@ -34,7 +34,9 @@ EglSurfaceless::EglSurfaceless(QSize size) : m_size(size)
     m_display = display;
     try {
         // The same buffers a model window asks for: 8 bits a colour, 24 depth bits, no stencil.
-        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+        const bool es = api == EglApi::Es2;
+        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                           es ? EGL_OPENGL_ES2_BIT : EGL_OPENGL_BIT,
                                            EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
                                            EGL_DEPTH_SIZE, 24, EGL_NONE};
         EGLConfig config = nullptr;
@@ -45,10 +47,11 @@ EglSurfaceless::EglSurfaceless(QSize size) : m_size(size)
         m_surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
         if (m_surface == EGL_NO_SURFACE)
             Fail("no pbuffer of that size");
-        if (!eglBindAPI(EGL_OPENGL_API))
-            Fail("no desktop OpenGL");
+        if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API))
+            Fail(es ? "no OpenGL ES" : "no desktop OpenGL");
         // Without attributes Mesa gives a compatibility context: the scenes' fixed function.
-        m_context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
+        const EGLint esAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        m_context = eglCreateContext(display, config, EGL_NO_CONTEXT, es ? esAttributes : nullptr);
         if (m_context == EGL_NO_CONTEXT)
             Fail("no context");
         MakeCurrent();
@@ -81,6 +84,11 @@ void EglSurfaceless::MakeCurrent()
 {
     if (!eglMakeCurrent(m_display, m_surface, m_surface, m_context))
         Fail("cannot make the context current");
+}
+
+void EglSurfaceless::DoneCurrent()
+{
+    eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 QImage EglSurfaceless::Grab()

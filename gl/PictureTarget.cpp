@@ -25,6 +25,10 @@ std::unique_ptr<PictureTarget> MakeSharedPictureTarget(QSize size, QOpenGLContex
 
 std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size)
 {
+#ifdef VELORAN_GLES
+    if (PicturesThroughLayer())
+        return MakeLayerPictureTarget(size);
+#endif
     std::string platformReason;
     try {
         return std::make_unique<QtPictureTarget>(size, nullptr);

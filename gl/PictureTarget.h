@@ -27,3 +27,13 @@ std::unique_ptr<PictureTarget> MakeStandalonePictureTarget(QSize size);
 // A target that needs no display or desktop at all, each system's own way. Throws
 // std::runtime_error saying why, also where the system has no such way.
 std::unique_ptr<PictureTarget> MakeDisplaylessPictureTarget(QSize size);
+
+#ifdef VELORAN_GLES
+// A target of its own drawing through the OpenGL ES 2.0 layer, with no display. Throws
+// std::runtime_error when no such context can be made.
+std::unique_ptr<PictureTarget> MakeLayerPictureTarget(QSize size);
+// Whether a standalone target draws through the layer (as it does unless told otherwise) or with
+// the system's OpenGL 1.1.
+void SetPicturesThroughLayer(bool through);
+bool PicturesThroughLayer();
+#endif

@@ -6,7 +6,7 @@ VELORAN_PACKAGES=(
   cmake g++ ninja-build pkg-config python3
   qt6-base-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev libegl-mesa0 libgles-dev
   libgtest-dev
   libavcodec-dev libavformat-dev libswscale-dev libavfilter-dev libavutil-dev
   xvfb xauth poppler-utils

@@ -17,6 +17,11 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#ifdef VELORAN_GLES
+// The system's quadrics are counted; the layer's calls reach them by these names.
+#undef gluNewQuadric
+#undef gluDeleteQuadric
+#endif
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>

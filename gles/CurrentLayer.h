@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+class Layer;
+
+// Gives the OpenGL ES context current now a layer for as long as the binding lives: while that
+// context is current, Veloran's OpenGL 1.1 calls are drawn by the layer. The context must be
+// current when the binding is made and when it goes.
+class LayerBinding {
+public:
+    LayerBinding();  // throws std::runtime_error when there is no current EGL context or no shaders
+    ~LayerBinding();
+    LayerBinding(const LayerBinding &) = delete;
+    LayerBinding &operator=(const LayerBinding &) = delete;
+
+private:
+    void *m_context;
+    std::unique_ptr<Layer> m_layer;
+};
+
+// The layer of the context current now, or none: then the calls go on to OpenGL.
+Layer *CurrentLayer();
