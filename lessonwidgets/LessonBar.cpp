@@ -80,11 +80,15 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     EditButton = button();
     EditButton->setCheckable(true);
     CloseButton = button(QStringLiteral("\u2715"));
+    // In the header, so that a lesson is printed or filmed while it plays, and in the panel's
+    // letters, so that the step's own buttons keep the room.
+    HandoutButton = new QPushButton(this);
+    VideoButton = new QPushButton(this);
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_counter);
     header->addStretch(1);
-    for (QPushButton *control : {BackButton, NextButton, EditButton, CloseButton})
+    for (QPushButton *control : {HandoutButton, VideoButton, BackButton, NextButton, EditButton, CloseButton})
         header->addWidget(control);
 
     m_text = new QTextEdit(this);
@@ -126,7 +130,11 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     SaveButton = editButton();
     SaveAsButton = editButton();
     QuestionButton = editButton();
-    HandoutButton = editButton();
+    UndoButton = editButton();
+    RedoButton = editButton();
+    m_questionNote = new QLabel(this);
+    m_questionNote->setTextFormat(Qt::PlainText);
+    m_questionNote->setWordWrap(true);
     Translate();
 
     auto *layout = new QVBoxLayout(this);
@@ -138,6 +146,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(Questions);
     layout->addWidget(StepTextField, 1);
+    layout->addWidget(m_questionNote);
     layout->addWidget(m_editRow);
     SetEditing(false);
     adjustSize();  // laid out at a size its controls fit, until the main window places it
@@ -168,8 +177,14 @@ void LessonBar::Translate()
     MoveLaterButton->setText(tr("Move Later"));
     SaveButton->setText(tr("Save"));
     SaveAsButton->setText(tr("Save As..."));
-    QuestionButton->setText(tr("Question..."));
     QuestionButton->setToolTip(tr("Ask the class a question on this step"));
+    ShowQuestionNote();
+    UndoButton->setText(tr("Undo"));
+    UndoButton->setToolTip(tr("Take back the last change to the lesson (Ctrl+Z)"));
+    RedoButton->setText(tr("Redo"));
+    RedoButton->setToolTip(tr("Make the change taken back again (Ctrl+Shift+Z)"));
+    VideoButton->setText(tr("Export Video..."));
+    VideoButton->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));
     HandoutButton->setText(tr("Export Handout..."));
     HandoutButton->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
 }
@@ -209,6 +224,7 @@ void LessonBar::SetEditing(bool editing)
     StepTitleField->setVisible(editing);
     StepTextField->setVisible(editing);
     m_editRow->setVisible(editing);
+    m_questionNote->setVisible(editing && m_hasQuestion);
     updateGeometry();
 }
 
@@ -248,7 +264,19 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
 void LessonBar::ShowQuestion(const Question *question, const QString &language)
 {
     Questions->ShowQuestion(IsEditing() ? nullptr : question, language);
+    m_askedQuestion = question ? question->text.in(language) : QString();
+    m_hasQuestion = question != nullptr;
+    ShowQuestionNote();
     updateGeometry();
+}
+
+// While editing, the step's question shows only by its words above the commands, and the
+// command's name says whether it adds one or changes it.
+void LessonBar::ShowQuestionNote()
+{
+    QuestionButton->setText(m_hasQuestion ? tr("Change Question...") : tr("Add Question..."));
+    m_questionNote->setText(m_hasQuestion ? tr("This step asks: %1").arg(m_askedQuestion) : QString());
+    m_questionNote->setVisible(IsEditing() && m_hasQuestion);
 }
 
 void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
@@ -288,6 +316,8 @@ int LessonBar::HeightAt(int width, qreal points) const
     if (IsEditing()) {
         const int lineHeight = QFontMetrics(StepTextField->font()).lineSpacing();
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
+        if (!m_questionNote->isHidden())
+            height += m_questionNote->heightForWidth(inner) + spacing;
     } else {
         // The text as the view lays it out, a scroll bar's width narrower.
         const int textHeight = m_text->isHidden() ? 0 : TextHeight(inner - m_text->verticalScrollBar()->sizeHint().width(), points);

@@ -60,7 +60,12 @@ public:
     QPushButton *SaveButton;
     QPushButton *SaveAsButton;
     QPushButton *QuestionButton;
+    QPushButton *UndoButton;
+    QPushButton *RedoButton;
+
+    // Playing and editing.
     QPushButton *HandoutButton;
+    QPushButton *VideoButton;
 
 signals:
     // The program now speaks another language: the step wants showing again.
@@ -77,6 +82,7 @@ private:
     void KeepOneLine();
     void KeepTextWithinLimit();
     void Translate();
+    void ShowQuestionNote();
 
     QLabel *m_counter;
     QLabel *m_title;
@@ -85,4 +91,7 @@ private:
     // The text's heights by width and size; as many as the widths the bar has had.
     mutable std::map<std::pair<int, qreal>, int> m_textHeights;
     QWidget *m_editRow;
+    QLabel *m_questionNote;
+    QString m_askedQuestion;
+    bool m_hasQuestion = false;
 };

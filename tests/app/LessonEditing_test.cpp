@@ -293,6 +293,7 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
     Settle();
     bar().EditButton->click();
+    EXPECT_TRUE(bar().HandoutButton->isVisible()) << "while it is edited too";
     chosenFile = folder.filePath("handout.pdf");
     bar().HandoutButton->click();
     EXPECT_EQ(refusals.join('\n').toStdString(), "");

@@ -6,6 +6,7 @@
 #include "LessonController.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 // The real main window with its lesson controller, whose questions the test answers.
@@ -13,7 +14,13 @@ class LessonTest : public PanelTest {
 protected:
     void SetUp() override
     {
+        QSettings().remove(QStringLiteral("lessons/recent"));  // another test's lessons
         PanelTest::SetUp();
+        UseTestDialogs();
+    }
+
+    void UseTestDialogs()
+    {
         LessonDialogs dialogs;
         dialogs.refuse = [this](const QString &message) { refusals << message; };
         dialogs.askToSave = [this](const QString &question) {
@@ -23,6 +30,7 @@ protected:
         dialogs.chooseFileToOpen = [this] { return chosenFile; };
         dialogs.chooseFileToSave = [this](const QString &) { return chosenFile; };
         dialogs.chooseHandoutFile = [this](const QString &) { return chosenFile; };
+        dialogs.chooseVideoFile = [this](const QString &) { return chosenFile; };
         lessons().SetDialogs(dialogs);
     }
 

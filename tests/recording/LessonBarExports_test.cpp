@@ -1,0 +1,104 @@
+// What the lesson bar makes of a playing lesson without entering the editor: its handout and its
+// video, the video as the command line makes it.
+#include "../app/LessonFixture.h"
+#include "../app/ProgramRun.h"
+#include "DecodedVideo.h"
+#include "WhenModal.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A tube step and an LCD step, so that the video changes model and size matters.
+const QByteArray TwoModels = R"({"format": "veloran-lesson", "version": 1, "title": "Two models",
+ "steps": [{"title": "The tube", "text": "A *hot* cathode", "model": "tube", "seconds": 0},
+  {"title": "The pixel", "text": "Three subpixels", "model": "lcd", "seconds": 0.4}]})";
+
+class LessonBarExports : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        lesson = WriteLesson(TwoModels);
+        ASSERT_TRUE(lessons().OpenLessonFile(lesson));
+        Settle();
+        ASSERT_FALSE(bar().IsEditing());
+    }
+
+    // A click on a button as the teacher sees it on the bar.
+    void ClickOnBar(QPushButton *button)
+    {
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString() << " shows while the lesson plays";
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString lesson;
+};
+
+TEST_F(LessonBarExports, TheHandoutIsPrintedFromAPlayingLesson)
+{
+    chosenFile = folder.filePath("handout.pdf");
+    ClickOnBar(bar().HandoutButton);
+    EXPECT_EQ(refusals.join('\n').toStdString(), "");
+    const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    for (const char *expected : {"Two models", "The tube", "The pixel"})
+        EXPECT_TRUE(text.out.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(bar().IsEditing());
+}
+
+TEST_F(LessonBarExports, TheVideoIsTheOneTheCommandLineMakes)
+{
+    chosenFile = folder.filePath("from the bar.mp4");
+    ClickOnBar(bar().VideoButton);
+    EXPECT_EQ(refusals.join('\n').toStdString(), "");
+    const QString command = folder.filePath("command.mp4");
+    const CommandRun run = RunProgram(Program(), {"--render-lesson", lesson, "--colours", "normal", "--lang", "en",
+                                                  "--output", command}, 240000);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    const DecodedVideo fromBar = DecodeVideo(chosenFile, {10, 120});
+    const DecodedVideo fromCommand = DecodeVideo(command, {10, 120});
+    ASSERT_TRUE(fromBar.error.isEmpty()) << fromBar.error.toStdString();
+    ASSERT_TRUE(fromCommand.error.isEmpty()) << fromCommand.error.toStdString();
+    EXPECT_EQ(fromBar.size, fromCommand.size);
+    EXPECT_EQ(fromBar.frames, fromCommand.frames);
+    EXPECT_GT(fromBar.frames, 2 * 4 * 25) << "each step held for its 4 s";
+    // Both steps, with their words below: the same pictures, up to the encoder's noise.
+    for (int frame : {10, 120}) {
+        const PictureDifference difference = ComparePictures(fromBar.kept.at(frame), fromCommand.kept.at(frame));
+        EXPECT_LE(difference.meanChannel, 1.0) << "frame " << frame;
+    }
+    EXPECT_GT(ComparePictures(fromBar.kept.at(10), fromBar.kept.at(120)).meanChannel, 1.5) << "two models";
+}
+
+TEST_F(LessonBarExports, TheVideoShowsItsProgressAndCancelLeavesNoFile)
+{
+    chosenFile = folder.filePath("cancelled.mp4");
+    QString label;
+    double steps = 0;
+    WhenModal<QProgressDialog>([&](QProgressDialog *dialog) {
+        // As assistive technology reads it.
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
+        for (int i = 0; box && i < box->childCount(); ++i) {
+            QAccessibleInterface *child = box->child(i);
+            if (child->role() == QAccessible::StaticText)
+                label = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
+                steps = child->valueInterface()->maximumValue().toDouble();
+        }
+        dialog->cancel();
+    });
+    ClickOnBar(bar().VideoButton);
+    EXPECT_EQ(label.toStdString(), "Recording cancelled.mp4...");
+    EXPECT_GT(steps, 2 * 4 * 25) << "a step for every frame";
+    EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.veloran")});
+}
+
+} // namespace
