@@ -5,6 +5,8 @@
 #include "LessonBar.h"
 #include "LessonController.h"
 #include "ModelArea.h"
+#include "ModelControls.h"
+#include "MovedControls.h"
 #include "PageControl.h"
 #include "PanelControls.h"
 #include "PlasmaForm.h"
@@ -38,6 +40,8 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     ConnectHandlers();
     m_lessons = new LessonController(*this);
     WatchMovedControls();
+    // Messages that list the models' controls say what each is on this panel.
+    SetControlLabels([this](DisplayKind kind, const char *name) { return CaptionOf(PanelControl(*this, kind, name)); });
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }
@@ -46,6 +50,7 @@ TSettingsForm::~TSettingsForm()
 {
     // The model windows go with the main window; none may render into a half-destroyed form.
     m_idleSlot.Empty();
+    SetControlLabels({});
 }
 
 void TSettingsForm::BuildLayout()

@@ -11,6 +11,7 @@
 #include "SavedFile.h"
 #include "ViewPresets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,37 @@
 namespace {
 
 const QString FormatName = QStringLiteral("veloran-lesson");
+
+// A refusal in the language the program speaks, as the teacher reads it.
+struct LessonFile {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
+
+// What is wrong with the JSON in the program's own words: Qt's parser names the fault in the
+// language of its own translation, if it has one, whatever the program speaks.
+QString JsonFault(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject: return LessonFile::tr("an object { ... } is not closed by }, or a comma is missing");
+    case QJsonParseError::MissingNameSeparator: return LessonFile::tr("a colon : is missing between a key and its value");
+    case QJsonParseError::UnterminatedArray: return LessonFile::tr("a list [ ... ] is not closed by ], or a comma is missing");
+    case QJsonParseError::MissingValueSeparator: return LessonFile::tr("a comma , is missing between two values");
+    case QJsonParseError::IllegalValue:
+        return LessonFile::tr("no value starts here: a value is a text in \"quotes\", a number, true, false, null, a list [...] or "
+                  "an object {...}");
+    case QJsonParseError::TerminationByNumber: return LessonFile::tr("the file ends in the middle of a number");
+    case QJsonParseError::IllegalNumber: return LessonFile::tr("a number that is written wrongly, or too large to hold");
+    case QJsonParseError::IllegalEscapeSequence: return LessonFile::tr("a backslash \\ starts no escape that JSON knows");
+    case QJsonParseError::IllegalUTF8String: return LessonFile::tr("a text holds bytes that are not UTF-8");
+    case QJsonParseError::UnterminatedString: return LessonFile::tr("a text in \"quotes\" is not closed");
+    case QJsonParseError::MissingObject: return LessonFile::tr("an object { ... } is missing here");
+    case QJsonParseError::DeepNesting: return LessonFile::tr("lists and objects are nested too deeply");
+    case QJsonParseError::DocumentTooLarge: return LessonFile::tr("the file is too large for JSON");
+    case QJsonParseError::GarbageAtEnd: return LessonFile::tr("something follows after the lesson's closing }");
+    case QJsonParseError::NoError: break;
+    }
+    return LessonFile::tr("the JSON cannot be read");
+}
 
 // A fault found while reading; the step is 1-based, 0 for the lesson as a whole.
 struct Fault {
@@ -84,7 +116,7 @@ std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return QStringLiteral("unknown key \"%1\"; %2 has the keys %3")
+            return LessonFile::tr("unknown key \"%1\"; %2 has the keys %3")
                 .arg(Clipped(it.key()), whose, known.join(QStringLiteral(", ")));
     return std::nullopt;
 }
@@ -101,7 +133,7 @@ std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
             return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
                 .arg(key).arg(later.version).arg(version);
     }
-    return UnknownKey(object, known, QStringLiteral("a step"));
+    return UnknownKey(object, known, LessonFile::tr("a step"));
 }
 
 // Where a surrogate stands without its other half, or -1. An escape such as \ud800 makes one; it
@@ -174,14 +206,15 @@ QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &va
 {
     const NamedControl *control = FindControl(model, name);
     if (control && !value.isDouble())
-        return QStringLiteral("%1 takes a whole number from %2, not %3")
-            .arg(name, RangeText(control->range.minimum, control->range.maximum), Shown(value));
+        return LessonFile::tr("%1 takes a whole number from %2, not %3")
+            .arg(ControlNameShown(model, control->name), RangeText(control->range.minimum, control->range.maximum),
+                 Shown(value));
     ControlState scratch;
     QString error = SetControl(model, scratch, control ? name : Clipped(name), Shown(value));
     if (!control) {
         for (DisplayKind other : AllDisplayKinds)
             if (other != model && FindControl(other, name))
-                error += QStringLiteral(" (%1 is a control of the %2)").arg(name, QLatin1String(ModelName(other)));
+                error += LessonFile::tr(" (%1 is a control of the %2)").arg(name, QLatin1String(ModelName(other)));
         return error;
     }
     if (error.isEmpty())
@@ -270,7 +303,7 @@ QString ReadHighlight(DisplayKind model, const QJsonValue &value, QStringList &i
 
 QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 {
-    const QString which = QStringLiteral("answer %1 of \"question\"").arg(number);
+    const QString which = LessonFile::tr("answer %1 of \"question\"").arg(number);
     if (!value.isObject())
         return QStringLiteral("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
     const QJsonObject object = value.toObject();
@@ -295,7 +328,7 @@ QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 
 QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
 {
-    const QString which = QStringLiteral("the \"number\" of \"question\"");
+    const QString which = LessonFile::tr("the \"number\" of \"question\"");
     if (!value.isObject())
         return QStringLiteral("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
             .arg(which, Shown(value));
@@ -337,7 +370,7 @@ QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
         return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
                               "{\"text\": \"...\", \"number\": {...}}, not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
-    if (const auto unknown = UnknownKey(object, QuestionKeys, QStringLiteral("a question")))
+    if (const auto unknown = UnknownKey(object, QuestionKeys, LessonFile::tr("a question")))
         return *unknown;
     Question read;
     if (!object.contains(QLatin1String("text")))
@@ -401,10 +434,10 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
 
     const QJsonValue model = object.value(QLatin1String("model"));
     if (model.isUndefined())
-        return fault(QStringLiteral("the key \"model\" is missing: tube, lcd or plasma"));
+        return fault(LessonFile::tr("the key \"model\" is missing: tube, lcd or plasma"));
     const std::optional<DisplayKind> kind = ModelNamed(model.toString());
     if (!model.isString() || !kind)
-        return fault(QStringLiteral("\"model\" takes tube, lcd or plasma, not %1").arg(Shown(model)));
+        return fault(LessonFile::tr("\"model\" takes tube, lcd or plasma, not %1").arg(Shown(model)));
     step.model = *kind;
 
     QString error;
@@ -450,25 +483,25 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
     // Format and version first: a newer file may well have keys this Veloran does not know.
     const QJsonValue format = object.value(QLatin1String("format"));
     if (format.isUndefined())
-        return fault(QStringLiteral("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": 1")
+        return fault(LessonFile::tr("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": 1")
                          .arg(FormatName));
     if (format.toString() != FormatName)
-        return fault(QStringLiteral("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
+        return fault(LessonFile::tr("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (version.isUndefined())
-        return fault(QStringLiteral("the key \"version\" is missing"));
+        return fault(LessonFile::tr("the key \"version\" is missing"));
     const double versionNumber = version.toDouble(0);
     if (!version.isDouble() || versionNumber < 1 || versionNumber != std::floor(versionNumber))
-        return fault(QStringLiteral("\"version\" takes a whole number from 1, not %1").arg(Shown(version)));
+        return fault(LessonFile::tr("\"version\" takes a whole number from 1, not %1").arg(Shown(version)));
     if (versionNumber > LessonFormatVersion)
-        return fault(QStringLiteral("the lesson is written in version %1 of the lesson format; this Veloran reads up to "
-                                    "version %2: a newer Veloran is needed")
+        return fault(LessonFile::tr("the lesson is written in version %1 of the lesson format; this Veloran reads up to "
+                        "version %2: a newer Veloran is needed")
                          .arg(Shown(version)).arg(LessonFormatVersion));
-    if (const auto unknown = UnknownKey(object, LessonKeys, QStringLiteral("a lesson")))
+    if (const auto unknown = UnknownKey(object, LessonKeys, LessonFile::tr("a lesson")))
         return fault(*unknown);
     for (const char *key : {"title", "steps"})
         if (!object.contains(QLatin1String(key)))
-            return fault(QStringLiteral("the key \"%1\" is missing").arg(QLatin1String(key)));
+            return fault(LessonFile::tr("the key \"%1\" is missing").arg(QLatin1String(key)));
     if (const QString error = ReadText(object.value(QLatin1String("title")), QStringLiteral("title"), MostTitleCharacters,
                                          lesson.title);
         !error.isEmpty())
@@ -476,12 +509,12 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
 
     const QJsonValue steps = object.value(QLatin1String("steps"));
     if (!steps.isArray())
-        return fault(QStringLiteral("\"steps\" takes a list of steps [{...}, {...}], not %1").arg(Shown(steps)));
+        return fault(LessonFile::tr("\"steps\" takes a list of steps [{...}, {...}], not %1").arg(Shown(steps)));
     const QJsonArray list = steps.toArray();
     if (list.isEmpty())
-        return fault(QStringLiteral("the lesson has no steps; it needs at least one"));
+        return fault(LessonFile::tr("the lesson has no steps; it needs at least one"));
     if (list.size() > MostLessonSteps)
-        return fault(QStringLiteral("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
+        return fault(LessonFile::tr("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
     lesson.steps.resize(list.size());
     for (qsizetype i = 0; i < list.size(); ++i)
         if (const auto stepFault = ReadStep(list[i], static_cast<int>(i) + 1, static_cast<int>(versionNumber), lesson.steps[i]))
@@ -492,14 +525,14 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
 LessonLoad Refused(const QString &fileName, const Fault &fault)
 {
     LessonLoad load;
-    load.error = fault.step > 0 ? QStringLiteral("%1, step %2: %3").arg(fileName).arg(fault.step).arg(fault.what)
-                                : QStringLiteral("%1: %2").arg(fileName, fault.what);
+    load.error = fault.step > 0 ? LessonFile::tr("%1, step %2: %3").arg(fileName).arg(fault.step).arg(fault.what)
+                                : LessonFile::tr("%1: %2").arg(fileName, fault.what);
     return load;
 }
 
 QString TooLarge(qint64 size)
 {
-    return QStringLiteral("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
+    return LessonFile::tr("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
 }
 
 // The file's text, at most one byte over the limit, so that a huge file cannot exhaust memory;
@@ -522,9 +555,9 @@ FileBytes ReadBounded(const QString &path)
     }
     read.bytes = file.read(MostLessonBytes + 1);
     if (read.bytes.size() > MostLessonBytes)
-        read.error = QStringLiteral("the file has more than %1 bytes; a lesson file has at most that (1 MiB)").arg(MostLessonBytes);
+        read.error = LessonFile::tr("the file has more than %1 bytes; a lesson file has at most that (1 MiB)").arg(MostLessonBytes);
     else if (file.error() != QFileDevice::NoError)
-        read.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        read.error = LessonFile::tr("cannot be read: %1").arg(file.errorString());
     return read;
 }
 
@@ -540,11 +573,11 @@ LessonLoad ParseLesson(const QByteArray &bytes, const QString &fileName)
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const auto [line, column] = LineAndColumn(text, parseError.offset);
-        return Refused(fileName, {0, QStringLiteral("line %1, column %2: the JSON is broken: %3")
-                                         .arg(line).arg(column).arg(parseError.errorString())});
+        return Refused(fileName, {0, LessonFile::tr("line %1, column %2: the JSON is broken: %3")
+                                         .arg(line).arg(column).arg(JsonFault(parseError.error))});
     }
     if (!document.isObject())
-        return Refused(fileName, {0, QStringLiteral("a lesson is a JSON object {\"format\": \"%1\", ...}, not a list")
+        return Refused(fileName, {0, LessonFile::tr("a lesson is a JSON object {\"format\": \"%1\", ...}, not a list")
                                          .arg(FormatName)});
     LessonLoad load;
     if (const auto fault = ReadLesson(document.object(), load.lesson))

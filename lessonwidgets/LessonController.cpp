@@ -102,7 +102,7 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
     dialogs.chooseVideoFile = [parent](const QString &suggestion) {
         return ChooseFileToWrite(parent, {LessonController::tr("Export Video"),
                                           {LessonController::tr("MP4 video (*.mp4)"), LessonController::tr("WebM video (*.webm)"),
-                                           LessonController::tr("GIF animation (*.gif)")},
+                                           LessonController::tr("Animated GIF (*.gif)")},
                                           NameInFolder(suggestion)});
     };
     return dialogs;
