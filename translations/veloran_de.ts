@@ -359,10 +359,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Lektion, %1: %2</translation>
     </message>
     <message>
-        <source>Question...</source>
-        <translation>Frage...</translation>
-    </message>
-    <message>
         <source>Ask the class a question on this step</source>
         <translation>Der Klasse zu diesem Schritt eine Frage stellen</translation>
     </message>
@@ -373,6 +369,42 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The lesson as a PDF to print: every step&apos;s picture and words, the questions, and the answers at the end</source>
         <translation>Die Lektion als PDF zum Drucken: Bild und Text jedes Schritts, die Fragen und am Ende die Lösungen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last change to the lesson (Ctrl+Z)</source>
+        <translation>Die letzte Änderung an der Lektion zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Make the change taken back again (Ctrl+Shift+Z)</source>
+        <translation>Die zurückgenommene Änderung wieder ausführen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation>Video exportieren...</translation>
+    </message>
+    <message>
+        <source>The lesson as a video: every step&apos;s camera move and picture, with its words below</source>
+        <translation>Die Lektion als Video: die Kamerafahrt und das Bild jedes Schritts, mit seinem Text darunter</translation>
+    </message>
+    <message>
+        <source>Change Question...</source>
+        <translation>Frage ändern...</translation>
+    </message>
+    <message>
+        <source>Add Question...</source>
+        <translation>Frage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>This step asks: %1</source>
+        <translation>Dieser Schritt fragt: %1</translation>
     </message>
 </context>
 <context>
@@ -410,10 +442,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <source>The lesson has no steps yet: add one before making a handout of it.</source>
-        <translation>Die Lektion hat noch keine Schritte: Fügen Sie einen hinzu, bevor Sie einen Handzettel daraus machen.</translation>
-    </message>
-    <message>
         <source>Handout</source>
         <translation>Handzettel</translation>
     </message>
@@ -433,6 +461,201 @@ Soll die Datei ersetzt werden?</translation>
         <source>The lesson could not be saved to %1: %2</source>
         <translation>Die Lektion konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>The lesson has no steps yet: add one before making a handout or a video of it.</source>
+        <translation>Die Lektion hat noch keine Schritte: Fügen Sie einen hinzu, bevor Sie ein Handout oder ein Video daraus machen.</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1: %2</source>
+        <translation>Das Video konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Recording %1...</source>
+        <translation>%1 wird aufgenommen...</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>an object { ... } is not closed by }, or a comma is missing</source>
+        <translation>ein Objekt { ... } wird nicht mit } geschlossen, oder ein Komma fehlt</translation>
+    </message>
+    <message>
+        <source>a colon : is missing between a key and its value</source>
+        <translation>zwischen einem Schlüssel und seinem Wert fehlt ein Doppelpunkt :</translation>
+    </message>
+    <message>
+        <source>a list [ ... ] is not closed by ], or a comma is missing</source>
+        <translation>eine Liste [ ... ] wird nicht mit ] geschlossen, oder ein Komma fehlt</translation>
+    </message>
+    <message>
+        <source>a comma , is missing between two values</source>
+        <translation>zwischen zwei Werten fehlt ein Komma ,</translation>
+    </message>
+    <message>
+        <source>no value starts here: a value is a text in &quot;quotes&quot;, a number, true, false, null, a list [...] or an object {...}</source>
+        <translation>hier beginnt kein Wert: Ein Wert ist ein Text in &quot;Anführungszeichen&quot;, eine Zahl, true, false, null, eine Liste [...] oder ein Objekt {...}</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a number</source>
+        <translation>die Datei endet mitten in einer Zahl</translation>
+    </message>
+    <message>
+        <source>a number that is written wrongly, or too large to hold</source>
+        <translation>eine Zahl ist falsch geschrieben oder zu groß</translation>
+    </message>
+    <message>
+        <source>a backslash \ starts no escape that JSON knows</source>
+        <translation>ein Backslash \ beginnt keine Escape-Folge, die JSON kennt</translation>
+    </message>
+    <message>
+        <source>a text holds bytes that are not UTF-8</source>
+        <translation>ein Text enthält Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>a text in &quot;quotes&quot; is not closed</source>
+        <translation>ein Text in &quot;Anführungszeichen&quot; wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>an object { ... } is missing here</source>
+        <translation>hier fehlt ein Objekt { ... }</translation>
+    </message>
+    <message>
+        <source>lists and objects are nested too deeply</source>
+        <translation>Listen und Objekte sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large for JSON</source>
+        <translation>die Datei ist für JSON zu groß</translation>
+    </message>
+    <message>
+        <source>something follows after the lesson&apos;s closing }</source>
+        <translation>nach der schließenden } der Lektion folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read</source>
+        <translation>das JSON kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2 has the keys %3</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; %2 hat die Schlüssel %3</translation>
+    </message>
+    <message>
+        <source>a step</source>
+        <translation>ein Schritt</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2, not %3</source>
+        <translation>%1 nimmt eine ganze Zahl von %2, nicht %3</translation>
+    </message>
+    <message>
+        <source> (%1 is a control of the %2)</source>
+        <translation> (%1 ist ein Bedienelement des Modells %2)</translation>
+    </message>
+    <message>
+        <source>answer %1 of &quot;question&quot;</source>
+        <translation>Antwort %1 von &quot;question&quot;</translation>
+    </message>
+    <message>
+        <source>the &quot;number&quot; of &quot;question&quot;</source>
+        <translation>die &quot;number&quot; von &quot;question&quot;</translation>
+    </message>
+    <message>
+        <source>a question</source>
+        <translation>eine Frage</translation>
+    </message>
+    <message>
+        <source>the key &quot;model&quot; is missing: tube, lcd or plasma</source>
+        <translation>der Schlüssel &quot;model&quot; fehlt: tube, lcd oder plasma</translation>
+    </message>
+    <message>
+        <source>&quot;model&quot; takes tube, lcd or plasma, not %1</source>
+        <translation>&quot;model&quot; nimmt tube, lcd oder plasma, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key &quot;format&quot; is missing: a lesson starts {&quot;format&quot;: &quot;%1&quot;, &quot;version&quot;: 1</source>
+        <translation>der Schlüssel &quot;format&quot; fehlt: Eine Lektion beginnt mit {&quot;format&quot;: &quot;%1&quot;, &quot;version&quot;: 1</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is %1, not &quot;%2&quot;: this is no Veloran lesson</source>
+        <translation>&quot;format&quot; ist %1, nicht &quot;%2&quot;: Das ist keine Veloran-Lektion</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>der Schlüssel &quot;version&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; takes a whole number from 1, not %1</source>
+        <translation>&quot;version&quot; nimmt eine ganze Zahl ab 1, nicht %1</translation>
+    </message>
+    <message>
+        <source>the lesson is written in version %1 of the lesson format; this Veloran reads up to version %2: a newer Veloran is needed</source>
+        <translation>die Lektion ist in Version %1 des Lektionsformats geschrieben; dieses Veloran liest bis Version %2: Ein neueres Veloran wird gebraucht</translation>
+    </message>
+    <message>
+        <source>a lesson</source>
+        <translation>eine Lektion</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;steps&quot; takes a list of steps [{...}, {...}], not %1</source>
+        <translation>&quot;steps&quot; nimmt eine Liste von Schritten [{...}, {...}], nicht %1</translation>
+    </message>
+    <message>
+        <source>the lesson has no steps; it needs at least one</source>
+        <translation>die Lektion hat keine Schritte; sie braucht mindestens einen</translation>
+    </message>
+    <message>
+        <source>the lesson has %1 steps; a lesson has at most %2</source>
+        <translation>die Lektion hat %1 Schritte; eine Lektion hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1, step %2: %3</source>
+        <translation>%1, Schritt %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes; a lesson file has at most %2 (1 MiB)</source>
+        <translation>die Datei hat %1 Bytes; eine Lektionsdatei hat höchstens %2 (1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 bytes; a lesson file has at most that (1 MiB)</source>
+        <translation>die Datei hat mehr als %1 Bytes; eine Lektionsdatei hat höchstens so viele (1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the JSON is broken: %3</source>
+        <translation>Zeile %1, Spalte %2: Das JSON ist fehlerhaft: %3</translation>
+    </message>
+    <message>
+        <source>a lesson is a JSON object {&quot;format&quot;: &quot;%1&quot;, ...}, not a list</source>
+        <translation>eine Lektion ist ein JSON-Objekt {&quot;format&quot;: &quot;%1&quot;, ...}, keine Liste</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -451,6 +674,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>New Lesson</source>
         <translation>Neue Lektion</translation>
+    </message>
+    <message>
+        <source>Lessons opened lately:</source>
+        <translation>Zuletzt geöffnete Lektionen:</translation>
+    </message>
+    <message>
+        <source>Lessons opened lately</source>
+        <translation>Zuletzt geöffnete Lektionen</translation>
     </message>
 </context>
 <context>
@@ -625,6 +856,25 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Model windows</source>
         <translation>Modellfenster</translation>
+    </message>
+</context>
+<context>
+    <name>ModelControls</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot; on the panel)</source>
+        <translation>%1 („%2“ im Bedienfeld)</translation>
+    </message>
+    <message>
+        <source>the %1 has no control &quot;%2&quot;; its controls are %3</source>
+        <translation>das Modell %1 hat kein Bedienelement &quot;%2&quot;; seine Bedienelemente sind %3</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2, not &quot;%3&quot;</source>
+        <translation>%1 nimmt eine ganze Zahl von %2, nicht &quot;%3&quot;</translation>
     </message>
 </context>
 <context>
@@ -1416,14 +1666,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation> s</translation>
     </message>
     <message>
-        <source>Step &quot;%1&quot; from %2 to %3</source>
-        <translation>&quot;%1&quot; von %2 bis %3 durchlaufen</translation>
-    </message>
-    <message>
-        <source>Step the last moved control through its values (none moved yet)</source>
-        <translation>Das zuletzt bewegte Bedienelement durchlaufen (noch keines bewegt)</translation>
-    </message>
-    <message>
         <source>&amp;File:</source>
         <translation>&amp;Datei:</translation>
     </message>
@@ -1478,6 +1720,14 @@ Soll die Datei ersetzt werden?</translation>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Step a control through its values:</source>
+        <translation>Ein Bedienelement durch seine Werte &amp;schalten:</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, von %2 bis %3</translation>
     </message>
 </context>
 <context>
