@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -80,15 +82,18 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     EditButton = button();
     EditButton->setCheckable(true);
     CloseButton = button(QStringLiteral("\u2715"));
-    // In the header, so that a lesson is printed or filmed while it plays, and in the panel's
-    // letters, so that the step's own buttons keep the room.
-    HandoutButton = new QPushButton(this);
-    VideoButton = new QPushButton(this);
+    // In the header, so that a lesson is printed or filmed while it plays; one button with a menu,
+    // so that the counter keeps its room in a narrow bar.
+    ExportButton = button();
+    auto *exports = new QMenu(ExportButton);
+    HandoutAction = exports->addAction(QString());
+    VideoAction = exports->addAction(QString());
+    ExportButton->setMenu(exports);
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_counter);
     header->addStretch(1);
-    for (QPushButton *control : {HandoutButton, VideoButton, BackButton, NextButton, EditButton, CloseButton})
+    for (QPushButton *control : {ExportButton, BackButton, NextButton, EditButton, CloseButton})
         header->addWidget(control);
 
     m_text = new QTextEdit(this);
@@ -183,10 +188,12 @@ void LessonBar::Translate()
     UndoButton->setToolTip(tr("Take back the last change to the lesson (Ctrl+Z)"));
     RedoButton->setText(tr("Redo"));
     RedoButton->setToolTip(tr("Make the change taken back again (Ctrl+Shift+Z)"));
-    VideoButton->setText(tr("Export Video..."));
-    VideoButton->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));
-    HandoutButton->setText(tr("Export Handout..."));
-    HandoutButton->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
+    ExportButton->setText(tr("Export"));
+    ExportButton->setToolTip(tr("The lesson as a handout to print or as a video"));
+    VideoAction->setText(tr("Export Video..."));
+    VideoAction->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));
+    HandoutAction->setText(tr("Export Handout..."));
+    HandoutAction->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
 }
 
 void LessonBar::changeEvent(QEvent *event)

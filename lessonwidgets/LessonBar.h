@@ -6,6 +6,7 @@
 
 struct Question;
 class QuestionPanel;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,9 +64,10 @@ public:
     QPushButton *UndoButton;
     QPushButton *RedoButton;
 
-    // Playing and editing.
-    QPushButton *HandoutButton;
-    QPushButton *VideoButton;
+    // Playing and editing: the lesson as a handout or a video, from the Export button's menu.
+    QPushButton *ExportButton;
+    QAction *HandoutAction;
+    QAction *VideoAction;
 
 signals:
     // The program now speaks another language: the step wants showing again.

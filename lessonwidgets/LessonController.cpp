@@ -158,8 +158,8 @@ LessonController::LessonController(LessonHost &host)
     connect(m_bar->SaveButton, &QPushButton::clicked, this, &LessonController::Save);
     connect(m_bar->SaveAsButton, &QPushButton::clicked, this, &LessonController::SaveAs);
     connect(m_bar->QuestionButton, &QPushButton::clicked, this, &LessonController::EditQuestion);
-    connect(m_bar->HandoutButton, &QPushButton::clicked, this, &LessonController::ExportHandout);
-    connect(m_bar->VideoButton, &QPushButton::clicked, this, &LessonController::ExportVideo);
+    connect(m_bar->HandoutAction, &QAction::triggered, this, &LessonController::ExportHandout);
+    connect(m_bar->VideoAction, &QAction::triggered, this, &LessonController::ExportVideo);
     connect(m_bar->LessonTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
         Edit([&] { m_player->SetLessonTitle(m_language, text); }, TypedField::LessonTitle);
     });

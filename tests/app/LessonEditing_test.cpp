@@ -293,9 +293,9 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
     Settle();
     bar().EditButton->click();
-    EXPECT_TRUE(bar().HandoutButton->isVisible()) << "while it is edited too";
+    EXPECT_TRUE(bar().ExportButton->isVisible()) << "while it is edited too";
     chosenFile = folder.filePath("handout.pdf");
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(refusals.join('\n').toStdString(), "");
     const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
@@ -305,7 +305,7 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
 
     // Where it cannot be written, the teacher is told why and nothing is left.
     chosenFile = folder.filePath("missing/handout.pdf");
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(refusals.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(chosenFile));
 }
@@ -340,7 +340,7 @@ TEST_F(LessonTest, AHandoutShowsItsProgressAndCancelLeavesNoFile)
         }
         dialog->cancel();
     });
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(label.toStdString(), "Making the handout...");
     EXPECT_EQ(steps, 20);
     EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
@@ -370,7 +370,7 @@ TEST_F(LessonTest, AHandoutTheDiskCannotHoldSaysWhyAndKeepsTheOldOne)
     });
     {
         FileSizeLimit full(32 * 1024);
-        bar().HandoutButton->click();
+        bar().HandoutAction->trigger();
     }
     EXPECT_EQ(message.toStdString(), QStringLiteral("The handout could not be written to %1: %2")
                                          .arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG))

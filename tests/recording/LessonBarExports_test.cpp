@@ -8,9 +8,11 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -30,11 +32,19 @@ protected:
         ASSERT_FALSE(bar().IsEditing());
     }
 
-    // A click on a button as the teacher sees it on the bar.
-    void ClickOnBar(QPushButton *button)
+    // A click on the bar's Export button, then on the command in its menu, as the teacher does.
+    void ClickOnBar(QAction *command)
     {
-        ASSERT_TRUE(button->isVisible()) << button->text().toStdString() << " shows while the lesson plays";
-        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(bar().ExportButton->isVisible()) << "Export shows while the lesson plays";
+        QMenu *menu = bar().ExportButton->menu();
+        ASSERT_NE(menu, nullptr);
+        // The menu runs its own loop while it is open.
+        QTimer::singleShot(100, menu, [menu, command] {
+            ASSERT_TRUE(menu->isVisible());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        });
+        QTest::mouseClick(bar().ExportButton, Qt::LeftButton);
+        Settle();
     }
 
     QString lesson;
@@ -43,7 +53,7 @@ protected:
 TEST_F(LessonBarExports, TheHandoutIsPrintedFromAPlayingLesson)
 {
     chosenFile = folder.filePath("handout.pdf");
-    ClickOnBar(bar().HandoutButton);
+    ClickOnBar(bar().HandoutAction);
     EXPECT_EQ(refusals.join('\n').toStdString(), "");
     const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
@@ -55,7 +65,7 @@ TEST_F(LessonBarExports, TheHandoutIsPrintedFromAPlayingLesson)
 TEST_F(LessonBarExports, TheVideoIsTheOneTheCommandLineMakes)
 {
     chosenFile = folder.filePath("from the bar.mp4");
-    ClickOnBar(bar().VideoButton);
+    ClickOnBar(bar().VideoAction);
     EXPECT_EQ(refusals.join('\n').toStdString(), "");
     const QString command = folder.filePath("command.mp4");
     const CommandRun run = RunProgram(Program(), {"--render-lesson", lesson, "--colours", "normal", "--lang", "en",
@@ -94,7 +104,7 @@ TEST_F(LessonBarExports, TheVideoShowsItsProgressAndCancelLeavesNoFile)
         }
         dialog->cancel();
     });
-    ClickOnBar(bar().VideoButton);
+    ClickOnBar(bar().VideoAction);
     EXPECT_EQ(label.toStdString(), "Recording cancelled.mp4...");
     EXPECT_GT(steps, 2 * 4 * 25) << "a step for every frame";
     EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
