@@ -123,10 +123,11 @@ QString CheckDeflection(DeflectionAxis axis, int position, bool braunTube)
     const TrackRange range = DeflectionTrackRange(axis, braunTube);
     if (position >= range.minimum && position <= range.maximum)
         return {};
-    return QStringLiteral("%1 takes a whole number from %2 on the %3, not %4")
+    return QCoreApplication::translate("ModelControls", "%1 takes a whole number from %2 on the %3, not %4")
         .arg(axis == DeflectionAxis::Horizontal ? QStringLiteral("horizontalTrack") : QStringLiteral("verticalTrack"),
              RangeText(range.minimum, range.maximum),
-             braunTube ? QStringLiteral("Braun tube") : QStringLiteral("television tube"))
+             braunTube ? QCoreApplication::translate("ModelControls", "Braun tube")
+                       : QCoreApplication::translate("ModelControls", "television tube"))
         .arg(position);
 }
 
@@ -220,7 +221,7 @@ QString FinishControls(ControlState &state)
 {
     TubeOptions &tube = state.tube;
     if (state.braunBtn && state.tvBtn && *state.braunBtn == *state.tvBtn)
-        return QStringLiteral("BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0");
+        return QCoreApplication::translate("ModelControls", "BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0");
     tube.braunTube = state.tvBtn ? !*state.tvBtn : state.braunBtn.value_or(true);
     state.braunBtn.reset();
     state.tvBtn.reset();

@@ -105,11 +105,11 @@ QString Shown(const QJsonValue &value)
     case QJsonValue::Double: return FormatDouble(value.toDouble());
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Array: return LessonFile::tr("a list");
+    case QJsonValue::Object: return LessonFile::tr("an object");
     case QJsonValue::Undefined: break;
     }
-    return QStringLiteral("nothing");
+    return LessonFile::tr("nothing");
 }
 
 std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &known, const QString &whose)
@@ -130,7 +130,7 @@ std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
         if (later.version <= version)
             known << key;
         else if (object.contains(key))
-            return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
+            return LessonFile::tr("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
                 .arg(key).arg(later.version).arg(version);
     }
     return UnknownKey(object, known, LessonFile::tr("a step"));
@@ -152,12 +152,12 @@ qsizetype LoneSurrogate(const QString &text)
 // Words too long to show, or that no UTF-8 file could hold; language is empty for a plain text.
 QString WordsFault(const QString &key, const QString &language, const QString &words, int mostCharacters)
 {
-    const QString where = language.isEmpty() ? QString() : QStringLiteral(" in ") + language;
+    const QString where = language.isEmpty() ? QString() : LessonFile::tr(" in ") + language;
     if (words.size() > mostCharacters)
-        return QStringLiteral("\"%1\"%2 has %3 characters; a %1 has at most %4")
+        return LessonFile::tr("\"%1\"%2 has %3 characters; a %1 has at most %4")
             .arg(key, where).arg(words.size()).arg(mostCharacters);
     if (const qsizetype at = LoneSurrogate(words); at >= 0)
-        return QStringLiteral("\"%1\"%2 has \\u%3 at character %4, half of a pair that is not there")
+        return LessonFile::tr("\"%1\"%2 has \\u%3 at character %4, half of a pair that is not there")
             .arg(key, where).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
     return {};
 }
@@ -167,13 +167,13 @@ QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters
 {
     static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     const QString usage =
-        QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
+        LessonFile::tr("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
     const auto fault = [&key, mostCharacters, markdown](const QString &language, const QString &words) -> QString {
         if (QString error = WordsFault(key, language, words, mostCharacters); !error.isEmpty())
             return error;
         if (const qsizetype marks = markdown ? MostMarksInOneParagraph(words) : 0; marks > MostMarksPerParagraph)
-            return QStringLiteral("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+            return LessonFile::tr("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
                                   "a paragraph has at most %4")
                 .arg(key, language).arg(marks).arg(MostMarksPerParagraph);
         return {};
@@ -185,15 +185,15 @@ QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters
         return {};
     }
     if (!value.isObject())
-        return usage + QStringLiteral(", not ") + Shown(value);
+        return usage + LessonFile::tr(", not ") + Shown(value);
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!languageCode.match(it.key()).hasMatch())
-            return QStringLiteral("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
+            return LessonFile::tr("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
                                   "such as en or de")
                 .arg(key, Clipped(it.key()));
         if (!it.value().isString())
-            return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
+            return LessonFile::tr("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
         if (QString error = fault(it.key(), it.value().toString()); !error.isEmpty())
             return error;
         text.byLanguage.insert(it.key(), it.value().toString());
@@ -225,7 +225,7 @@ QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &va
 QString ReadSet(DisplayKind model, const QJsonValue &value, std::vector<std::pair<QString, int>> &set)
 {
     if (!value.isObject())
-        return QStringLiteral("\"set\" takes an object of control names and numbers such as {\"EinschaltenBtn\": 1}, "
+        return LessonFile::tr("\"set\" takes an object of control names and numbers such as {\"EinschaltenBtn\": 1}, "
                               "not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -248,12 +248,12 @@ QString ReadView(const QJsonValue &value, std::optional<QString> &view)
         view = value.toString();
         return {};
     }
-    return QStringLiteral("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
+    return LessonFile::tr("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
 }
 
 QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
 {
-    const QString usage = QStringLiteral(
+    const QString usage = LessonFile::tr(
         "\"pose\" takes seven numbers: rotation X, Y, Z, translation X, Y, Z and scale, as the Information page "
         "shows them, e.g. [0, -90, 0, 0, 0, -12, 1]");
     if (!value.isArray() || value.toArray().size() != 7)
@@ -264,7 +264,7 @@ QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
         numbers[i] = given[i].isDouble() ? given[i].toDouble() : std::nan("");
     ViewPose read;
     if (const int bad = ReadPoseNumbers(numbers, read); bad >= 0)
-        return usage + QStringLiteral("; number %1 is %2").arg(bad + 1).arg(Shown(given[bad]));
+        return usage + LessonFile::tr("; number %1 is %2").arg(bad + 1).arg(Shown(given[bad]));
     pose = read;
     return {};
 }
@@ -273,7 +273,7 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
 {
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || number < 0 || number > MostSecondsPerMove)
-        return QStringLiteral("\"seconds\" takes a number of seconds from %1, not %2")
+        return LessonFile::tr("\"seconds\" takes a number of seconds from %1, not %2")
             .arg(RangeText(0, MostSecondsPerMove), Shown(value));
     seconds = number;
     return {};
@@ -282,19 +282,19 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
 // Part ids; whether the model draws them is the resolved step's question.
 QString ReadHighlight(DisplayKind model, const QJsonValue &value, QStringList &ids)
 {
-    const QString usage = QStringLiteral("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
+    const QString usage = LessonFile::tr("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
     if (!value.isArray())
-        return usage + QStringLiteral(", not ") + Shown(value);
+        return usage + LessonFile::tr(", not ") + Shown(value);
     const QJsonArray list = value.toArray();
     if (list.size() > MostParts(model))  // before reading them: the count is the fault
-        return QStringLiteral("\"highlight\" names %1 parts; the %2 has at most %3")
+        return LessonFile::tr("\"highlight\" names %1 parts; the %2 has at most %3")
             .arg(list.size()).arg(QLatin1String(ModelName(model))).arg(MostParts(model));
     QSet<QString> named;
     for (const QJsonValue &id : list) {
         if (!id.isString())
-            return usage + QStringLiteral(", not %1 in it").arg(Shown(id));
+            return usage + LessonFile::tr(", not %1 in it").arg(Shown(id));
         if (named.contains(id.toString()))
-            return QStringLiteral("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
+            return LessonFile::tr("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
         named.insert(id.toString());
         ids << id.toString();
     }
@@ -305,18 +305,18 @@ QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 {
     const QString which = LessonFile::tr("answer %1 of \"question\"").arg(number);
     if (!value.isObject())
-        return QStringLiteral("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
+        return LessonFile::tr("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, AnswerKeys, which))
         return *unknown;
     if (!object.contains(QLatin1String("text")))
-        return QStringLiteral("%1 has no \"text\"").arg(which);
+        return LessonFile::tr("%1 has no \"text\"").arg(which);
     if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostAnswerCharacters, answer.text);
         !error.isEmpty())
         return which + QStringLiteral(": ") + error;
     const QJsonValue right = object.value(QLatin1String("right"));
     if (!right.isBool())
-        return QStringLiteral("%1: \"right\" takes true or false, not %2").arg(which, Shown(right));
+        return LessonFile::tr("%1: \"right\" takes true or false, not %2").arg(which, Shown(right));
     answer.right = right.toBool();
     if (object.contains(QLatin1String("feedback")))
         if (QString error = ReadText(object.value(QLatin1String("feedback")), QStringLiteral("feedback"),
@@ -330,7 +330,7 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
 {
     const QString which = LessonFile::tr("the \"number\" of \"question\"");
     if (!value.isObject())
-        return QStringLiteral("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
+        return LessonFile::tr("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
             .arg(which, Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, NumberKeys, which))
@@ -338,11 +338,11 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
     const auto read = [&which, &object](const char *key, bool fromZero, double &number) -> QString {
         const QJsonValue given = object.value(QLatin1String(key));
         if (given.isUndefined())
-            return QStringLiteral("%1 has no \"%2\"").arg(which, QLatin1String(key));
+            return LessonFile::tr("%1 has no \"%2\"").arg(which, QLatin1String(key));
         number = given.toDouble(std::nan(""));
         if (!given.isDouble() || !std::isfinite(number) || (fromZero && number < 0))
-            return QStringLiteral("\"%1\" of \"number\" takes %2, not %3")
-                .arg(QLatin1String(key), fromZero ? QStringLiteral("a number from 0") : QStringLiteral("a number such as 7.5"),
+            return LessonFile::tr("\"%1\" of \"number\" takes %2, not %3")
+                .arg(QLatin1String(key), fromZero ? LessonFile::tr("a number from 0") : LessonFile::tr("a number such as 7.5"),
                      Shown(given));
         return {};
     };
@@ -354,12 +354,12 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
     if (unit.isUndefined())
         return {};
     if (!unit.isString())
-        return QStringLiteral("\"unit\" of \"number\" takes a text such as \"mm\", not %1").arg(Shown(unit));
+        return LessonFile::tr("\"unit\" of \"number\" takes a text such as \"mm\", not %1").arg(Shown(unit));
     if (QString error = WordsFault(QStringLiteral("unit"), QString(), unit.toString(), MostUnitCharacters); !error.isEmpty())
         return error;
     const QString words = unit.toString();
     if (std::any_of(words.begin(), words.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("\"unit\" of \"number\" is one line of text, with no control characters");
+        return LessonFile::tr("\"unit\" of \"number\" is one line of text, with no control characters");
     number.unit = words;
     return {};
 }
@@ -367,14 +367,14 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
 QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
 {
     if (!value.isObject())
-        return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
+        return LessonFile::tr("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
                               "{\"text\": \"...\", \"number\": {...}}, not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, QuestionKeys, LessonFile::tr("a question")))
         return *unknown;
     Question read;
     if (!object.contains(QLatin1String("text")))
-        return QStringLiteral("\"question\" has no \"text\"");
+        return LessonFile::tr("\"question\" has no \"text\"");
     if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostQuestionCharacters, read.text);
         !error.isEmpty())
         return QStringLiteral("\"question\": ") + error;
@@ -386,7 +386,7 @@ QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
     } else {
         const QJsonValue answers = object.value(QLatin1String("answers"));
         if (!answers.isArray())
-            return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", or a \"number\", not %3")
+            return LessonFile::tr("\"question\" takes a list of %1 to %2 answers in \"answers\", or a \"number\", not %3")
                 .arg(FewestAnswers).arg(MostAnswers).arg(Shown(answers));
         const QJsonArray list = answers.toArray();
         if (list.size() > MostAnswers)  // before reading them: the count is the fault
@@ -414,12 +414,12 @@ QString ReadPage(DisplayKind model, const QJsonValue &value, std::optional<Panel
         }
         names << QLatin1String(named.name);
     }
-    QString error = names.isEmpty() ? QStringLiteral("\"page\": the %1 has no page a step can show, so not %2")
+    QString error = names.isEmpty() ? LessonFile::tr("\"page\": the %1 has no page a step can show, so not %2")
                                           .arg(QLatin1String(ModelName(model)), Shown(value))
-                                    : QStringLiteral("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
+                                    : LessonFile::tr("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
     for (const NamedPage &named : NamedPages)
         if (named.model != model && value.toString() == QLatin1String(named.name))
-            error += QStringLiteral(" (%1 is a page of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
+            error += LessonFile::tr(" (%1 is a page of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
     return error;
 }
 
@@ -427,7 +427,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
 {
     const auto fault = [number](const QString &what) { return Fault{number, what}; };
     if (!value.isObject())
-        return fault(QStringLiteral("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
+        return fault(LessonFile::tr("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownStepKey(object, version))
         return fault(*unknown);
@@ -450,7 +450,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
-        error = QStringLiteral("\"view\" and \"pose\" both set the rotations; give one of them");
+        error = LessonFile::tr("\"view\" and \"pose\" both set the rotations; give one of them");
     if (has("view") && error.isEmpty())
         error = ReadView(at("view"), step.view);
     if (has("pose") && error.isEmpty())
@@ -459,7 +459,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
         if (at("perspective").isBool())
             step.perspective = at("perspective").toBool();
         else
-            error = QStringLiteral("\"perspective\" takes true or false, not %1").arg(Shown(at("perspective")));
+            error = LessonFile::tr("\"perspective\" takes true or false, not %1").arg(Shown(at("perspective")));
     }
     if (has("seconds") && error.isEmpty())
         error = ReadSeconds(at("seconds"), step.seconds);

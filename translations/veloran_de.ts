@@ -265,6 +265,41 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>&quot;question&quot; takes a list of %1 to %2 answers in &quot;answers&quot;, not %3</source>
+        <translation>&quot;question&quot; nimmt eine Liste von %1 bis %2 Antworten in &quot;answers&quot;, nicht %3</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has an empty &quot;text&quot;</source>
+        <translation>&quot;question&quot; hat einen leeren &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>answer %1 of &quot;question&quot; has an empty &quot;text&quot;</source>
+        <translation>Antwort %1 von &quot;question&quot; hat einen leeren &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has no right answer; give at least one answer &quot;right&quot;: true</source>
+        <translation>&quot;question&quot; hat keine richtige Antwort; geben Sie mindestens einer Antwort &quot;right&quot;: true</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has both &quot;answers&quot; and a &quot;number&quot;; a question has one of them</source>
+        <translation>&quot;question&quot; hat sowohl &quot;answers&quot; als auch eine &quot;number&quot;; eine Frage hat eines von beiden</translation>
+    </message>
+    <message>
+        <source>the &quot;number&quot; of &quot;question&quot; takes a finite &quot;value&quot;, a &quot;tolerance&quot; from 0 and a &quot;unit&quot; of at most %1 characters on one line</source>
+        <translation>die &quot;number&quot; von &quot;question&quot; nimmt einen endlichen &quot;value&quot;, eine &quot;tolerance&quot; ab 0 und eine &quot;unit&quot; aus höchstens %1 Zeichen in einer Zeile</translation>
+    </message>
+    <message>
+        <source>no view &quot;%1&quot;</source>
+        <translation>keine Ansicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; takes the ids of parts the %1 draws here (%2), not &quot;%3&quot;</source>
+        <translation>&quot;highlight&quot; nimmt die Kennungen von Teilen, die das Modell %1 hier zeichnet (%2), nicht &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>LessonBar</name>
     <message>
         <source>Lesson</source>
@@ -405,6 +440,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>This step asks: %1</source>
         <translation>Dieser Schritt fragt: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The lesson as a handout to print or as a video</source>
+        <translation>Die Lektion als Handout zum Drucken oder als Video</translation>
     </message>
 </context>
 <context>
@@ -656,6 +699,166 @@ Soll die Datei ersetzt werden?</translation>
         <source>a lesson is a JSON object {&quot;format&quot;: &quot;%1&quot;, ...}, not a list</source>
         <translation>eine Lektion ist ein JSON-Objekt {&quot;format&quot;: &quot;%1&quot;, ...}, keine Liste</translation>
     </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a key of version %2 of the lesson format, and the file says version %3</source>
+        <translation>&quot;%1&quot; ist ein Schlüssel von Version %2 des Lektionsformats, und die Datei gibt Version %3 an</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;%2 has %3 characters; a %1 has at most %4</source>
+        <translation>&quot;%1&quot;%2 hat %3 Zeichen; ein &quot;%1&quot; hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;%2 has \u%3 at character %4, half of a pair that is not there</source>
+        <translation>&quot;%1&quot;%2 hat \u%3 bei Zeichen %4, die Hälfte eines Paares, dessen andere Hälfte fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a text, or an object of texts by language such as {&quot;en&quot;: &quot;...&quot;, &quot;de&quot;: &quot;...&quot;}</source>
+        <translation>&quot;%1&quot; nimmt einen Text oder ein Objekt von Texten nach Sprache wie {&quot;en&quot;: &quot;...&quot;, &quot;de&quot;: &quot;...&quot;}</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; a paragraph has at most %4</source>
+        <translation>&quot;%1&quot; in %2 hat %3 Zeichen für Hervorhebung, Code oder Links (* _ ` [) in einem Absatz; ein Absatz hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>, not </source>
+        <translation>, nicht </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the language &quot;%2&quot;; languages are codes of two or three small letters such as en or de</source>
+        <translation>&quot;%1&quot; hat die Sprache &quot;%2&quot;; Sprachen sind Kürzel aus zwei oder drei Kleinbuchstaben wie en oder de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; takes a text, not %3</source>
+        <translation>&quot;%1&quot; in &quot;%2&quot; nimmt einen Text, nicht %3</translation>
+    </message>
+    <message>
+        <source>&quot;set&quot; takes an object of control names and numbers such as {&quot;EinschaltenBtn&quot;: 1}, not %1</source>
+        <translation>&quot;set&quot; nimmt ein Objekt aus Namen von Bedienelementen und Zahlen wie {&quot;EinschaltenBtn&quot;: 1}, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot; takes %1, not %2</source>
+        <translation>&quot;view&quot; nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>; number %1 is %2</source>
+        <translation>; Zahl %1 ist %2</translation>
+    </message>
+    <message>
+        <source>&quot;seconds&quot; takes a number of seconds from %1, not %2</source>
+        <translation>&quot;seconds&quot; nimmt eine Zahl von Sekunden von %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; takes a list of part ids such as [&quot;anode&quot;, &quot;cathode&quot;]</source>
+        <translation>&quot;highlight&quot; nimmt eine Liste von Kennungen der Teile wie [&quot;anode&quot;, &quot;cathode&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; names %1 parts; the %2 has at most %3</source>
+        <translation>&quot;highlight&quot; nennt %1 Teile; das Modell %2 hat höchstens %3</translation>
+    </message>
+    <message>
+        <source>, not %1 in it</source>
+        <translation>, nicht %1 darin</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; names &quot;%1&quot; twice</source>
+        <translation>&quot;highlight&quot; nennt &quot;%1&quot; zweimal</translation>
+    </message>
+    <message>
+        <source>%1 is an object such as {&quot;text&quot;: &quot;...&quot;, &quot;right&quot;: true}, not %2</source>
+        <translation>%1 ist ein Objekt wie {&quot;text&quot;: &quot;...&quot;, &quot;right&quot;: true}, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;text&quot;</source>
+        <translation>%1 hat keinen &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;right&quot; takes true or false, not %2</source>
+        <translation>%1: &quot;right&quot; nimmt true oder false, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 takes an object such as {&quot;value&quot;: 7.5, &quot;tolerance&quot;: 0.3, &quot;unit&quot;: &quot;mm&quot;}, not %2</source>
+        <translation>%1 nimmt ein Objekt wie {&quot;value&quot;: 7.5, &quot;tolerance&quot;: 0.3, &quot;unit&quot;: &quot;mm&quot;}, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 hat kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;number&quot; takes %2, not %3</source>
+        <translation>&quot;%1&quot; von &quot;number&quot; nimmt %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>a number from 0</source>
+        <translation>eine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>a number such as 7.5</source>
+        <translation>eine Zahl wie 7.5</translation>
+    </message>
+    <message>
+        <source>&quot;unit&quot; of &quot;number&quot; takes a text such as &quot;mm&quot;, not %1</source>
+        <translation>&quot;unit&quot; von &quot;number&quot; nimmt einen Text wie &quot;mm&quot;, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;unit&quot; of &quot;number&quot; is one line of text, with no control characters</source>
+        <translation>&quot;unit&quot; von &quot;number&quot; ist eine Zeile Text ohne Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; takes an object {&quot;text&quot;: &quot;...&quot;, &quot;answers&quot;: [...]} or {&quot;text&quot;: &quot;...&quot;, &quot;number&quot;: {...}}, not %1</source>
+        <translation>&quot;question&quot; nimmt ein Objekt {&quot;text&quot;: &quot;...&quot;, &quot;answers&quot;: [...]} oder {&quot;text&quot;: &quot;...&quot;, &quot;number&quot;: {...}}, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has no &quot;text&quot;</source>
+        <translation>&quot;question&quot; hat keinen &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; takes a list of %1 to %2 answers in &quot;answers&quot;, or a &quot;number&quot;, not %3</source>
+        <translation>&quot;question&quot; nimmt eine Liste von %1 bis %2 Antworten in &quot;answers&quot; oder eine &quot;number&quot;, nicht %3</translation>
+    </message>
+    <message>
+        <source>&quot;page&quot;: the %1 has no page a step can show, so not %2</source>
+        <translation>&quot;page&quot;: Das Modell %1 hat keine Seite, die ein Schritt zeigen kann, also nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;page&quot; takes %1, not %2</source>
+        <translation>&quot;page&quot; nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <source> (%1 is a page of the %2)</source>
+        <translation> (%1 ist eine Seite des Modells %2)</translation>
+    </message>
+    <message>
+        <source>a step is an object such as {&quot;model&quot;: &quot;tube&quot;, &quot;set&quot;: {...}}, not %1</source>
+        <translation>ein Schritt ist ein Objekt wie {&quot;model&quot;: &quot;tube&quot;, &quot;set&quot;: {...}}, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot; and &quot;pose&quot; both set the rotations; give one of them</source>
+        <translation>&quot;view&quot; und &quot;pose&quot; setzen beide die Drehungen; geben Sie eines von beiden an</translation>
+    </message>
+    <message>
+        <source>&quot;perspective&quot; takes true or false, not %1</source>
+        <translation>&quot;perspective&quot; nimmt true oder false, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;pose&quot; takes seven numbers: rotation X, Y, Z, translation X, Y, Z and scale, as the Information page shows them, e.g. [0, -90, 0, 0, 0, -12, 1]</source>
+        <translation>&quot;pose&quot; nimmt sieben Zahlen: Drehung X, Y, Z, Verschiebung X, Y, Z und Größe, wie die Seite Information sie zeigt, z. B. [0, -90, 0, 0, 0, -12, 1]</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -875,6 +1078,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>%1 takes a whole number from %2, not &quot;%3&quot;</source>
         <translation>%1 nimmt eine ganze Zahl von %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 on the %3, not %4</source>
+        <translation>%1 nimmt bei der %3 eine ganze Zahl von %2, nicht %4</translation>
+    </message>
+    <message>
+        <source>Braun tube</source>
+        <translation>Braunschen Röhre</translation>
+    </message>
+    <message>
+        <source>television tube</source>
+        <translation>Fernsehröhre</translation>
+    </message>
+    <message>
+        <source>BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0</source>
+        <translation>BraunBtn und TVBtn: Genau einer der beiden ist gedrückt, also ist einer 1 und der andere 0</translation>
     </message>
 </context>
 <context>

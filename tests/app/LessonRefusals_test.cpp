@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(LessonRefusals, BrokenJsonIsToldInGermanWithoutQtsOwnWords)
+TEST_F(LessonRefusals, BrokenFilesAreToldInGermanWithoutQtsOwnWords)
 {
     const struct {
         QByteArray json;
@@ -64,6 +64,11 @@ TEST_F(LessonRefusals, BrokenJsonIsToldInGermanWithoutQtsOwnWords)
         {"[1, 2]", "kaputt.veloran: eine Lektion ist ein JSON-Objekt {\"format\": \"veloran-lesson\", ...}, keine Liste"},
         {R"({"format": "slides", "version": 1})",
          "kaputt.veloran: \"format\" ist \"slides\", nicht \"veloran-lesson\": Das ist keine Veloran-Lektion"},
+        {R"({"format": "veloran-lesson", "version": 1, "title": "x", "steps": [{"model": "tube", "perspective": 3}]})",
+         "kaputt.veloran, Schritt 1: \"perspective\" nimmt true oder false, nicht 3"},
+        {R"({"format": "veloran-lesson", "version": 1, "title": "x", "steps": [{"model": "tube", "pose": [1]}]})",
+         "kaputt.veloran, Schritt 1: \"pose\" nimmt sieben Zahlen: Drehung X, Y, Z, Verschiebung X, Y, Z und Größe, "
+         "wie die Seite Information sie zeigt, z. B. [0, -90, 0, 0, 0, -12, 1]"},
     };
     for (const auto &c : cases) {
         const QString said = RefusalOf(c.json);
