@@ -139,7 +139,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     RedoButton = editButton();
     m_questionNote = new QLabel(this);
     m_questionNote->setTextFormat(Qt::PlainText);
-    m_questionNote->setWordWrap(true);
+    m_questionNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Translate();
 
     auto *layout = new QVBoxLayout(this);
@@ -279,11 +279,25 @@ void LessonBar::ShowQuestion(const Question *question, const QString &language)
 
 // While editing, the step's question shows only by its words above the commands, and the
 // command's name says whether it adds one or changes it.
+// One line, cut short with an ellipsis where the bar is narrow, so that the commands keep their
+// room; the whole question is in its tooltip and its name to a screen reader.
 void LessonBar::ShowQuestionNote()
 {
     QuestionButton->setText(m_hasQuestion ? tr("Change Question...") : tr("Add Question..."));
-    m_questionNote->setText(m_hasQuestion ? tr("This step asks: %1").arg(m_askedQuestion) : QString());
+    const QString note = m_hasQuestion ? tr("This step asks: %1").arg(m_askedQuestion) : QString();
+    const QMargins margins = contentsMargins() + (layout() ? layout()->contentsMargins() : QMargins());
+    const int room = std::max(1, width() - margins.left() - margins.right());
+    m_questionNote->setText(m_questionNote->fontMetrics().elidedText(note.simplified(), Qt::ElideRight, room));
+    m_questionNote->setToolTip(note);
+    m_questionNote->setAccessibleName(note);
     m_questionNote->setVisible(IsEditing() && m_hasQuestion);
+}
+
+void LessonBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_hasQuestion)
+        ShowQuestionNote();
 }
 
 void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
@@ -324,7 +338,7 @@ int LessonBar::HeightAt(int width, qreal points) const
         const int lineHeight = QFontMetrics(StepTextField->font()).lineSpacing();
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
         if (!m_questionNote->isHidden())
-            height += m_questionNote->heightForWidth(inner) + spacing;
+            height += m_questionNote->sizeHint().height() + spacing;
     } else {
         // The text as the view lays it out, a scroll bar's width narrower.
         const int textHeight = m_text->isHidden() ? 0 : TextHeight(inner - m_text->verticalScrollBar()->sizeHint().width(), points);

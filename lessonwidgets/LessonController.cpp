@@ -202,6 +202,12 @@ void LessonController::Refuse(const QString &message)
 
 bool LessonController::OpenLessonFile(const QString &path)
 {
+    // A lesson that came with the program, named on the command line or dropped, is one of its
+    // list's and no recent file of the user's.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString &builtIn : BuiltInLessonFiles())
+        if (QFileInfo(builtIn).absoluteFilePath() == absolute)
+            return OpenFile(builtIn, true);
     return OpenFile(path, false);
 }
 

@@ -2,6 +2,7 @@
 // opened lately, and always the one that is open marked.
 #include "LessonFixture.h"
 
+#include "LessonFile.h"
 #include "LessonsPage.h"
 #include "PageControl.h"
 
@@ -105,6 +106,13 @@ TEST_F(LessonsPageTest, LessonsOpenedOrSavedAreListedAgainInTheNextRun)
     EXPECT_EQ(lessons().FilePath(), opened) << "saved where it came from";
     EXPECT_EQ(Selected(page().RecentList), QStringList{"Three steps"});
     EXPECT_EQ(Selected(page().LessonList), QStringList());
+
+    // A lesson that came with the program is in its own list, however it was opened.
+    lessons().CloseLesson();
+    ASSERT_TRUE(lessons().OpenLessonFile(BuiltInLessonFiles().front()));
+    Settle();
+    EXPECT_EQ(Listed(page().RecentList), (QStringList{"Three steps", "Mine"}));
+    EXPECT_EQ(Selected(page().LessonList).size(), 1);
 
     // A file gone since is not offered.
     lessons().CloseLesson();
