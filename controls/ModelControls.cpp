@@ -195,7 +195,7 @@ QString ControlNameShown(DisplayKind kind, const char *name)
     const QString label = InstalledLabels() ? InstalledLabels()(kind, name) : QString();
     if (label.isEmpty())
         return QLatin1String(name);
-    return QCoreApplication::translate("ModelControls", "%1 (\"%2\" on the panel)").arg(QLatin1String(name), label);
+    return QCoreApplication::translate("ModelControls", "%1 (\"%2\")").arg(QLatin1String(name), label);
 }
 
 QString SetControl(DisplayKind kind, ControlState &state, const QString &name, const QString &valueText)
@@ -205,7 +205,10 @@ QString SetControl(DisplayKind kind, ControlState &state, const QString &name, c
         QStringList names;
         for (const NamedControl &each : ControlsOf(kind))
             names << ControlNameShown(kind, each.name);
-        return QCoreApplication::translate("ModelControls", "the %1 has no control \"%2\"; its controls are %3")
+        const char *list = InstalledLabels() ? QT_TRANSLATE_NOOP("ModelControls", "the %1 has no control \"%2\"; its "
+                                                                 "controls, with what the panel calls them, are %3")
+                                             : QT_TRANSLATE_NOOP("ModelControls", "the %1 has no control \"%2\"; its controls are %3");
+        return QCoreApplication::translate("ModelControls", list)
             .arg(QLatin1String(ModelName(kind)), name, names.join(QStringLiteral(", ")));
     }
     const std::optional<int> value = WholeNumber(valueText);

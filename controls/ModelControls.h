@@ -52,7 +52,7 @@ std::optional<int> WholeNumber(const QString &text);
 // words of its own, and no labels at all where no panel is (the command line).
 using ControlLabels = std::function<QString(DisplayKind kind, const char *name)>;
 void SetControlLabels(ControlLabels labels);
-// The control's name, and beside it what the panel calls it, if the panel is there.
+// The control's name, and beside it in quotes what the panel calls it, if the panel is there.
 QString ControlNameShown(DisplayKind kind, const char *name);
 
 // Sets the named control to a whole number written as text; the error, if any, names the

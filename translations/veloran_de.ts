@@ -1068,10 +1068,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>%1 (&quot;%2&quot; on the panel)</source>
-        <translation>%1 („%2“ im Bedienfeld)</translation>
-    </message>
-    <message>
         <source>the %1 has no control &quot;%2&quot;; its controls are %3</source>
         <translation>das Modell %1 hat kein Bedienelement &quot;%2&quot;; seine Bedienelemente sind %3</translation>
     </message>
@@ -1094,6 +1090,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0</source>
         <translation>BraunBtn und TVBtn: Genau einer der beiden ist gedrückt, also ist einer 1 und der andere 0</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1 („%2“)</translation>
+    </message>
+    <message>
+        <source>the %1 has no control &quot;%2&quot;; its controls, with what the panel calls them, are %3</source>
+        <translation>das Modell %1 hat kein Bedienelement &quot;%2&quot;; seine Bedienelemente mit ihren Namen im Bedienfeld sind %3</translation>
     </message>
 </context>
 <context>

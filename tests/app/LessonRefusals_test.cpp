@@ -90,19 +90,19 @@ TEST_F(LessonRefusals, ControlsAreNamedAsThePanelShowsThem)
         "steps": [{"model": "plasma", "set": {"LeuchtschirmCaption": 1}}]})");
     EXPECT_TRUE(wrongControl.startsWith(
         "kaputt.veloran, Schritt 1: das Modell plasma hat kein Bedienelement \"LeuchtschirmCaption\"; seine "
-        "Bedienelemente sind PlasmaPixelsX („"))
+        "Bedienelemente mit ihren Namen im Bedienfeld sind PlasmaPixelsX („"))
         << wrongControl.toStdString();
     // Every one of them with its label, in German as the panel shows it now.
     const QString listed = wrongControl.section(QStringLiteral("sind "), 1);
     const QStringList controls = listed.split(QStringLiteral("), "));
     EXPECT_EQ(controls.size(), static_cast<qsizetype>(ControlsOf(DisplayKind::Plasma).size()));
-    EXPECT_TRUE(wrongControl.contains(QStringLiteral(" („") + layers + QStringLiteral("“ im Bedienfeld)")))
+    EXPECT_TRUE(wrongControl.contains(QStringLiteral(" („") + layers + QStringLiteral("“)")))
         << wrongControl.toStdString();
 
     const QString outOfRange = RefusalOf(R"({"format": "veloran-lesson", "version": 1, "title": "x",
         "steps": [{"model": "plasma", "set": {"PlasmaTranslateLayers": 900}}]})");
     EXPECT_EQ(outOfRange.toStdString(),
-              QStringLiteral("kaputt.veloran, Schritt 1: PlasmaTranslateLayers („%1“ im Bedienfeld) nimmt eine ganze "
+              QStringLiteral("kaputt.veloran, Schritt 1: PlasmaTranslateLayers („%1“) nimmt eine ganze "
                              "Zahl von 0 bis 200, nicht \"900\"")
                   .arg(layers)
                   .toStdString());
