@@ -43,10 +43,11 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
 
 // No wider than its words need: the style's least button width, meant for words, would push the
 // step counter out of a narrow bar.
-void FitToText(QPushButton *button)
+void FitToText(QPushButton *button, bool withMenu = false)
 {
     const QFontMetrics metrics = button->fontMetrics();
-    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth(),
+    const int indicator = withMenu ? metrics.height() : 0;
+    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth() + indicator,
                                      metrics.height() * 2));
 }
 
@@ -63,6 +64,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
 
     m_counter = new QLabel(this);
     m_counter->setFont(Sized(font(), CounterPoints));
+    m_counter->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // which step it is, whole
     m_title = new QLabel(this);
     m_title->setFont(Sized(font(), StepTitlePoints, true));
     m_title->setWordWrap(true);
@@ -82,9 +84,9 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     EditButton = button();
     EditButton->setCheckable(true);
     CloseButton = button(QStringLiteral("\u2715"));
-    // In the header, so that a lesson is printed or filmed while it plays; one button with a menu,
-    // so that the counter keeps its room in a narrow bar.
-    ExportButton = button();
+    // In the header, so that a lesson is printed or filmed while it plays; one button with a menu
+    // in the system's letters, not the class's, so that the counter keeps its room in a narrow bar.
+    ExportButton = new QPushButton(this);
     auto *exports = new QMenu(ExportButton);
     HandoutAction = exports->addAction(QString());
     VideoAction = exports->addAction(QString());
@@ -189,6 +191,7 @@ void LessonBar::Translate()
     RedoButton->setText(tr("Redo"));
     RedoButton->setToolTip(tr("Make the change taken back again (Ctrl+Shift+Z)"));
     ExportButton->setText(tr("Export"));
+    FitToText(ExportButton, true);
     ExportButton->setToolTip(tr("The lesson as a handout to print or as a video"));
     VideoAction->setText(tr("Export Video..."));
     VideoAction->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));

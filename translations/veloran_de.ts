@@ -443,7 +443,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>The lesson as a handout to print or as a video</source>
