@@ -325,24 +325,11 @@ TEST_F(LessonTest, AHandoutShowsItsProgressAndCancelLeavesNoFile)
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(TwentyPlasmaSteps())));
     Settle();
     chosenFile = folder.filePath("handout.pdf");
-    QString label;
-    double steps = 0;
     // The poll that finds the dialog is a timer: it runs only if events are handled meanwhile.
-    WhenModal<QProgressDialog>([&](QProgressDialog *dialog) {
-        // As assistive technology reads it.
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
-        for (int i = 0; box && i < box->childCount(); ++i) {
-            QAccessibleInterface *child = box->child(i);
-            if (child->role() == QAccessible::StaticText)
-                label = child->text(QAccessible::Name);
-            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
-                steps = child->valueInterface()->maximumValue().toDouble();
-        }
-        dialog->cancel();
-    });
+    const HeardProgress heard = CancelProgressHeard();
     bar().HandoutAction->trigger();
-    EXPECT_EQ(label.toStdString(), "Making the handout...");
-    EXPECT_EQ(steps, 20);
+    EXPECT_EQ(heard->label.toStdString(), "Making the handout...");
+    EXPECT_EQ(heard->steps, 20);
     EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.veloran")});
 }

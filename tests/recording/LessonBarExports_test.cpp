@@ -90,23 +90,10 @@ TEST_F(LessonBarExports, TheVideoIsTheOneTheCommandLineMakes)
 TEST_F(LessonBarExports, TheVideoShowsItsProgressAndCancelLeavesNoFile)
 {
     chosenFile = folder.filePath("cancelled.mp4");
-    QString label;
-    double steps = 0;
-    WhenModal<QProgressDialog>([&](QProgressDialog *dialog) {
-        // As assistive technology reads it.
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
-        for (int i = 0; box && i < box->childCount(); ++i) {
-            QAccessibleInterface *child = box->child(i);
-            if (child->role() == QAccessible::StaticText)
-                label = child->text(QAccessible::Name);
-            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
-                steps = child->valueInterface()->maximumValue().toDouble();
-        }
-        dialog->cancel();
-    });
+    const HeardProgress heard = CancelProgressHeard();
     ClickOnBar(bar().VideoAction);
-    EXPECT_EQ(label.toStdString(), "Recording cancelled.mp4...");
-    EXPECT_GT(steps, 2 * 4 * 25) << "a step for every frame";
+    EXPECT_EQ(heard->label.toStdString(), "Recording cancelled.mp4...");
+    EXPECT_GT(heard->steps, 2 * 4 * 25) << "a step for every frame";
     EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.veloran")});
 }
