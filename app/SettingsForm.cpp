@@ -6,6 +6,8 @@
 #include "LessonController.h"
 #include "ModelArea.h"
 #include "Notice.h"
+#include "ModelControls.h"
+#include "MovedControls.h"
 #include "PageControl.h"
 #include "PanelControls.h"
 #include "PlasmaForm.h"
@@ -41,6 +43,8 @@ TSettingsForm::TSettingsForm(QWidget *parent)
     BuildNotice();
     m_lessons = new LessonController(*this);
     WatchMovedControls();
+    // Messages that list the models' controls say what each is on this panel.
+    SetControlLabels([this](DisplayKind kind, const char *name) { return CaptionOf(PanelControl(*this, kind, name)); });
     setMinimumSize(400, 300);
     resize(738, InitialClientHeight);
 }
@@ -51,6 +55,7 @@ TSettingsForm::~TSettingsForm()
     m_idleSlot.Empty();
     // Nor lay out a panel whose controls go before the model windows do.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    SetControlLabels({});
 }
 
 void TSettingsForm::BuildLayout()

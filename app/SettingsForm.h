@@ -24,7 +24,7 @@
 #include <functional>
 #include <optional>
 
-struct AnimationOffer;
+struct AnimationOffers;
 struct PartText;
 class MovedControls;
 
@@ -277,7 +277,8 @@ private:
     void DeflectionTrackChange(QSlider *track, QLabel *label, bool horizontal);
     void SweepOneTick();
     void WatchMovedControls();
-    std::optional<AnimationOffer> LastMovedAnimation(DisplayKind kind, const ControlState &state) const;
+    // Every control of the model a recording may step, the last moved one marked.
+    AnimationOffers AnimationsOf(DisplayKind kind, const ControlState &state) const;
 
     IdleSlot m_idleSlot;
     KeyTracker *m_keys;

@@ -18,19 +18,25 @@ void TSettingsForm::WatchMovedControls()
                 m_moved->Watch(kind, control.name, PanelControl(*this, kind, control.name));
 }
 
-std::optional<AnimationOffer> TSettingsForm::LastMovedAnimation(DisplayKind kind, const ControlState &state) const
+AnimationOffers TSettingsForm::AnimationsOf(DisplayKind kind, const ControlState &state) const
 {
-    const MovedControls::Moved moved = m_moved->LastMoved(kind);
-    const NamedControl *control = FindControl(kind, moved.name);
-    if (!control)
-        return std::nullopt;
-    TrackRange range = control->range;
-    // A deflection track steps over the tube kind's range.
-    if (moved.name == QLatin1String("horizontalTrack"))
-        range = DeflectionTrackRange(DeflectionAxis::Horizontal, state.tube.braunTube);
-    else if (moved.name == QLatin1String("verticalTrack"))
-        range = DeflectionTrackRange(DeflectionAxis::Vertical, state.tube.braunTube);
-    return AnimationOffer{{moved.name, range.minimum, range.maximum}, moved.caption};
+    AnimationOffers offers;
+    const QString lastMoved = m_moved->LastMoved(kind).name;
+    for (const NamedControl &control : ::ControlsOf(kind)) {
+        if (!control.steppedInRecordings)
+            continue;
+        const QString name = QLatin1String(control.name);
+        TrackRange range = control.range;
+        // A deflection track steps over the tube kind's range.
+        if (name == QLatin1String("horizontalTrack"))
+            range = DeflectionTrackRange(DeflectionAxis::Horizontal, state.tube.braunTube);
+        else if (name == QLatin1String("verticalTrack"))
+            range = DeflectionTrackRange(DeflectionAxis::Vertical, state.tube.braunTube);
+        if (name == lastMoved)
+            offers.lastMoved = offers.controls.size();
+        offers.controls.push_back({{name, range.minimum, range.maximum}, CaptionOf(PanelControl(*this, kind, control.name))});
+    }
+    return offers;
 }
 
 void TSettingsForm::RecordVideoOf(DisplayWindow &window)
@@ -43,5 +49,5 @@ void TSettingsForm::RecordVideoOf(DisplayWindow &window)
     request.size = window.Surface()->PixelSize();
     request.pixelScale = static_cast<float>(window.Surface()->devicePixelRatioF());
     // Over the main window: the model window may be closed while its video is recorded.
-    RecordVideoInteractively(this, request, LastMovedAnimation(request.kind, request.start), m_textures.dataFolder);
+    RecordVideoInteractively(this, request, AnimationsOf(request.kind, request.start), m_textures.dataFolder);
 }

@@ -426,28 +426,16 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
     if (!load.error.isEmpty())
         return fail(load.error);
     const int steps = static_cast<int>(load.lesson.steps.size());
-    std::vector<StepState> states;
-    for (const LessonStep &step : load.lesson.steps)
-        states.push_back(ResolveStep(step).state);  // loading has resolved every step once already
 
     if (video) {
-        // One size for the whole video: the largest of its models' windows, unless given.
-        QSize largest;
-        for (const StepState &state : states) {
-            const DisplayKindTraits &traits = TraitsOf(state.model);
-            largest = largest.expandedTo(QSize(traits.clientWidth, traits.clientHeight));
-        }
-        lessonVideo.size = size.value_or(largest);
+        const LessonVideoRequest shown = LessonVideoOf(load.lesson, !parser.isSet(NoWordsOption));
+        lessonVideo.steps = shown.steps;
+        lessonVideo.moveSeconds = shown.moveSeconds;
+        lessonVideo.titles = shown.titles;
+        lessonVideo.texts = shown.texts;
+        lessonVideo.size = size.value_or(shown.size);
         if (const QString problem = VideoSizeProblem(lessonVideo.format, lessonVideo.size); !problem.isEmpty())
             return fail(QStringLiteral("--size: ") + problem);
-        lessonVideo.steps = states;
-        for (const LessonStep &step : load.lesson.steps) {
-            lessonVideo.moveSeconds.push_back(step.seconds);
-            if (!parser.isSet(NoWordsOption)) {
-                lessonVideo.titles.push_back(step.title);
-                lessonVideo.texts.push_back(step.text);
-            }
-        }
         lessonVideo.colours = colours;
         if (const double seconds = LessonTimeline(lessonVideo).Seconds(); seconds > MostSeconds)
             return fail(QStringLiteral("the lesson's video would run %1 s, and a video runs at most %2 s; a shorter "
@@ -460,7 +448,8 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
 
     const QDir folder(command.outputFolder);
     for (int i = 0; i < steps; ++i) {
-        RenderRequest request = RequestForState(states[static_cast<std::size_t>(i)]);
+        // Loading has resolved every step once already.
+        RenderRequest request = RequestForState(ResolveStep(load.lesson.steps[static_cast<std::size_t>(i)]).state);
         request.size = size.value_or(request.size);
         request.output = folder.filePath(StepPictureName(i + 1, steps));
         request.colours = colours;

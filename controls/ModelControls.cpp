@@ -3,6 +3,7 @@
 #include "DisplayKind.h"
 #include "SubpixelValues.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -122,10 +123,11 @@ QString CheckDeflection(DeflectionAxis axis, int position, bool braunTube)
     const TrackRange range = DeflectionTrackRange(axis, braunTube);
     if (position >= range.minimum && position <= range.maximum)
         return {};
-    return QStringLiteral("%1 takes a whole number from %2 on the %3, not %4")
+    return QCoreApplication::translate("ModelControls", "%1 takes a whole number from %2 on the %3, not %4")
         .arg(axis == DeflectionAxis::Horizontal ? QStringLiteral("horizontalTrack") : QStringLiteral("verticalTrack"),
              RangeText(range.minimum, range.maximum),
-             braunTube ? QStringLiteral("Braun tube") : QStringLiteral("television tube"))
+             braunTube ? QCoreApplication::translate("ModelControls", "Braun tube")
+                       : QCoreApplication::translate("ModelControls", "television tube"))
         .arg(position);
 }
 
@@ -162,7 +164,7 @@ std::optional<DisplayKind> ModelNamed(const QString &name)
 
 QString RangeText(int minimum, int maximum)
 {
-    return QStringLiteral("%1 to %2").arg(minimum).arg(maximum);
+    return QCoreApplication::translate("ModelControls", "%1 to %2").arg(minimum).arg(maximum);
 }
 
 std::optional<int> WholeNumber(const QString &text)
@@ -173,20 +175,47 @@ std::optional<int> WholeNumber(const QString &text)
     return text.toInt();
 }
 
+namespace {
+
+ControlLabels &InstalledLabels()
+{
+    static ControlLabels labels;
+    return labels;
+}
+
+} // namespace
+
+void SetControlLabels(ControlLabels labels)
+{
+    InstalledLabels() = std::move(labels);
+}
+
+QString ControlNameShown(DisplayKind kind, const char *name)
+{
+    const QString label = InstalledLabels() ? InstalledLabels()(kind, name) : QString();
+    if (label.isEmpty())
+        return QLatin1String(name);
+    return QCoreApplication::translate("ModelControls", "%1 (\"%2\")").arg(QLatin1String(name), label);
+}
+
 QString SetControl(DisplayKind kind, ControlState &state, const QString &name, const QString &valueText)
 {
     const NamedControl *control = FindControl(kind, name);
     if (!control) {
         QStringList names;
         for (const NamedControl &each : ControlsOf(kind))
-            names << QLatin1String(each.name);
-        return QStringLiteral("the %1 has no control \"%2\"; its controls are %3")
+            names << ControlNameShown(kind, each.name);
+        const char *list = InstalledLabels() ? QT_TRANSLATE_NOOP("ModelControls", "the %1 has no control \"%2\"; its "
+                                                                 "controls, with what the panel calls them, are %3")
+                                             : QT_TRANSLATE_NOOP("ModelControls", "the %1 has no control \"%2\"; its controls are %3");
+        return QCoreApplication::translate("ModelControls", list)
             .arg(QLatin1String(ModelName(kind)), name, names.join(QStringLiteral(", ")));
     }
     const std::optional<int> value = WholeNumber(valueText);
     if (!value || *value < control->range.minimum || *value > control->range.maximum)
-        return QStringLiteral("%1 takes a whole number from %2, not \"%3\"")
-            .arg(name, RangeText(control->range.minimum, control->range.maximum), valueText);
+        return QCoreApplication::translate("ModelControls", "%1 takes a whole number from %2, not \"%3\"")
+            .arg(ControlNameShown(kind, control->name), RangeText(control->range.minimum, control->range.maximum),
+                 valueText);
     control->apply(state, *value);
     return {};
 }
@@ -195,7 +224,7 @@ QString FinishControls(ControlState &state)
 {
     TubeOptions &tube = state.tube;
     if (state.braunBtn && state.tvBtn && *state.braunBtn == *state.tvBtn)
-        return QStringLiteral("BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0");
+        return QCoreApplication::translate("ModelControls", "BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0");
     tube.braunTube = state.tvBtn ? !*state.tvBtn : state.braunBtn.value_or(true);
     state.braunBtn.reset();
     state.tvBtn.reset();

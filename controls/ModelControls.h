@@ -7,6 +7,7 @@
 #include "TubeOptions.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,13 @@ QString RangeText(int minimum, int maximum);
 
 // A whole number as the command line writes it, or nothing.
 std::optional<int> WholeNumber(const QString &text);
+
+// What the panel calls each control, for the messages that name controls: empty where it has no
+// words of its own, and no labels at all where no panel is (the command line).
+using ControlLabels = std::function<QString(DisplayKind kind, const char *name)>;
+void SetControlLabels(ControlLabels labels);
+// The control's name, and beside it in quotes what the panel calls it, if the panel is there.
+QString ControlNameShown(DisplayKind kind, const char *name);
 
 // Sets the named control to a whole number written as text; the error, if any, names the
 // model's controls or the control's range and quotes the text.

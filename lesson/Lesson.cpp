@@ -5,6 +5,7 @@
 #include "ModelParts.h"
 #include "ViewPresets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -74,17 +75,17 @@ QString QuestionProblem(const Question &question)
     switch (fault.kind) {
     case QuestionFault::None: break;
     case QuestionFault::AnswerCount:
-        return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
+        return QCoreApplication::translate("Lesson", "\"question\" takes a list of %1 to %2 answers in \"answers\", not %3")
             .arg(FewestAnswers).arg(MostAnswers).arg(question.answers.size());
-    case QuestionFault::EmptyQuestion: return QStringLiteral("\"question\" has an empty \"text\"");
+    case QuestionFault::EmptyQuestion: return QCoreApplication::translate("Lesson", "\"question\" has an empty \"text\"");
     case QuestionFault::EmptyAnswer:
-        return QStringLiteral("answer %1 of \"question\" has an empty \"text\"").arg(fault.answer + 1);
+        return QCoreApplication::translate("Lesson", "answer %1 of \"question\" has an empty \"text\"").arg(fault.answer + 1);
     case QuestionFault::NoRightAnswer:
-        return QStringLiteral("\"question\" has no right answer; give at least one answer \"right\": true");
+        return QCoreApplication::translate("Lesson", "\"question\" has no right answer; give at least one answer \"right\": true");
     case QuestionFault::AnswersAndNumber:
-        return QStringLiteral("\"question\" has both \"answers\" and a \"number\"; a question has one of them");
+        return QCoreApplication::translate("Lesson", "\"question\" has both \"answers\" and a \"number\"; a question has one of them");
     case QuestionFault::BadNumber:
-        return QStringLiteral("the \"number\" of \"question\" takes a finite \"value\", a \"tolerance\" from 0 and "
+        return QCoreApplication::translate("Lesson", "the \"number\" of \"question\" takes a finite \"value\", a \"tolerance\" from 0 and "
                               "a \"unit\" of at most %1 characters on one line").arg(MostUnitCharacters);
     }
     return {};
@@ -111,14 +112,14 @@ namespace {
 QString PlotProblem(const NamedPlot &plot, DisplayKind model, const ControlState &controls)
 {
     if (plot.model != model)
-        return QStringLiteral("\"plot\" %1 is a plot of the %2, not of the %3")
+        return QCoreApplication::translate("Lesson", "\"plot\" %1 is a plot of the %2, not of the %3")
             .arg(QLatin1String(plot.name), QLatin1String(ModelName(plot.model)), QLatin1String(ModelName(model)));
     if (!plot.needsControl)
         return {};
     const int value = FindControl(model, QLatin1String(plot.needsControl))->read(controls);
     if (value == plot.needsValue)
         return {};
-    return QStringLiteral("\"plot\" %1 needs %2 %3 in \"set\", not %4")
+    return QCoreApplication::translate("Lesson", "\"plot\" %1 needs %2 %3 in \"set\", not %4")
         .arg(QLatin1String(plot.name), QLatin1String(plot.needsControl))
         .arg(plot.needsValue)
         .arg(value);
@@ -145,13 +146,13 @@ StepResolution ResolveStep(const LessonStep &step)
         if (const ViewPreset *preset = FindViewPreset(*step.view))
             TurnToPreset(state.pose, *preset);
         else
-            result.error = QStringLiteral("no view \"%1\"").arg(*step.view);
+            result.error = QCoreApplication::translate("Lesson", "no view \"%1\"").arg(*step.view);
     }
     if (result.error.isEmpty() && !step.highlight.isEmpty()) {
         const PartLookup lookup = FindParts(step.model, state.controls, step.highlight);
         state.highlighted = lookup.marks;
         if (lookup.unknown) {
-            result.error = QStringLiteral("\"highlight\" takes the ids of parts the %1 draws here (%2), not \"%3\"")
+            result.error = QCoreApplication::translate("Lesson", "\"highlight\" takes the ids of parts the %1 draws here (%2), not \"%3\"")
                                .arg(QLatin1String(ModelName(step.model)), lookup.known.join(QStringLiteral(", ")),
                                     Clipped(*lookup.unknown));
             for (DisplayKind other : AllDisplayKinds)

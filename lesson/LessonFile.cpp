@@ -11,6 +11,7 @@
 #include "SavedFile.h"
 #include "ViewPresets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,37 @@
 namespace {
 
 const QString FormatName = QStringLiteral("veloran-lesson");
+
+// A refusal in the language the program speaks, as the teacher reads it.
+struct LessonFile {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
+
+// What is wrong with the JSON in the program's own words: Qt's parser names the fault in the
+// language of its own translation, if it has one, whatever the program speaks.
+QString JsonFault(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject: return LessonFile::tr("an object { ... } is not closed by }, or a comma is missing");
+    case QJsonParseError::MissingNameSeparator: return LessonFile::tr("a colon : is missing between a key and its value");
+    case QJsonParseError::UnterminatedArray: return LessonFile::tr("a list [ ... ] is not closed by ], or a comma is missing");
+    case QJsonParseError::MissingValueSeparator: return LessonFile::tr("a comma , is missing between two values");
+    case QJsonParseError::IllegalValue:
+        return LessonFile::tr("no value starts here: a value is a text in \"quotes\", a number, true, false, null, a list [...] or "
+                  "an object {...}");
+    case QJsonParseError::TerminationByNumber: return LessonFile::tr("the file ends in the middle of a number");
+    case QJsonParseError::IllegalNumber: return LessonFile::tr("a number that is written wrongly, or too large to hold");
+    case QJsonParseError::IllegalEscapeSequence: return LessonFile::tr("a backslash \\ starts no escape that JSON knows");
+    case QJsonParseError::IllegalUTF8String: return LessonFile::tr("a text holds bytes that are not UTF-8");
+    case QJsonParseError::UnterminatedString: return LessonFile::tr("a text in \"quotes\" is not closed");
+    case QJsonParseError::MissingObject: return LessonFile::tr("an object { ... } is missing here");
+    case QJsonParseError::DeepNesting: return LessonFile::tr("lists and objects are nested too deeply");
+    case QJsonParseError::DocumentTooLarge: return LessonFile::tr("the file is too large for JSON");
+    case QJsonParseError::GarbageAtEnd: return LessonFile::tr("something follows after the lesson's closing }");
+    case QJsonParseError::NoError: break;
+    }
+    return LessonFile::tr("the JSON cannot be read");
+}
 
 // A fault found while reading; the step is 1-based, 0 for the lesson as a whole.
 struct Fault {
@@ -73,18 +105,18 @@ QString Shown(const QJsonValue &value)
     case QJsonValue::Double: return FormatDouble(value.toDouble());
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Array: return LessonFile::tr("a list");
+    case QJsonValue::Object: return LessonFile::tr("an object");
     case QJsonValue::Undefined: break;
     }
-    return QStringLiteral("nothing");
+    return LessonFile::tr("nothing");
 }
 
 std::optional<QString> UnknownKey(const QJsonObject &object, const QStringList &known, const QString &whose)
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return QStringLiteral("unknown key \"%1\"; %2 has the keys %3")
+            return LessonFile::tr("unknown key \"%1\"; %2 has the keys %3")
                 .arg(Clipped(it.key()), whose, known.join(QStringLiteral(", ")));
     return std::nullopt;
 }
@@ -98,10 +130,10 @@ std::optional<QString> UnknownStepKey(const QJsonObject &object, int version)
         if (later.version <= version)
             known << key;
         else if (object.contains(key))
-            return QStringLiteral("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
+            return LessonFile::tr("\"%1\" is a key of version %2 of the lesson format, and the file says version %3")
                 .arg(key).arg(later.version).arg(version);
     }
-    return UnknownKey(object, known, QStringLiteral("a step"));
+    return UnknownKey(object, known, LessonFile::tr("a step"));
 }
 
 // Where a surrogate stands without its other half, or -1. An escape such as \ud800 makes one; it
@@ -120,12 +152,12 @@ qsizetype LoneSurrogate(const QString &text)
 // Words too long to show, or that no UTF-8 file could hold; language is empty for a plain text.
 QString WordsFault(const QString &key, const QString &language, const QString &words, int mostCharacters)
 {
-    const QString where = language.isEmpty() ? QString() : QStringLiteral(" in ") + language;
+    const QString where = language.isEmpty() ? QString() : LessonFile::tr(" in ") + language;
     if (words.size() > mostCharacters)
-        return QStringLiteral("\"%1\"%2 has %3 characters; a %1 has at most %4")
+        return LessonFile::tr("\"%1\"%2 has %3 characters; a %1 has at most %4")
             .arg(key, where).arg(words.size()).arg(mostCharacters);
     if (const qsizetype at = LoneSurrogate(words); at >= 0)
-        return QStringLiteral("\"%1\"%2 has \\u%3 at character %4, half of a pair that is not there")
+        return LessonFile::tr("\"%1\"%2 has \\u%3 at character %4, half of a pair that is not there")
             .arg(key, where).arg(uint(words[at].unicode()), 4, 16, QLatin1Char('0')).arg(at + 1);
     return {};
 }
@@ -135,13 +167,13 @@ QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters
 {
     static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}")));
     const QString usage =
-        QStringLiteral("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
+        LessonFile::tr("\"%1\" takes a text, or an object of texts by language such as {\"en\": \"...\", \"de\": \"...\"}")
             .arg(key);
     const auto fault = [&key, mostCharacters, markdown](const QString &language, const QString &words) -> QString {
         if (QString error = WordsFault(key, language, words, mostCharacters); !error.isEmpty())
             return error;
         if (const qsizetype marks = markdown ? MostMarksInOneParagraph(words) : 0; marks > MostMarksPerParagraph)
-            return QStringLiteral("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
+            return LessonFile::tr("\"%1\" in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; "
                                   "a paragraph has at most %4")
                 .arg(key, language).arg(marks).arg(MostMarksPerParagraph);
         return {};
@@ -153,15 +185,15 @@ QString ReadText(const QJsonValue &value, const QString &key, int mostCharacters
         return {};
     }
     if (!value.isObject())
-        return usage + QStringLiteral(", not ") + Shown(value);
+        return usage + LessonFile::tr(", not ") + Shown(value);
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!languageCode.match(it.key()).hasMatch())
-            return QStringLiteral("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
+            return LessonFile::tr("\"%1\" has the language \"%2\"; languages are codes of two or three small letters "
                                   "such as en or de")
                 .arg(key, Clipped(it.key()));
         if (!it.value().isString())
-            return QStringLiteral("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
+            return LessonFile::tr("\"%1\" in \"%2\" takes a text, not %3").arg(it.key(), key, Shown(it.value()));
         if (QString error = fault(it.key(), it.value().toString()); !error.isEmpty())
             return error;
         text.byLanguage.insert(it.key(), it.value().toString());
@@ -174,14 +206,15 @@ QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &va
 {
     const NamedControl *control = FindControl(model, name);
     if (control && !value.isDouble())
-        return QStringLiteral("%1 takes a whole number from %2, not %3")
-            .arg(name, RangeText(control->range.minimum, control->range.maximum), Shown(value));
+        return LessonFile::tr("%1 takes a whole number from %2, not %3")
+            .arg(ControlNameShown(model, control->name), RangeText(control->range.minimum, control->range.maximum),
+                 Shown(value));
     ControlState scratch;
     QString error = SetControl(model, scratch, control ? name : Clipped(name), Shown(value));
     if (!control) {
         for (DisplayKind other : AllDisplayKinds)
             if (other != model && FindControl(other, name))
-                error += QStringLiteral(" (%1 is a control of the %2)").arg(name, QLatin1String(ModelName(other)));
+                error += LessonFile::tr(" (%1 is a control of the %2)").arg(name, QLatin1String(ModelName(other)));
         return error;
     }
     if (error.isEmpty())
@@ -192,7 +225,7 @@ QString ReadSetting(DisplayKind model, const QString &name, const QJsonValue &va
 QString ReadSet(DisplayKind model, const QJsonValue &value, std::vector<std::pair<QString, int>> &set)
 {
     if (!value.isObject())
-        return QStringLiteral("\"set\" takes an object of control names and numbers such as {\"EinschaltenBtn\": 1}, "
+        return LessonFile::tr("\"set\" takes an object of control names and numbers such as {\"EinschaltenBtn\": 1}, "
                               "not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -215,12 +248,12 @@ QString ReadView(const QJsonValue &value, std::optional<QString> &view)
         view = value.toString();
         return {};
     }
-    return QStringLiteral("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
+    return LessonFile::tr("\"view\" takes %1, not %2").arg(ViewPresetNames(), Shown(value));
 }
 
 QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
 {
-    const QString usage = QStringLiteral(
+    const QString usage = LessonFile::tr(
         "\"pose\" takes seven numbers: rotation X, Y, Z, translation X, Y, Z and scale, as the Information page "
         "shows them, e.g. [0, -90, 0, 0, 0, -12, 1]");
     if (!value.isArray() || value.toArray().size() != 7)
@@ -231,7 +264,7 @@ QString ReadPose(const QJsonValue &value, std::optional<ViewPose> &pose)
         numbers[i] = given[i].isDouble() ? given[i].toDouble() : std::nan("");
     ViewPose read;
     if (const int bad = ReadPoseNumbers(numbers, read); bad >= 0)
-        return usage + QStringLiteral("; number %1 is %2").arg(bad + 1).arg(Shown(given[bad]));
+        return usage + LessonFile::tr("; number %1 is %2").arg(bad + 1).arg(Shown(given[bad]));
     pose = read;
     return {};
 }
@@ -240,7 +273,7 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
 {
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || number < 0 || number > MostSecondsPerMove)
-        return QStringLiteral("\"seconds\" takes a number of seconds from %1, not %2")
+        return LessonFile::tr("\"seconds\" takes a number of seconds from %1, not %2")
             .arg(RangeText(0, MostSecondsPerMove), Shown(value));
     seconds = number;
     return {};
@@ -249,19 +282,19 @@ QString ReadSeconds(const QJsonValue &value, double &seconds)
 // Part ids; whether the model draws them is the resolved step's question.
 QString ReadHighlight(DisplayKind model, const QJsonValue &value, QStringList &ids)
 {
-    const QString usage = QStringLiteral("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
+    const QString usage = LessonFile::tr("\"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"]");
     if (!value.isArray())
-        return usage + QStringLiteral(", not ") + Shown(value);
+        return usage + LessonFile::tr(", not ") + Shown(value);
     const QJsonArray list = value.toArray();
     if (list.size() > MostParts(model))  // before reading them: the count is the fault
-        return QStringLiteral("\"highlight\" names %1 parts; the %2 has at most %3")
+        return LessonFile::tr("\"highlight\" names %1 parts; the %2 has at most %3")
             .arg(list.size()).arg(QLatin1String(ModelName(model))).arg(MostParts(model));
     QSet<QString> named;
     for (const QJsonValue &id : list) {
         if (!id.isString())
-            return usage + QStringLiteral(", not %1 in it").arg(Shown(id));
+            return usage + LessonFile::tr(", not %1 in it").arg(Shown(id));
         if (named.contains(id.toString()))
-            return QStringLiteral("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
+            return LessonFile::tr("\"highlight\" names \"%1\" twice").arg(Clipped(id.toString()));
         named.insert(id.toString());
         ids << id.toString();
     }
@@ -270,20 +303,20 @@ QString ReadHighlight(DisplayKind model, const QJsonValue &value, QStringList &i
 
 QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 {
-    const QString which = QStringLiteral("answer %1 of \"question\"").arg(number);
+    const QString which = LessonFile::tr("answer %1 of \"question\"").arg(number);
     if (!value.isObject())
-        return QStringLiteral("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
+        return LessonFile::tr("%1 is an object such as {\"text\": \"...\", \"right\": true}, not %2").arg(which, Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, AnswerKeys, which))
         return *unknown;
     if (!object.contains(QLatin1String("text")))
-        return QStringLiteral("%1 has no \"text\"").arg(which);
+        return LessonFile::tr("%1 has no \"text\"").arg(which);
     if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostAnswerCharacters, answer.text);
         !error.isEmpty())
         return which + QStringLiteral(": ") + error;
     const QJsonValue right = object.value(QLatin1String("right"));
     if (!right.isBool())
-        return QStringLiteral("%1: \"right\" takes true or false, not %2").arg(which, Shown(right));
+        return LessonFile::tr("%1: \"right\" takes true or false, not %2").arg(which, Shown(right));
     answer.right = right.toBool();
     if (object.contains(QLatin1String("feedback")))
         if (QString error = ReadText(object.value(QLatin1String("feedback")), QStringLiteral("feedback"),
@@ -295,9 +328,9 @@ QString ReadAnswer(const QJsonValue &value, int number, Answer &answer)
 
 QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
 {
-    const QString which = QStringLiteral("the \"number\" of \"question\"");
+    const QString which = LessonFile::tr("the \"number\" of \"question\"");
     if (!value.isObject())
-        return QStringLiteral("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
+        return LessonFile::tr("%1 takes an object such as {\"value\": 7.5, \"tolerance\": 0.3, \"unit\": \"mm\"}, not %2")
             .arg(which, Shown(value));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownKey(object, NumberKeys, which))
@@ -305,11 +338,11 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
     const auto read = [&which, &object](const char *key, bool fromZero, double &number) -> QString {
         const QJsonValue given = object.value(QLatin1String(key));
         if (given.isUndefined())
-            return QStringLiteral("%1 has no \"%2\"").arg(which, QLatin1String(key));
+            return LessonFile::tr("%1 has no \"%2\"").arg(which, QLatin1String(key));
         number = given.toDouble(std::nan(""));
         if (!given.isDouble() || !std::isfinite(number) || (fromZero && number < 0))
-            return QStringLiteral("\"%1\" of \"number\" takes %2, not %3")
-                .arg(QLatin1String(key), fromZero ? QStringLiteral("a number from 0") : QStringLiteral("a number such as 7.5"),
+            return LessonFile::tr("\"%1\" of \"number\" takes %2, not %3")
+                .arg(QLatin1String(key), fromZero ? LessonFile::tr("a number from 0") : LessonFile::tr("a number such as 7.5"),
                      Shown(given));
         return {};
     };
@@ -321,12 +354,12 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
     if (unit.isUndefined())
         return {};
     if (!unit.isString())
-        return QStringLiteral("\"unit\" of \"number\" takes a text such as \"mm\", not %1").arg(Shown(unit));
+        return LessonFile::tr("\"unit\" of \"number\" takes a text such as \"mm\", not %1").arg(Shown(unit));
     if (QString error = WordsFault(QStringLiteral("unit"), QString(), unit.toString(), MostUnitCharacters); !error.isEmpty())
         return error;
     const QString words = unit.toString();
     if (std::any_of(words.begin(), words.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("\"unit\" of \"number\" is one line of text, with no control characters");
+        return LessonFile::tr("\"unit\" of \"number\" is one line of text, with no control characters");
     number.unit = words;
     return {};
 }
@@ -334,14 +367,14 @@ QString ReadNumber(const QJsonValue &value, NumberAnswer &number)
 QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
 {
     if (!value.isObject())
-        return QStringLiteral("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
+        return LessonFile::tr("\"question\" takes an object {\"text\": \"...\", \"answers\": [...]} or "
                               "{\"text\": \"...\", \"number\": {...}}, not %1").arg(Shown(value));
     const QJsonObject object = value.toObject();
-    if (const auto unknown = UnknownKey(object, QuestionKeys, QStringLiteral("a question")))
+    if (const auto unknown = UnknownKey(object, QuestionKeys, LessonFile::tr("a question")))
         return *unknown;
     Question read;
     if (!object.contains(QLatin1String("text")))
-        return QStringLiteral("\"question\" has no \"text\"");
+        return LessonFile::tr("\"question\" has no \"text\"");
     if (QString error = ReadText(object.value(QLatin1String("text")), QStringLiteral("text"), MostQuestionCharacters, read.text);
         !error.isEmpty())
         return QStringLiteral("\"question\": ") + error;
@@ -353,7 +386,7 @@ QString ReadQuestion(const QJsonValue &value, std::optional<Question> &question)
     } else {
         const QJsonValue answers = object.value(QLatin1String("answers"));
         if (!answers.isArray())
-            return QStringLiteral("\"question\" takes a list of %1 to %2 answers in \"answers\", or a \"number\", not %3")
+            return LessonFile::tr("\"question\" takes a list of %1 to %2 answers in \"answers\", or a \"number\", not %3")
                 .arg(FewestAnswers).arg(MostAnswers).arg(Shown(answers));
         const QJsonArray list = answers.toArray();
         if (list.size() > MostAnswers)  // before reading them: the count is the fault
@@ -379,7 +412,7 @@ QString ReadPage(const QJsonValue &value, std::optional<PanelPage> &page)
         }
         names << QLatin1String(named.name);
     }
-    return QStringLiteral("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
+    return LessonFile::tr("\"page\" takes %1, not %2").arg(names.join(QStringLiteral(", ")), Shown(value));
 }
 
 // Whether it fits the step's controls is the resolution's to say.
@@ -391,7 +424,7 @@ QString ReadPlot(DisplayKind model, const QJsonValue &value, std::optional<PlotA
         const bool isThis = value.isString() && value.toString() == QLatin1String(named.name);
         if (named.model != model) {
             if (isThis)
-                elsewhere = QStringLiteral(" (%1 is a plot of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
+                elsewhere = LessonFile::tr(" (%1 is a plot of the %2)").arg(QLatin1String(named.name), QLatin1String(ModelName(named.model)));
             continue;
         }
         if (isThis) {
@@ -400,7 +433,7 @@ QString ReadPlot(DisplayKind model, const QJsonValue &value, std::optional<PlotA
         }
         names << QLatin1String(named.name);
     }
-    return QStringLiteral("\"plot\" takes %1 for the %2, not %3")
+    return LessonFile::tr("\"plot\" takes %1 for the %2, not %3")
                .arg(names.join(QStringLiteral(", ")), QLatin1String(ModelName(model)), Shown(value)) + elsewhere;
 }
 
@@ -408,17 +441,17 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
 {
     const auto fault = [number](const QString &what) { return Fault{number, what}; };
     if (!value.isObject())
-        return fault(QStringLiteral("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
+        return fault(LessonFile::tr("a step is an object such as {\"model\": \"tube\", \"set\": {...}}, not %1").arg(Shown(value)));
     const QJsonObject object = value.toObject();
     if (const auto unknown = UnknownStepKey(object, version))
         return fault(*unknown);
 
     const QJsonValue model = object.value(QLatin1String("model"));
     if (model.isUndefined())
-        return fault(QStringLiteral("the key \"model\" is missing: tube, lcd or plasma"));
+        return fault(LessonFile::tr("the key \"model\" is missing: tube, lcd or plasma"));
     const std::optional<DisplayKind> kind = ModelNamed(model.toString());
     if (!model.isString() || !kind)
-        return fault(QStringLiteral("\"model\" takes tube, lcd or plasma, not %1").arg(Shown(model)));
+        return fault(LessonFile::tr("\"model\" takes tube, lcd or plasma, not %1").arg(Shown(model)));
     step.model = *kind;
 
     QString error;
@@ -431,7 +464,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
     if (has("set") && error.isEmpty())
         error = ReadSet(step.model, at("set"), step.set);
     if (has("view") && has("pose") && error.isEmpty())
-        error = QStringLiteral("\"view\" and \"pose\" both set the rotations; give one of them");
+        error = LessonFile::tr("\"view\" and \"pose\" both set the rotations; give one of them");
     if (has("view") && error.isEmpty())
         error = ReadView(at("view"), step.view);
     if (has("pose") && error.isEmpty())
@@ -440,7 +473,7 @@ std::optional<Fault> ReadStep(const QJsonValue &value, int number, int version, 
         if (at("perspective").isBool())
             step.perspective = at("perspective").toBool();
         else
-            error = QStringLiteral("\"perspective\" takes true or false, not %1").arg(Shown(at("perspective")));
+            error = LessonFile::tr("\"perspective\" takes true or false, not %1").arg(Shown(at("perspective")));
     }
     if (has("seconds") && error.isEmpty())
         error = ReadSeconds(at("seconds"), step.seconds);
@@ -466,25 +499,25 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
     // Format and version first: a newer file may well have keys this Veloran does not know.
     const QJsonValue format = object.value(QLatin1String("format"));
     if (format.isUndefined())
-        return fault(QStringLiteral("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": 1")
+        return fault(LessonFile::tr("the key \"format\" is missing: a lesson starts {\"format\": \"%1\", \"version\": 1")
                          .arg(FormatName));
     if (format.toString() != FormatName)
-        return fault(QStringLiteral("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
+        return fault(LessonFile::tr("\"format\" is %1, not \"%2\": this is no Veloran lesson").arg(Shown(format), FormatName));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (version.isUndefined())
-        return fault(QStringLiteral("the key \"version\" is missing"));
+        return fault(LessonFile::tr("the key \"version\" is missing"));
     const double versionNumber = version.toDouble(0);
     if (!version.isDouble() || versionNumber < 1 || versionNumber != std::floor(versionNumber))
-        return fault(QStringLiteral("\"version\" takes a whole number from 1, not %1").arg(Shown(version)));
+        return fault(LessonFile::tr("\"version\" takes a whole number from 1, not %1").arg(Shown(version)));
     if (versionNumber > LessonFormatVersion)
-        return fault(QStringLiteral("the lesson is written in version %1 of the lesson format; this Veloran reads up to "
-                                    "version %2: a newer Veloran is needed")
+        return fault(LessonFile::tr("the lesson is written in version %1 of the lesson format; this Veloran reads up to "
+                        "version %2: a newer Veloran is needed")
                          .arg(Shown(version)).arg(LessonFormatVersion));
-    if (const auto unknown = UnknownKey(object, LessonKeys, QStringLiteral("a lesson")))
+    if (const auto unknown = UnknownKey(object, LessonKeys, LessonFile::tr("a lesson")))
         return fault(*unknown);
     for (const char *key : {"title", "steps"})
         if (!object.contains(QLatin1String(key)))
-            return fault(QStringLiteral("the key \"%1\" is missing").arg(QLatin1String(key)));
+            return fault(LessonFile::tr("the key \"%1\" is missing").arg(QLatin1String(key)));
     if (const QString error = ReadText(object.value(QLatin1String("title")), QStringLiteral("title"), MostTitleCharacters,
                                          lesson.title);
         !error.isEmpty())
@@ -492,12 +525,12 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
 
     const QJsonValue steps = object.value(QLatin1String("steps"));
     if (!steps.isArray())
-        return fault(QStringLiteral("\"steps\" takes a list of steps [{...}, {...}], not %1").arg(Shown(steps)));
+        return fault(LessonFile::tr("\"steps\" takes a list of steps [{...}, {...}], not %1").arg(Shown(steps)));
     const QJsonArray list = steps.toArray();
     if (list.isEmpty())
-        return fault(QStringLiteral("the lesson has no steps; it needs at least one"));
+        return fault(LessonFile::tr("the lesson has no steps; it needs at least one"));
     if (list.size() > MostLessonSteps)
-        return fault(QStringLiteral("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
+        return fault(LessonFile::tr("the lesson has %1 steps; a lesson has at most %2").arg(list.size()).arg(MostLessonSteps));
     lesson.steps.resize(list.size());
     for (qsizetype i = 0; i < list.size(); ++i)
         if (const auto stepFault = ReadStep(list[i], static_cast<int>(i) + 1, static_cast<int>(versionNumber), lesson.steps[i]))
@@ -508,14 +541,14 @@ std::optional<Fault> ReadLesson(const QJsonObject &object, Lesson &lesson)
 LessonLoad Refused(const QString &fileName, const Fault &fault)
 {
     LessonLoad load;
-    load.error = fault.step > 0 ? QStringLiteral("%1, step %2: %3").arg(fileName).arg(fault.step).arg(fault.what)
-                                : QStringLiteral("%1: %2").arg(fileName, fault.what);
+    load.error = fault.step > 0 ? LessonFile::tr("%1, step %2: %3").arg(fileName).arg(fault.step).arg(fault.what)
+                                : LessonFile::tr("%1: %2").arg(fileName, fault.what);
     return load;
 }
 
 QString TooLarge(qint64 size)
 {
-    return QStringLiteral("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
+    return LessonFile::tr("the file has %1 bytes; a lesson file has at most %2 (1 MiB)").arg(size).arg(MostLessonBytes);
 }
 
 // The file's text, at most one byte over the limit, so that a huge file cannot exhaust memory;
@@ -538,9 +571,9 @@ FileBytes ReadBounded(const QString &path)
     }
     read.bytes = file.read(MostLessonBytes + 1);
     if (read.bytes.size() > MostLessonBytes)
-        read.error = QStringLiteral("the file has more than %1 bytes; a lesson file has at most that (1 MiB)").arg(MostLessonBytes);
+        read.error = LessonFile::tr("the file has more than %1 bytes; a lesson file has at most that (1 MiB)").arg(MostLessonBytes);
     else if (file.error() != QFileDevice::NoError)
-        read.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        read.error = LessonFile::tr("cannot be read: %1").arg(file.errorString());
     return read;
 }
 
@@ -556,11 +589,11 @@ LessonLoad ParseLesson(const QByteArray &bytes, const QString &fileName)
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const auto [line, column] = LineAndColumn(text, parseError.offset);
-        return Refused(fileName, {0, QStringLiteral("line %1, column %2: the JSON is broken: %3")
-                                         .arg(line).arg(column).arg(parseError.errorString())});
+        return Refused(fileName, {0, LessonFile::tr("line %1, column %2: the JSON is broken: %3")
+                                         .arg(line).arg(column).arg(JsonFault(parseError.error))});
     }
     if (!document.isObject())
-        return Refused(fileName, {0, QStringLiteral("a lesson is a JSON object {\"format\": \"%1\", ...}, not a list")
+        return Refused(fileName, {0, LessonFile::tr("a lesson is a JSON object {\"format\": \"%1\", ...}, not a list")
                                          .arg(FormatName)});
     LessonLoad load;
     if (const auto fault = ReadLesson(document.object(), load.lesson))

@@ -1,5 +1,6 @@
 #include "LessonPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
 LessonPlayer::LessonPlayer(Lesson lesson) : m_lesson(std::move(lesson)), m_current(m_lesson.steps.empty() ? -1 : 0) {}
@@ -98,6 +99,13 @@ void LessonPlayer::SetStepQuestion(std::optional<Question> question)
     if (m_current < 0 || m_lesson.steps[m_current].question == question)
         return;
     m_lesson.steps[m_current].question = std::move(question);
+    m_modified = true;
+}
+
+void LessonPlayer::Restore(Lesson lesson, int current)
+{
+    m_lesson = std::move(lesson);
+    m_current = std::clamp(current, m_lesson.steps.empty() ? -1 : 0, StepCount() - 1);
     m_modified = true;
 }
 

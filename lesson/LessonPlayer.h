@@ -29,6 +29,8 @@ public:
     void SetStepTitle(const QString &language, const QString &text);
     void SetStepText(const QString &language, const QString &text);
     void SetStepQuestion(std::optional<Question> question);  // none takes it away
+    // The lesson as it was at an earlier moment of editing, showing the step it showed then.
+    void Restore(Lesson lesson, int current);
 
     bool IsModified() const { return m_modified; }
     void MarkSaved() { m_modified = false; }

@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -41,10 +43,11 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
 
 // No wider than its words need: the style's least button width, meant for words, would push the
 // step counter out of a narrow bar.
-void FitToText(QPushButton *button)
+void FitToText(QPushButton *button, bool withMenu = false)
 {
     const QFontMetrics metrics = button->fontMetrics();
-    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth(),
+    const int indicator = withMenu ? metrics.height() : 0;
+    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth() + indicator,
                                      metrics.height() * 2));
 }
 
@@ -61,6 +64,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
 
     m_counter = new QLabel(this);
     m_counter->setFont(Sized(font(), CounterPoints));
+    m_counter->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // which step it is, whole
     m_title = new QLabel(this);
     m_title->setFont(Sized(font(), StepTitlePoints, true));
     m_title->setWordWrap(true);
@@ -80,11 +84,18 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     EditButton = button();
     EditButton->setCheckable(true);
     CloseButton = button(QStringLiteral("\u2715"));
+    // In the header, so that a lesson is printed or filmed while it plays; one button with a menu
+    // in the system's letters, not the class's, so that the counter keeps its room in a narrow bar.
+    ExportButton = new QPushButton(this);
+    auto *exports = new QMenu(ExportButton);
+    HandoutAction = exports->addAction(QString());
+    VideoAction = exports->addAction(QString());
+    ExportButton->setMenu(exports);
 
     auto *header = new QHBoxLayout;
     header->addWidget(m_counter);
     header->addStretch(1);
-    for (QPushButton *control : {BackButton, NextButton, EditButton, CloseButton})
+    for (QPushButton *control : {ExportButton, BackButton, NextButton, EditButton, CloseButton})
         header->addWidget(control);
 
     m_text = new QTextEdit(this);
@@ -126,7 +137,11 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     SaveButton = editButton();
     SaveAsButton = editButton();
     QuestionButton = editButton();
-    HandoutButton = editButton();
+    UndoButton = editButton();
+    RedoButton = editButton();
+    m_questionNote = new QLabel(this);
+    m_questionNote->setTextFormat(Qt::PlainText);
+    m_questionNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Translate();
 
     auto *layout = new QVBoxLayout(this);
@@ -138,6 +153,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(Questions);
     layout->addWidget(StepTextField, 1);
+    layout->addWidget(m_questionNote);
     layout->addWidget(m_editRow);
     SetEditing(false);
     adjustSize();  // laid out at a size its controls fit, until the main window places it
@@ -168,10 +184,19 @@ void LessonBar::Translate()
     MoveLaterButton->setText(tr("Move Later"));
     SaveButton->setText(tr("Save"));
     SaveAsButton->setText(tr("Save As..."));
-    QuestionButton->setText(tr("Question..."));
     QuestionButton->setToolTip(tr("Ask the class a question on this step"));
-    HandoutButton->setText(tr("Export Handout..."));
-    HandoutButton->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
+    ShowQuestionNote();
+    UndoButton->setText(tr("Undo"));
+    UndoButton->setToolTip(tr("Take back the last change to the lesson (Ctrl+Z)"));
+    RedoButton->setText(tr("Redo"));
+    RedoButton->setToolTip(tr("Make the change taken back again (Ctrl+Shift+Z)"));
+    ExportButton->setText(tr("Export"));
+    FitToText(ExportButton, true);
+    ExportButton->setToolTip(tr("The lesson as a handout to print or as a video"));
+    VideoAction->setText(tr("Export Video..."));
+    VideoAction->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));
+    HandoutAction->setText(tr("Export Handout..."));
+    HandoutAction->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
 }
 
 void LessonBar::changeEvent(QEvent *event)
@@ -209,6 +234,7 @@ void LessonBar::SetEditing(bool editing)
     StepTitleField->setVisible(editing);
     StepTextField->setVisible(editing);
     m_editRow->setVisible(editing);
+    m_questionNote->setVisible(editing && m_hasQuestion);
     updateGeometry();
 }
 
@@ -248,7 +274,33 @@ void LessonBar::ShowStep(int index, int count, const QString &title, const QStri
 void LessonBar::ShowQuestion(const Question *question, const QString &language)
 {
     Questions->ShowQuestion(IsEditing() ? nullptr : question, language);
+    m_askedQuestion = question ? question->text.in(language) : QString();
+    m_hasQuestion = question != nullptr;
+    ShowQuestionNote();
     updateGeometry();
+}
+
+// While editing, the step's question shows only by its words above the commands, and the
+// command's name says whether it adds one or changes it.
+// One line, cut short with an ellipsis where the bar is narrow, so that the commands keep their
+// room; the whole question is in its tooltip and its name to a screen reader.
+void LessonBar::ShowQuestionNote()
+{
+    QuestionButton->setText(m_hasQuestion ? tr("Change Question...") : tr("Add Question..."));
+    const QString note = m_hasQuestion ? tr("This step asks: %1").arg(m_askedQuestion) : QString();
+    const QMargins margins = contentsMargins() + (layout() ? layout()->contentsMargins() : QMargins());
+    const int room = std::max(1, width() - margins.left() - margins.right());
+    m_questionNote->setText(m_questionNote->fontMetrics().elidedText(note.simplified(), Qt::ElideRight, room));
+    m_questionNote->setToolTip(note);
+    m_questionNote->setAccessibleName(note);
+    m_questionNote->setVisible(IsEditing() && m_hasQuestion);
+}
+
+void LessonBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_hasQuestion)
+        ShowQuestionNote();
 }
 
 void LessonBar::ShowWords(const QString &lessonTitle, const QString &stepTitle, const QString &stepText)
@@ -288,6 +340,8 @@ int LessonBar::HeightAt(int width, qreal points) const
     if (IsEditing()) {
         const int lineHeight = QFontMetrics(StepTextField->font()).lineSpacing();
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
+        if (!m_questionNote->isHidden())
+            height += m_questionNote->sizeHint().height() + spacing;
     } else {
         // The text as the view lays it out, a scroll bar's width narrower.
         const int textHeight = m_text->isHidden() ? 0 : TextHeight(inner - m_text->verticalScrollBar()->sizeHint().width(), points);

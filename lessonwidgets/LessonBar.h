@@ -6,6 +6,7 @@
 
 struct Question;
 class QuestionPanel;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -60,7 +61,13 @@ public:
     QPushButton *SaveButton;
     QPushButton *SaveAsButton;
     QPushButton *QuestionButton;
-    QPushButton *HandoutButton;
+    QPushButton *UndoButton;
+    QPushButton *RedoButton;
+
+    // Playing and editing: the lesson as a handout or a video, from the Export button's menu.
+    QPushButton *ExportButton;
+    QAction *HandoutAction;
+    QAction *VideoAction;
 
 signals:
     // The program now speaks another language: the step wants showing again.
@@ -68,6 +75,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Announce();
@@ -77,6 +85,7 @@ private:
     void KeepOneLine();
     void KeepTextWithinLimit();
     void Translate();
+    void ShowQuestionNote();
 
     QLabel *m_counter;
     QLabel *m_title;
@@ -85,4 +94,7 @@ private:
     // The text's heights by width and size; as many as the widths the bar has had.
     mutable std::map<std::pair<int, qreal>, int> m_textHeights;
     QWidget *m_editRow;
+    QLabel *m_questionNote;
+    QString m_askedQuestion;
+    bool m_hasQuestion = false;
 };

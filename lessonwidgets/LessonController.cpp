@@ -14,12 +14,16 @@
 #include "LessonHost.h"
 #include "LessonKeys.h"
 #include "LessonsPage.h"
+#include "LessonVideoExport.h"
+#include "ModelControls.h"
 #include "ModelParts.h"
 #include "PanelControls.h"
 #include "PlainMessage.h"
 #include "QuestionDialog.h"
 #include "QuestionPanel.h"
+#include "RecentLessons.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -32,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +52,25 @@ QString DraggedLessonFile(const QMimeData *data)
     return QFileInfo(path).suffix().compare(FileSuffix, Qt::CaseInsensitive) == 0 ? path : QString();
 }
 
+
+// The same model, controls, view and page: what the step shows, whatever it says or asks.
+bool SameState(const LessonStep &one, LessonStep other)
+{
+    other.title = one.title;
+    other.text = one.text;
+    other.question = one.question;
+    return one == other;
+}
+
+// A window-wide key of the editor's; a text field with the focus keeps its own Ctrl+Z.
+QAction *EditorKeys(QWidget &window, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(&window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
+}
 
 } // namespace
 
@@ -72,12 +96,19 @@ LessonDialogs DefaultLessonDialogs(QWidget *parent)
         return ChooseFileToWrite(parent, {LessonController::tr("Export Handout"),
                                           {LessonController::tr("PDF documents (*.pdf)")}, suggestion});
     };
+    dialogs.chooseVideoFile = [parent](const QString &suggestion) {
+        return ChooseFileToWrite(parent, {LessonController::tr("Export Video"),
+                                          {LessonController::tr("MP4 video (*.mp4)"), LessonController::tr("WebM video (*.webm)"),
+                                           LessonController::tr("Animated GIF (*.gif)")},
+                                          suggestion});
+    };
     return dialogs;
 }
 
 LessonController::LessonController(LessonHost &host)
     : QObject(&host.HostWindow()), m_host(host), m_window(host.HostWindow()), m_bar(new LessonBar(&m_window)),
-      m_page(new LessonsPage(host.LessonsPageHolder())), m_dialogs(DefaultLessonDialogs(&m_window)), m_language(ProgramLanguage())
+      m_page(new LessonsPage(host.LessonsPageHolder())), m_dialogs(DefaultLessonDialogs(&m_window)),
+      m_history(new QUndoStack(this)), m_language(ProgramLanguage())
 {
     auto *pageLayout = new QVBoxLayout(host.LessonsPageHolder());
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -85,19 +116,23 @@ LessonController::LessonController(LessonHost &host)
     m_bar->hide();
     host.SetModelAreaBar(m_bar);
     // Reading the lessons' files would hold up the first picture, which does not show the list.
-    AfterFirstPaint(m_window, [this] { m_page->ListBuiltInLessons(m_language); });
+    AfterFirstPaint(m_window, [this] {
+        m_page->ListBuiltInLessons(m_language);
+        m_page->ListRecentLessons(RecentLessonFiles(), m_language);
+    });
     // The language may change while a lesson is open: its words follow, as the panel's do.
-    connect(m_page, &LessonsPage::LanguageChanged, this, [this] { m_page->ListBuiltInLessons(ProgramLanguage()); });
+    connect(m_page, &LessonsPage::LanguageChanged, this, [this] {
+        m_page->ListBuiltInLessons(ProgramLanguage());
+        m_page->ListRecentLessons(RecentLessonFiles(), ProgramLanguage());
+    });
     connect(m_bar, &LessonBar::LanguageChanged, this, [this] {
         m_language = ProgramLanguage();
         if (m_player)
             ShowCurrentStep(false);
     });
 
-    connect(m_page, &LessonsPage::BuiltInChosen, this, [this](const QString &path) {
-        if (OpenLessonFile(path))
-            m_path.clear();  // a lesson that came with the program is saved somewhere else
-    });
+    connect(m_page, &LessonsPage::BuiltInChosen, this, [this](const QString &path) { OpenFile(path, true); });
+    connect(m_page, &LessonsPage::RecentChosen, this, &LessonController::OpenLessonFile);
     connect(m_page->OpenFileButton, &QPushButton::clicked, this, [this] {
         const QString path = m_dialogs.chooseFileToOpen();
         if (!path.isEmpty() && OpenLessonFile(path))
@@ -120,16 +155,32 @@ LessonController::LessonController(LessonHost &host)
     connect(m_bar->SaveButton, &QPushButton::clicked, this, &LessonController::Save);
     connect(m_bar->SaveAsButton, &QPushButton::clicked, this, &LessonController::SaveAs);
     connect(m_bar->QuestionButton, &QPushButton::clicked, this, &LessonController::EditQuestion);
-    connect(m_bar->HandoutButton, &QPushButton::clicked, this, &LessonController::ExportHandout);
+    connect(m_bar->HandoutAction, &QAction::triggered, this, &LessonController::ExportHandout);
+    connect(m_bar->VideoAction, &QAction::triggered, this, &LessonController::ExportVideo);
     connect(m_bar->LessonTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_player->SetLessonTitle(m_language, text);
+        Edit([&] { m_player->SetLessonTitle(m_language, text); }, TypedField::LessonTitle);
     });
     connect(m_bar->StepTitleField, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_player->SetStepTitle(m_language, text);
+        Edit([&] { m_player->SetStepTitle(m_language, text); }, TypedField::StepTitle);
     });
     connect(m_bar->StepTextField, &QPlainTextEdit::textChanged, this, [this] {
-        m_player->SetStepText(m_language, m_bar->StepTextField->toPlainText());
+        Edit([this] { m_player->SetStepText(m_language, m_bar->StepTextField->toPlainText()); }, TypedField::StepText);
     });
+
+    // A change of text is a step of its own, as the editor's commands are.
+    m_history->setUndoLimit(200);
+    connect(m_bar->UndoButton, &QPushButton::clicked, this, &LessonController::Undo);
+    connect(m_bar->RedoButton, &QPushButton::clicked, this, &LessonController::Redo);
+    connect(m_history, &QUndoStack::canUndoChanged, m_bar->UndoButton, &QPushButton::setEnabled);
+    connect(m_history, &QUndoStack::canRedoChanged, m_bar->RedoButton, &QPushButton::setEnabled);
+    m_bar->UndoButton->setEnabled(false);
+    m_bar->RedoButton->setEnabled(false);
+    connect(EditorKeys(m_window, QKeySequence::keyBindings(QKeySequence::Undo)), &QAction::triggered, this,
+            &LessonController::Undo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    connect(EditorKeys(m_window, redoKeys), &QAction::triggered, this, &LessonController::Redo);
 
     // Keys, drops and the main window's close all pass the application's filter.
     m_window.setAcceptDrops(true);
@@ -148,15 +199,40 @@ void LessonController::Refuse(const QString &message)
 
 bool LessonController::OpenLessonFile(const QString &path)
 {
+    // A lesson that came with the program, named on the command line or dropped, is one of its
+    // list's and no recent file of the user's.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString &builtIn : BuiltInLessonFiles())
+        if (QFileInfo(builtIn).absoluteFilePath() == absolute)
+            return OpenFile(builtIn, true);
+    return OpenFile(path, false);
+}
+
+bool LessonController::OpenFile(const QString &path, bool builtIn)
+{
     const LessonLoad load = LoadLessonFile(path);
-    if (!load.error.isEmpty()) {
+    const bool opens = load.error.isEmpty() && ConfirmDiscard();
+    if (!load.error.isEmpty())
         Refuse(load.error);
-        return false;
+    if (opens) {
+        // A lesson that came with the program is saved somewhere else.
+        Start(LessonPlayer(load.lesson), builtIn ? QString() : path, false);
+        m_shownFile = path;
+        if (!builtIn)
+            Remember(path);
     }
-    if (!ConfirmDiscard())
-        return false;
-    Start(LessonPlayer(load.lesson), path, false);
-    return true;
+    // A list clicked for a lesson that did not open still shows the one that is.
+    m_page->ShowOpen(m_shownFile);
+    return opens;
+}
+
+void LessonController::Remember(const QString &path)
+{
+    RememberLessonFile(path);
+    m_shownFile = QFileInfo(path).absoluteFilePath();
+    // Not while the list's own click is handled: its items are made anew.
+    QMetaObject::invokeMethod(
+        this, [this] { m_page->ListRecentLessons(RecentLessonFiles(), m_language); }, Qt::QueuedConnection);
 }
 
 void LessonController::NewLesson()
@@ -164,11 +240,14 @@ void LessonController::NewLesson()
     if (!ConfirmDiscard())
         return;
     Start(LessonPlayer(), QString(), true);
+    m_shownFile.clear();
+    m_page->ShowOpen(m_shownFile);
 }
 
 void LessonController::Start(LessonPlayer player, const QString &path, bool editing)
 {
     m_player.emplace(std::move(player));
+    m_history->clear();
     m_path = path;
     m_host.Keys()->SetPageKeysRoll(false);
     m_bar->SetEditing(editing);
@@ -181,8 +260,11 @@ bool LessonController::CloseLesson()
     if (!m_player || !ConfirmDiscard())
         return !m_player;
     m_player.reset();
+    m_history->clear();
     m_path.clear();
     disconnect(m_stepWindowClosed);
+    m_shownFile.clear();
+    m_page->ShowOpen(m_shownFile);
     // Unless the user has chosen others since.
     DisplayWindow *window = m_host.WindowOf(m_stepModel);
     if (window && !m_stepParts.empty() && window->ChosenParts() == m_stepParts)
@@ -325,7 +407,7 @@ void LessonController::TakeStep(void (LessonPlayer::*put)(LessonStep))
 {
     QString problem;
     if (std::optional<LessonStep> step = CaptureStep(problem)) {
-        ((*m_player).*put)(std::move(*step));
+        Edit([&] { ((*m_player).*put)(std::move(*step)); });
         ShowCurrentStep(false);
     } else {
         Refuse(problem);
@@ -343,18 +425,27 @@ void LessonController::EditQuestion()
     QuestionDialog dialog(&m_window, step->question, m_language);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_player->SetStepQuestion(dialog.Result());
+    Edit([&] { m_player->SetStepQuestion(dialog.Result()); });
     ShowCurrentStep(false);
+}
+
+bool LessonController::LessonToExport(Lesson &lesson, QString &name)
+{
+    lesson = m_player->Content();  // events are handled while it is written
+    if (lesson.steps.empty()) {
+        Refuse(tr("The lesson has no steps yet: add one before making a handout or a video of it."));
+        return false;
+    }
+    name = lesson.title.in(m_language);
+    return true;
 }
 
 void LessonController::ExportHandout()
 {
-    const Lesson lesson = m_player->Content();  // events are handled while it is written
-    if (lesson.steps.empty()) {
-        Refuse(tr("The lesson has no steps yet: add one before making a handout of it."));
+    Lesson lesson;
+    QString title;
+    if (!LessonToExport(lesson, title))
         return;
-    }
-    const QString title = lesson.title.in(m_language);
     // Beside the lesson's file, where a teacher looks for it; a built-in lesson's handout goes
     // where the last one went.
     const QString name = (title.isEmpty() ? tr("Handout") : title) + QStringLiteral(".pdf");
@@ -385,22 +476,76 @@ void LessonController::ExportHandout()
         Refuse(tr("The handout could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
+void LessonController::ExportVideo()
+{
+    Lesson lesson;
+    QString title;
+    if (!LessonToExport(lesson, title))
+        return;
+    const QString name = (title.isEmpty() ? tr("Lesson") : title) + QStringLiteral(".mp4");
+    const QString path = m_dialogs.chooseVideoFile(WrittenFiles::Instance().ProposedPath(WrittenKind::Video, QString(), name));
+    if (path.isEmpty())
+        return;
+    const QString error = ExportLessonVideo(&m_window, lesson, m_language, ColourSchemeOf(m_host.ShownControls()), path);
+    if (!error.isEmpty())
+        Refuse(tr("The video could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
+}
+
 void LessonController::DeleteStep()
 {
-    m_player->DeleteStep();
+    Edit([this] { m_player->DeleteStep(); });
     ShowCurrentStep(true);
 }
 
 void LessonController::MoveEarlier()
 {
-    if (m_player->MoveEarlier())
-        ShowCurrentStep(false);
+    Edit([this] { m_player->MoveEarlier(); });
+    ShowCurrentStep(false);
 }
 
 void LessonController::MoveLater()
 {
-    if (m_player->MoveLater())
-        ShowCurrentStep(false);
+    Edit([this] { m_player->MoveLater(); });
+    ShowCurrentStep(false);
+}
+
+LessonSnapshot LessonController::Snapshot() const
+{
+    return {m_player->Content(), m_player->CurrentIndex()};
+}
+
+void LessonController::Edit(const std::function<void()> &change, TypedField field)
+{
+    LessonSnapshot before = Snapshot();
+    change();
+    LessonSnapshot after = Snapshot();
+    if (after.lesson == before.lesson)
+        return;
+    m_history->push(new LessonChange(std::move(before), std::move(after), field,
+                                     [this](const LessonSnapshot &snapshot) { Restore(snapshot); }));
+}
+
+// The step that shows afterwards is set up anew only where it shows something else.
+void LessonController::Restore(const LessonSnapshot &snapshot)
+{
+    std::optional<LessonStep> shown;
+    if (const LessonStep *step = m_player->CurrentStep())
+        shown = *step;
+    m_player->Restore(snapshot.lesson, snapshot.current);
+    const LessonStep *now = m_player->CurrentStep();
+    ShowCurrentStep(now && !(shown && SameState(*shown, *now)));
+}
+
+void LessonController::Undo()
+{
+    if (m_player && m_bar->IsEditing())
+        m_history->undo();
+}
+
+void LessonController::Redo()
+{
+    if (m_player && m_bar->IsEditing())
+        m_history->redo();
 }
 
 bool LessonController::Save()
@@ -425,6 +570,7 @@ bool LessonController::SaveTo(const QString &path)
     m_path = path;
     m_player->MarkSaved();
     WrittenFiles::Instance().Report(WrittenKind::Lesson, path);
+    Remember(path);
     return true;
 }
 

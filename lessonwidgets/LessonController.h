@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "LessonChange.h"
 #include "LessonPlayer.h"
 
 #include <QMessageBox>
@@ -14,6 +15,7 @@ class DisplayWindow;
 class LessonBar;
 class LessonsPage;
 class QKeyEvent;
+class QUndoStack;
 class LessonHost;
 class QWidget;
 
@@ -25,6 +27,7 @@ struct LessonDialogs {
     std::function<QString()> chooseFileToOpen;
     std::function<QString(const QString &suggestion)> chooseFileToSave;
     std::function<QString(const QString &suggestion)> chooseHandoutFile;
+    std::function<QString(const QString &suggestion)> chooseVideoFile;
 };
 LessonDialogs DefaultLessonDialogs(QWidget *parent);
 
@@ -63,16 +66,24 @@ public:
     void DeleteStep();
     void EditQuestion();
     void ExportHandout();
+    void ExportVideo();
     void MoveEarlier();
     void MoveLater();
     bool Save();
     bool SaveAs();
+    // The editor's changes, taken back and made again; nothing while the lesson only plays.
+    void Undo();
+    void Redo();
+    const QUndoStack &History() const { return *m_history; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool OpenFile(const QString &path, bool builtIn);
     void Start(LessonPlayer player, const QString &path, bool editing);
+    // A file of the user's, at the head of the page's recent lessons.
+    void Remember(const QString &path);
     void ShowCurrentStep(bool applyState);
     void ApplyStep(const LessonStep &step);
     DisplayWindow *OpenModelWindow(DisplayKind kind);
@@ -83,6 +94,12 @@ private:
     // The state shown now into the lesson, as a new step or into the current one.
     void TakeStep(void (LessonPlayer::*put)(LessonStep));
     bool ConfirmDiscard();
+    // The lesson to print or film, named in the language; false when it has no steps to show.
+    bool LessonToExport(Lesson &lesson, QString &name);
+    // Does the change and keeps it for Undo, when it changed anything.
+    void Edit(const std::function<void()> &change, TypedField field = TypedField::None);
+    LessonSnapshot Snapshot() const;
+    void Restore(const LessonSnapshot &snapshot);
     bool SaveTo(const QString &path);
     bool HandleKey(QObject *watched, QKeyEvent *event);
     bool HandleDrop(QEvent *event);
@@ -94,10 +111,12 @@ private:
     LessonsPage *m_page;
     LessonDialogs m_dialogs;
     std::optional<LessonPlayer> m_player;
+    QUndoStack *m_history;
     // The parts the shown step chose in its model's window, which leave with the lesson.
     DisplayKind m_stepModel = DisplayKind::Tube;
     std::vector<int> m_stepParts;
     QMetaObject::Connection m_stepWindowClosed;
     QString m_path;  // empty for a new lesson or one that came with the program
+    QString m_shownFile;  // the file the open lesson came from or went to, as the page lists it
     QString m_language;
 };

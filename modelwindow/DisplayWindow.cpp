@@ -327,7 +327,8 @@ void DisplayWindow::FormMouseUp(Qt::MouseButton button, QPoint position)
         m_drag.LeftHeld = false;
         // A click without a drag chooses the part under it; one on empty space chooses none.
         if (std::exchange(m_leftClick, false)) {
-            m_pointing.Clicked(DevicePixel(position));
+            m_pointing.Clicked(DevicePixel(position),
+                               QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
             DrawOnce();
         }
         break;

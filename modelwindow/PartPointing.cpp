@@ -14,9 +14,10 @@ void PartPointing::PointerLeft()
     m_hovered = PartMarks::Unmarked;
 }
 
-void PartPointing::Clicked(QPoint pixel)
+void PartPointing::Clicked(QPoint pixel, bool adds)
 {
     m_click = pixel;
+    m_clickAdds = adds;
 }
 
 void PartPointing::ClearSelection()
@@ -65,16 +66,32 @@ bool PartPointing::Picked(int part, std::uint32_t now)
     m_lastPick = now;
     if (m_click) {
         m_click.reset();
+        if (m_pointer)
+            m_hovered = part;
+        if (m_clickAdds)
+            return Toggle(part);
         const bool changed = part != m_selected || !m_alsoChosen.empty();
         m_selected = part;
         m_alsoChosen.clear();  // a click chooses one part
-        if (m_pointer)
-            m_hovered = part;
         return changed;
     }
     m_moved = false;
     m_hovered = part;
     return false;
+}
+
+// The chosen parts keep their order: the first stays the one the strip tells about.
+bool PartPointing::Toggle(int part)
+{
+    if (part == PartMarks::Unmarked)
+        return false;  // a Ctrl+click beside the model keeps the choice
+    std::vector<int> chosen = Chosen();
+    if (const auto found = std::find(chosen.begin(), chosen.end(), part); found != chosen.end())
+        chosen.erase(found);
+    else
+        chosen.push_back(part);
+    Choose(chosen);
+    return true;
 }
 
 std::vector<int> PartPointing::Highlighted() const

@@ -18,8 +18,9 @@ public:
 
     void PointerMoved(QPoint pixel);
     void PointerLeft();
-    // A click without a drag: the part under it is chosen at the next frame.
-    void Clicked(QPoint pixel);
+    // A click without a drag: the part under it is chosen at the next frame. One that adds (a
+    // Ctrl+click) chooses the part besides those chosen, or takes it out of them if it is one.
+    void Clicked(QPoint pixel, bool adds = false);
     void ClearSelection();
     // Parts chosen for the user, a lesson step's: the first is the selected one.
     void Choose(const std::vector<int> &parts);
@@ -42,9 +43,12 @@ public:
 private:
     std::optional<QPoint> m_pointer;
     std::optional<QPoint> m_click;
+    bool m_clickAdds = false;
     bool m_moved = false;
     std::uint32_t m_lastPick = 0;
     int m_hovered = PartMarks::Unmarked;
     int m_selected = PartMarks::Unmarked;
     std::vector<int> m_alsoChosen;
+
+    bool Toggle(int part);
 };

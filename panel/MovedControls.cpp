@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QSpinBox>
 
-namespace {
-
 QString CaptionOf(QWidget *control)
 {
     if (!control->accessibleName().isEmpty())
@@ -19,8 +17,6 @@ QString CaptionOf(QWidget *control)
         return group->title();
     return {};
 }
-
-} // namespace
 
 void MovedControls::Watch(DisplayKind kind, const char *name, QWidget *control)
 {

@@ -8,6 +8,9 @@
 
 class QWidget;
 
+// What the panel calls a control: its name to assistive technology, or its words.
+QString CaptionOf(QWidget *control);
+
 // The named control of each model that the user moved last: what a recording steps through.
 // Only the user's own moves count, not the automatic deflection's or a view button's.
 class MovedControls : public QObject {

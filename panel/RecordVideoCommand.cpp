@@ -21,13 +21,13 @@ QString VideosFolder()
 
 } // namespace
 
-void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
+void RecordVideoInteractively(QWidget *parent, RecordingRequest request, const AnimationOffers &offers,
                               const std::string &dataFolder)
 {
     const QString picture = ProposedPictureName(request.kind, QDateTime::currentDateTime(), 1);
     const QString proposed = WrittenFiles::Instance().ProposedPath(
         WrittenKind::Video, VideosFolder(), QFileInfo(picture).completeBaseName() + QStringLiteral(".mp4"));
-    RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offer);
+    RecordVideoDialog dialog(parent, QDir::toNativeSeparators(proposed), offers);
     if (dialog.exec() != QDialog::Accepted)
         return;
     request.output = QDir::fromNativeSeparators(dialog.FileName());
@@ -35,8 +35,8 @@ void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::op
     request.format = *VideoFormatFor(request.output);
     request.motion.frames = FrameCount(dialog.Seconds(), request.motion.fps);
     request.motion.turn = dialog.Turn();
-    if (dialog.Animate())
-        request.motion.animate = offer->animation;
+    if (const std::optional<ControlAnimation> animation = dialog.Animation())
+        request.motion.animate = *animation;
     const QString title = RecordVideoDialog::tr("Record Video");
     if (const QString problem = VideoSizeProblem(request.format, request.size); !problem.isEmpty()) {
         ShowPlainMessage(parent, QMessageBox::Warning, title,

@@ -13,5 +13,5 @@ class QWidget;
 // then the recording with a progress dialog that can cancel it, then why it failed, if it did.
 // A video is proposed in the folder the last one went to. The recording draws offscreen and
 // needs no model window: parent is one that outlives the recording, over which its progress shows.
-void RecordVideoInteractively(QWidget *parent, RecordingRequest request, std::optional<AnimationOffer> offer,
+void RecordVideoInteractively(QWidget *parent, RecordingRequest request, const AnimationOffers &offers,
                               const std::string &dataFolder);

@@ -4,6 +4,7 @@
 #include "PlainMessage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFile, std::optional<AnimationOffer> offer)
+RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFile, const AnimationOffers &offers)
     : QDialog(parent), m_file(new QLineEdit(proposedFile)), m_seconds(new QDoubleSpinBox),
-      m_turn(new QCheckBox(tr("Turn the model once about its vertical axis"))), m_animate(new QCheckBox)
+      m_turn(new QCheckBox(tr("Turn the model once about its vertical axis"))),
+      m_animate(new QCheckBox(tr("&Step a control through its values:"))), m_control(new QComboBox),
+      m_offers(offers.controls)
 {
     setWindowTitle(tr("Record Video"));
     auto *browse = new QPushButton(tr("Browse..."));
@@ -30,16 +33,14 @@ RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFil
     m_seconds->setDecimals(1);
     m_seconds->setValue(4);
     m_seconds->setSuffix(tr(" s"));
-    if (offer) {
-        m_animate->setText(tr("Step \"%1\" from %2 to %3")
-                               .arg(offer->caption)
-                               .arg(offer->animation.from)
-                               .arg(offer->animation.to));
-        m_animate->setChecked(true);
-    } else {
-        m_animate->setText(tr("Step the last moved control through its values (none moved yet)"));
-        m_animate->setEnabled(false);
-    }
+    for (const AnimationOffer &offer : m_offers)
+        m_control->addItem(tr("%1, from %2 to %3").arg(offer.caption).arg(offer.animation.from).arg(offer.animation.to));
+    m_control->setCurrentIndex(offers.lastMoved ? static_cast<int>(*offers.lastMoved) : 0);
+    m_animate->setChecked(offers.lastMoved.has_value());
+    m_animate->setEnabled(!m_offers.empty());
+    m_control->setEnabled(!m_offers.empty());
+    // Choosing a control means stepping it.
+    connect(m_control, &QComboBox::activated, m_animate, [this] { m_animate->setChecked(true); });
 
     auto *form = new QFormLayout(this);
     auto *fileLabel = new QLabel(tr("&File:"));
@@ -47,7 +48,7 @@ RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFil
     form->addRow(fileLabel, fileRow);
     form->addRow(tr("&Length:"), m_seconds);
     form->addRow(m_turn);
-    form->addRow(m_animate);
+    form->addRow(m_animate, m_control);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -58,7 +59,12 @@ RecordVideoDialog::RecordVideoDialog(QWidget *parent, const QString &proposedFil
 QString RecordVideoDialog::FileName() const { return m_file->text().trimmed(); }
 double RecordVideoDialog::Seconds() const { return m_seconds->value(); }
 bool RecordVideoDialog::Turn() const { return m_turn->isChecked(); }
-bool RecordVideoDialog::Animate() const { return m_animate->isEnabled() && m_animate->isChecked(); }
+std::optional<ControlAnimation> RecordVideoDialog::Animation() const
+{
+    if (!m_animate->isChecked() || m_control->currentIndex() < 0)
+        return std::nullopt;
+    return m_offers[static_cast<std::size_t>(m_control->currentIndex())].animation;
+}
 
 void RecordVideoDialog::Browse()
 {

@@ -7,6 +7,22 @@
 #include <cmath>
 #include <memory>
 
+LessonVideoRequest LessonVideoOf(const Lesson &lesson, bool withWords)
+{
+    LessonVideoRequest video;
+    for (const LessonStep &step : lesson.steps) {
+        video.steps.push_back(ResolveStep(step).state);  // loading has resolved every step once already
+        const DisplayKindTraits &traits = TraitsOf(video.steps.back().model);
+        video.size = video.size.expandedTo(QSize(traits.clientWidth, traits.clientHeight));
+        video.moveSeconds.push_back(step.seconds);
+        if (withWords) {
+            video.titles.push_back(step.title);
+            video.texts.push_back(step.text);
+        }
+    }
+    return video;
+}
+
 QSize LessonPictureSize(const LessonVideoRequest &request)
 {
     if (request.titles.empty())

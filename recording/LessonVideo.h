@@ -28,6 +28,10 @@ struct LessonVideoRequest {
     QString language = QStringLiteral("en");
 };
 
+// The lesson's steps as a video shows them, at one size for all: the largest of its models'
+// windows. Without words the model's picture fills the frame.
+LessonVideoRequest LessonVideoOf(const Lesson &lesson, bool withWords);
+
 // The model's part of each frame: the whole frame, or what the band of words leaves above it.
 QSize LessonPictureSize(const LessonVideoRequest &request);
 

@@ -285,6 +285,49 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>&quot;question&quot; takes a list of %1 to %2 answers in &quot;answers&quot;, not %3</source>
+        <translation>&quot;question&quot; nimmt eine Liste von %1 bis %2 Antworten in &quot;answers&quot;, nicht %3</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has an empty &quot;text&quot;</source>
+        <translation>&quot;question&quot; hat einen leeren &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>answer %1 of &quot;question&quot; has an empty &quot;text&quot;</source>
+        <translation>Antwort %1 von &quot;question&quot; hat einen leeren &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has no right answer; give at least one answer &quot;right&quot;: true</source>
+        <translation>&quot;question&quot; hat keine richtige Antwort; geben Sie mindestens einer Antwort &quot;right&quot;: true</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has both &quot;answers&quot; and a &quot;number&quot;; a question has one of them</source>
+        <translation>&quot;question&quot; hat sowohl &quot;answers&quot; als auch eine &quot;number&quot;; eine Frage hat eines von beiden</translation>
+    </message>
+    <message>
+        <source>the &quot;number&quot; of &quot;question&quot; takes a finite &quot;value&quot;, a &quot;tolerance&quot; from 0 and a &quot;unit&quot; of at most %1 characters on one line</source>
+        <translation>die &quot;number&quot; von &quot;question&quot; nimmt einen endlichen &quot;value&quot;, eine &quot;tolerance&quot; ab 0 und eine &quot;unit&quot; aus höchstens %1 Zeichen in einer Zeile</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; %1 is a plot of the %2, not of the %3</source>
+        <translation>&quot;plot&quot; %1 ist eine Auftragung des Modells %2, nicht des Modells %3</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; %1 needs %2 %3 in &quot;set&quot;, not %4</source>
+        <translation>&quot;plot&quot; %1 braucht %2 %3 in &quot;set&quot;, nicht %4</translation>
+    </message>
+    <message>
+        <source>no view &quot;%1&quot;</source>
+        <translation>keine Ansicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; takes the ids of parts the %1 draws here (%2), not &quot;%3&quot;</source>
+        <translation>&quot;highlight&quot; nimmt die Kennungen von Teilen, die das Modell %1 hier zeichnet (%2), nicht &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>LessonBar</name>
     <message>
         <source>Lesson</source>
@@ -379,10 +422,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Lektion, %1: %2</translation>
     </message>
     <message>
-        <source>Question...</source>
-        <translation>Frage...</translation>
-    </message>
-    <message>
         <source>Ask the class a question on this step</source>
         <translation>Der Klasse zu diesem Schritt eine Frage stellen</translation>
     </message>
@@ -393,6 +432,50 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>The lesson as a PDF to print: every step&apos;s picture and words, the questions, and the answers at the end</source>
         <translation>Die Lektion als PDF zum Drucken: Bild und Text jedes Schritts, die Fragen und am Ende die Lösungen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last change to the lesson (Ctrl+Z)</source>
+        <translation>Die letzte Änderung an der Lektion zurücknehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Make the change taken back again (Ctrl+Shift+Z)</source>
+        <translation>Die zurückgenommene Änderung wieder ausführen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>The lesson as a handout to print or as a video</source>
+        <translation>Die Lektion als Handout zum Drucken oder als Video</translation>
+    </message>
+    <message>
+        <source>Export Video...</source>
+        <translation>Video exportieren...</translation>
+    </message>
+    <message>
+        <source>The lesson as a video: every step&apos;s camera move and picture, with its words below</source>
+        <translation>Die Lektion als Video: die Kamerafahrt und das Bild jedes Schritts, mit seinem Text darunter</translation>
+    </message>
+    <message>
+        <source>Change Question...</source>
+        <translation>Frage ändern...</translation>
+    </message>
+    <message>
+        <source>Add Question...</source>
+        <translation>Frage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>This step asks: %1</source>
+        <translation>Dieser Schritt fragt: %1</translation>
     </message>
 </context>
 <context>
@@ -430,10 +513,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <source>The lesson has no steps yet: add one before making a handout of it.</source>
-        <translation>Die Lektion hat noch keine Schritte: Fügen Sie einen hinzu, bevor Sie einen Handzettel daraus machen.</translation>
-    </message>
-    <message>
         <source>Handout</source>
         <translation>Handzettel</translation>
     </message>
@@ -465,6 +544,361 @@ Soll die Datei ersetzt werden?</translation>
         <source>This step&apos;s model is no longer shown. Next (Page Down) goes on with the next step and opens its model again.</source>
         <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. „Weiter“ (Bild ab) geht zum nächsten Schritt und öffnet sein Modell wieder.</translation>
     </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message>
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4-Video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (*.gif)</source>
+        <translation>Animiertes GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>The lesson has no steps yet: add one before making a handout or a video of it.</source>
+        <translation>Die Lektion hat noch keine Schritte: Fügen Sie einen hinzu, bevor Sie ein Handout oder ein Video daraus machen.</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1: %2</source>
+        <translation>Das Video konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Recording %1...</source>
+        <translation>%1 wird aufgenommen...</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>an object { ... } is not closed by }, or a comma is missing</source>
+        <translation>ein Objekt { ... } wird nicht mit } geschlossen, oder ein Komma fehlt</translation>
+    </message>
+    <message>
+        <source>a colon : is missing between a key and its value</source>
+        <translation>zwischen einem Schlüssel und seinem Wert fehlt ein Doppelpunkt :</translation>
+    </message>
+    <message>
+        <source>a list [ ... ] is not closed by ], or a comma is missing</source>
+        <translation>eine Liste [ ... ] wird nicht mit ] geschlossen, oder ein Komma fehlt</translation>
+    </message>
+    <message>
+        <source>a comma , is missing between two values</source>
+        <translation>zwischen zwei Werten fehlt ein Komma ,</translation>
+    </message>
+    <message>
+        <source>no value starts here: a value is a text in &quot;quotes&quot;, a number, true, false, null, a list [...] or an object {...}</source>
+        <translation>hier beginnt kein Wert: Ein Wert ist ein Text in &quot;Anführungszeichen&quot;, eine Zahl, true, false, null, eine Liste [...] oder ein Objekt {...}</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a number</source>
+        <translation>die Datei endet mitten in einer Zahl</translation>
+    </message>
+    <message>
+        <source>a number that is written wrongly, or too large to hold</source>
+        <translation>eine Zahl ist falsch geschrieben oder zu groß</translation>
+    </message>
+    <message>
+        <source>a backslash \ starts no escape that JSON knows</source>
+        <translation>ein Backslash \ beginnt keine Escape-Folge, die JSON kennt</translation>
+    </message>
+    <message>
+        <source>a text holds bytes that are not UTF-8</source>
+        <translation>ein Text enthält Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>a text in &quot;quotes&quot; is not closed</source>
+        <translation>ein Text in &quot;Anführungszeichen&quot; wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>an object { ... } is missing here</source>
+        <translation>hier fehlt ein Objekt { ... }</translation>
+    </message>
+    <message>
+        <source>lists and objects are nested too deeply</source>
+        <translation>Listen und Objekte sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the file is too large for JSON</source>
+        <translation>die Datei ist für JSON zu groß</translation>
+    </message>
+    <message>
+        <source>something follows after the lesson&apos;s closing }</source>
+        <translation>nach der schließenden } der Lektion folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read</source>
+        <translation>das JSON kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; %2 has the keys %3</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; %2 hat die Schlüssel %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a key of version %2 of the lesson format, and the file says version %3</source>
+        <translation>&quot;%1&quot; ist ein Schlüssel von Version %2 des Lektionsformats, und die Datei gibt Version %3 an</translation>
+    </message>
+    <message>
+        <source>a step</source>
+        <translation>ein Schritt</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;%2 has %3 characters; a %1 has at most %4</source>
+        <translation>&quot;%1&quot;%2 hat %3 Zeichen; ein &quot;%1&quot; hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;%2 has \u%3 at character %4, half of a pair that is not there</source>
+        <translation>&quot;%1&quot;%2 hat \u%3 bei Zeichen %4, die Hälfte eines Paares, dessen andere Hälfte fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a text, or an object of texts by language such as {&quot;en&quot;: &quot;...&quot;, &quot;de&quot;: &quot;...&quot;}</source>
+        <translation>&quot;%1&quot; nimmt einen Text oder ein Objekt von Texten nach Sprache wie {&quot;en&quot;: &quot;...&quot;, &quot;de&quot;: &quot;...&quot;}</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 has %3 marks of emphasis, code or links (* _ ` [) in one paragraph; a paragraph has at most %4</source>
+        <translation>&quot;%1&quot; in %2 hat %3 Zeichen für Hervorhebung, Code oder Links (* _ ` [) in einem Absatz; ein Absatz hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>, not </source>
+        <translation>, nicht </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the language &quot;%2&quot;; languages are codes of two or three small letters such as en or de</source>
+        <translation>&quot;%1&quot; hat die Sprache &quot;%2&quot;; Sprachen sind Kürzel aus zwei oder drei Kleinbuchstaben wie en oder de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; takes a text, not %3</source>
+        <translation>&quot;%1&quot; in &quot;%2&quot; nimmt einen Text, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2, not %3</source>
+        <translation>%1 nimmt eine ganze Zahl von %2, nicht %3</translation>
+    </message>
+    <message>
+        <source> (%1 is a control of the %2)</source>
+        <translation> (%1 ist ein Bedienelement des Modells %2)</translation>
+    </message>
+    <message>
+        <source>&quot;set&quot; takes an object of control names and numbers such as {&quot;EinschaltenBtn&quot;: 1}, not %1</source>
+        <translation>&quot;set&quot; nimmt ein Objekt aus Namen von Bedienelementen und Zahlen wie {&quot;EinschaltenBtn&quot;: 1}, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot; takes %1, not %2</source>
+        <translation>&quot;view&quot; nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;pose&quot; takes seven numbers: rotation X, Y, Z, translation X, Y, Z and scale, as the Information page shows them, e.g. [0, -90, 0, 0, 0, -12, 1]</source>
+        <translation>&quot;pose&quot; nimmt sieben Zahlen: Drehung X, Y, Z, Verschiebung X, Y, Z und Größe, wie die Seite Information sie zeigt, z. B. [0, -90, 0, 0, 0, -12, 1]</translation>
+    </message>
+    <message>
+        <source>; number %1 is %2</source>
+        <translation>; Zahl %1 ist %2</translation>
+    </message>
+    <message>
+        <source>&quot;seconds&quot; takes a number of seconds from %1, not %2</source>
+        <translation>&quot;seconds&quot; nimmt eine Zahl von Sekunden von %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; takes a list of part ids such as [&quot;anode&quot;, &quot;cathode&quot;]</source>
+        <translation>&quot;highlight&quot; nimmt eine Liste von Kennungen der Teile wie [&quot;anode&quot;, &quot;cathode&quot;]</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; names %1 parts; the %2 has at most %3</source>
+        <translation>&quot;highlight&quot; nennt %1 Teile; das Modell %2 hat höchstens %3</translation>
+    </message>
+    <message>
+        <source>, not %1 in it</source>
+        <translation>, nicht %1 darin</translation>
+    </message>
+    <message>
+        <source>&quot;highlight&quot; names &quot;%1&quot; twice</source>
+        <translation>&quot;highlight&quot; nennt &quot;%1&quot; zweimal</translation>
+    </message>
+    <message>
+        <source>answer %1 of &quot;question&quot;</source>
+        <translation>Antwort %1 von &quot;question&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is an object such as {&quot;text&quot;: &quot;...&quot;, &quot;right&quot;: true}, not %2</source>
+        <translation>%1 ist ein Objekt wie {&quot;text&quot;: &quot;...&quot;, &quot;right&quot;: true}, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;text&quot;</source>
+        <translation>%1 hat keinen &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;right&quot; takes true or false, not %2</source>
+        <translation>%1: &quot;right&quot; nimmt true oder false, nicht %2</translation>
+    </message>
+    <message>
+        <source>the &quot;number&quot; of &quot;question&quot;</source>
+        <translation>die &quot;number&quot; von &quot;question&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes an object such as {&quot;value&quot;: 7.5, &quot;tolerance&quot;: 0.3, &quot;unit&quot;: &quot;mm&quot;}, not %2</source>
+        <translation>%1 nimmt ein Objekt wie {&quot;value&quot;: 7.5, &quot;tolerance&quot;: 0.3, &quot;unit&quot;: &quot;mm&quot;}, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 hat kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;number&quot; takes %2, not %3</source>
+        <translation>&quot;%1&quot; von &quot;number&quot; nimmt %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>a number from 0</source>
+        <translation>eine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>a number such as 7.5</source>
+        <translation>eine Zahl wie 7.5</translation>
+    </message>
+    <message>
+        <source>&quot;unit&quot; of &quot;number&quot; takes a text such as &quot;mm&quot;, not %1</source>
+        <translation>&quot;unit&quot; von &quot;number&quot; nimmt einen Text wie &quot;mm&quot;, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;unit&quot; of &quot;number&quot; is one line of text, with no control characters</source>
+        <translation>&quot;unit&quot; von &quot;number&quot; ist eine Zeile Text ohne Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; takes an object {&quot;text&quot;: &quot;...&quot;, &quot;answers&quot;: [...]} or {&quot;text&quot;: &quot;...&quot;, &quot;number&quot;: {...}}, not %1</source>
+        <translation>&quot;question&quot; nimmt ein Objekt {&quot;text&quot;: &quot;...&quot;, &quot;answers&quot;: [...]} oder {&quot;text&quot;: &quot;...&quot;, &quot;number&quot;: {...}}, nicht %1</translation>
+    </message>
+    <message>
+        <source>a question</source>
+        <translation>eine Frage</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; has no &quot;text&quot;</source>
+        <translation>&quot;question&quot; hat keinen &quot;text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;question&quot; takes a list of %1 to %2 answers in &quot;answers&quot;, or a &quot;number&quot;, not %3</source>
+        <translation>&quot;question&quot; nimmt eine Liste von %1 bis %2 Antworten in &quot;answers&quot; oder eine &quot;number&quot;, nicht %3</translation>
+    </message>
+    <message>
+        <source>&quot;page&quot; takes %1, not %2</source>
+        <translation>&quot;page&quot; nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <source> (%1 is a plot of the %2)</source>
+        <translation> (%1 ist eine Auftragung des Modells %2)</translation>
+    </message>
+    <message>
+        <source>&quot;plot&quot; takes %1 for the %2, not %3</source>
+        <translation>&quot;plot&quot; nimmt beim Modell %2 %1, nicht %3</translation>
+    </message>
+    <message>
+        <source>a step is an object such as {&quot;model&quot;: &quot;tube&quot;, &quot;set&quot;: {...}}, not %1</source>
+        <translation>ein Schritt ist ein Objekt wie {&quot;model&quot;: &quot;tube&quot;, &quot;set&quot;: {...}}, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key &quot;model&quot; is missing: tube, lcd or plasma</source>
+        <translation>der Schlüssel &quot;model&quot; fehlt: tube, lcd oder plasma</translation>
+    </message>
+    <message>
+        <source>&quot;model&quot; takes tube, lcd or plasma, not %1</source>
+        <translation>&quot;model&quot; nimmt tube, lcd oder plasma, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;view&quot; and &quot;pose&quot; both set the rotations; give one of them</source>
+        <translation>&quot;view&quot; und &quot;pose&quot; setzen beide die Drehungen; geben Sie eines von beiden an</translation>
+    </message>
+    <message>
+        <source>&quot;perspective&quot; takes true or false, not %1</source>
+        <translation>&quot;perspective&quot; nimmt true oder false, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key &quot;format&quot; is missing: a lesson starts {&quot;format&quot;: &quot;%1&quot;, &quot;version&quot;: 1</source>
+        <translation>der Schlüssel &quot;format&quot; fehlt: Eine Lektion beginnt mit {&quot;format&quot;: &quot;%1&quot;, &quot;version&quot;: 1</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is %1, not &quot;%2&quot;: this is no Veloran lesson</source>
+        <translation>&quot;format&quot; ist %1, nicht &quot;%2&quot;: Das ist keine Veloran-Lektion</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>der Schlüssel &quot;version&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; takes a whole number from 1, not %1</source>
+        <translation>&quot;version&quot; nimmt eine ganze Zahl ab 1, nicht %1</translation>
+    </message>
+    <message>
+        <source>the lesson is written in version %1 of the lesson format; this Veloran reads up to version %2: a newer Veloran is needed</source>
+        <translation>die Lektion ist in Version %1 des Lektionsformats geschrieben; dieses Veloran liest bis Version %2: Ein neueres Veloran wird gebraucht</translation>
+    </message>
+    <message>
+        <source>a lesson</source>
+        <translation>eine Lektion</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;steps&quot; takes a list of steps [{...}, {...}], not %1</source>
+        <translation>&quot;steps&quot; nimmt eine Liste von Schritten [{...}, {...}], nicht %1</translation>
+    </message>
+    <message>
+        <source>the lesson has no steps; it needs at least one</source>
+        <translation>die Lektion hat keine Schritte; sie braucht mindestens einen</translation>
+    </message>
+    <message>
+        <source>the lesson has %1 steps; a lesson has at most %2</source>
+        <translation>die Lektion hat %1 Schritte; eine Lektion hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1, step %2: %3</source>
+        <translation>%1, Schritt %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes; a lesson file has at most %2 (1 MiB)</source>
+        <translation>die Datei hat %1 Bytes; eine Lektionsdatei hat höchstens %2 (1 MiB)</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 bytes; a lesson file has at most that (1 MiB)</source>
+        <translation>die Datei hat mehr als %1 Bytes; eine Lektionsdatei hat höchstens so viele (1 MiB)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the JSON is broken: %3</source>
+        <translation>Zeile %1, Spalte %2: Das JSON ist fehlerhaft: %3</translation>
+    </message>
+    <message>
+        <source>a lesson is a JSON object {&quot;format&quot;: &quot;%1&quot;, ...}, not a list</source>
+        <translation>eine Lektion ist ein JSON-Objekt {&quot;format&quot;: &quot;%1&quot;, ...}, keine Liste</translation>
+    </message>
 </context>
 <context>
     <name>LessonsPage</name>
@@ -483,6 +917,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>New Lesson</source>
         <translation>Neue Lektion</translation>
+    </message>
+    <message>
+        <source>Lessons opened lately:</source>
+        <translation>Zuletzt geöffnete Lektionen:</translation>
+    </message>
+    <message>
+        <source>Lessons opened lately</source>
+        <translation>Zuletzt geöffnete Lektionen</translation>
     </message>
 </context>
 <context>
@@ -669,6 +1111,45 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
     <message>
         <source>Model windows</source>
         <translation>Modellfenster</translation>
+    </message>
+</context>
+<context>
+    <name>ModelControls</name>
+    <message>
+        <source>%1 takes a whole number from %2 on the %3, not %4</source>
+        <translation>%1 nimmt bei der %3 eine ganze Zahl von %2, nicht %4</translation>
+    </message>
+    <message>
+        <source>Braun tube</source>
+        <translation>Braunschen Röhre</translation>
+    </message>
+    <message>
+        <source>television tube</source>
+        <translation>Fernsehröhre</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;%2&quot;)</source>
+        <translation>%1 („%2“)</translation>
+    </message>
+    <message>
+        <source>the %1 has no control &quot;%2&quot;; its controls, with what the panel calls them, are %3</source>
+        <translation>das Modell %1 hat kein Bedienelement &quot;%2&quot;; seine Bedienelemente mit ihren Namen im Bedienfeld sind %3</translation>
+    </message>
+    <message>
+        <source>the %1 has no control &quot;%2&quot;; its controls are %3</source>
+        <translation>das Modell %1 hat kein Bedienelement &quot;%2&quot;; seine Bedienelemente sind %3</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2, not &quot;%3&quot;</source>
+        <translation>%1 nimmt eine ganze Zahl von %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>BraunBtn and TVBtn: exactly one of the two is down, so one is 1 and the other 0</source>
+        <translation>BraunBtn und TVBtn: Genau einer der beiden ist gedrückt, also ist einer 1 und der andere 0</translation>
     </message>
 </context>
 <context>
@@ -1523,14 +2004,6 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
         <translation> s</translation>
     </message>
     <message>
-        <source>Step &quot;%1&quot; from %2 to %3</source>
-        <translation>&quot;%1&quot; von %2 bis %3 durchlaufen</translation>
-    </message>
-    <message>
-        <source>Step the last moved control through its values (none moved yet)</source>
-        <translation>Das zuletzt bewegte Bedienelement durchlaufen (noch keines bewegt)</translation>
-    </message>
-    <message>
         <source>&amp;File:</source>
         <translation>&amp;Datei:</translation>
     </message>
@@ -1585,6 +2058,14 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>&amp;Step a control through its values:</source>
+        <translation>Ein Bedienelement durch seine Werte &amp;schalten:</translation>
+    </message>
+    <message>
+        <source>%1, from %2 to %3</source>
+        <translation>%1, von %2 bis %3</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ TEST_F(FileNoticeTest, AHandoutGoesBesideItsLessonOrWhereTheLastOneWent)
     ASSERT_TRUE(lessons().OpenLessonFile(lesson));
     bar().EditButton->click();
     chosenFile = QDir(Subfolder(QStringLiteral("handouts"))).filePath(QStringLiteral("steps.pdf"));
-    QTest::mouseClick(bar().HandoutButton, Qt::LeftButton);
+    bar().HandoutAction->trigger();
     Settle();
     EXPECT_EQ(QFileInfo(suggested).absolutePath(), QFileInfo(lesson).absolutePath()) << suggested.toStdString();
     ASSERT_TRUE(QFileInfo::exists(chosenFile));
@@ -158,7 +158,7 @@ TEST_F(FileNoticeTest, AHandoutGoesBesideItsLessonOrWhereTheLastOneWent)
     QTest::mouseClick(bar().AddStepButton, Qt::LeftButton);
     suggested.clear();
     chosenFile.clear();
-    QTest::mouseClick(bar().HandoutButton, Qt::LeftButton);
+    bar().HandoutAction->trigger();
     EXPECT_EQ(QFileInfo(suggested).absolutePath(), Subfolder(QStringLiteral("handouts"))) << suggested.toStdString();
 }
 

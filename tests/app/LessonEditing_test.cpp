@@ -293,8 +293,9 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(ThreeTubeSteps)));
     Settle();
     bar().EditButton->click();
+    EXPECT_TRUE(bar().ExportButton->isVisible()) << "while it is edited too";
     chosenFile = folder.filePath("handout.pdf");
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(refusals.join('\n').toStdString(), "");
     const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
@@ -304,7 +305,7 @@ TEST_F(LessonTest, TheBarExportsTheLessonAsAHandout)
 
     // Where it cannot be written, the teacher is told why and nothing is left.
     chosenFile = folder.filePath("missing/handout.pdf");
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(refusals.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(chosenFile));
 }
@@ -324,24 +325,11 @@ TEST_F(LessonTest, AHandoutShowsItsProgressAndCancelLeavesNoFile)
     ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(TwentyPlasmaSteps())));
     Settle();
     chosenFile = folder.filePath("handout.pdf");
-    QString label;
-    double steps = 0;
     // The poll that finds the dialog is a timer: it runs only if events are handled meanwhile.
-    WhenModal<QProgressDialog>([&](QProgressDialog *dialog) {
-        // As assistive technology reads it.
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
-        for (int i = 0; box && i < box->childCount(); ++i) {
-            QAccessibleInterface *child = box->child(i);
-            if (child->role() == QAccessible::StaticText)
-                label = child->text(QAccessible::Name);
-            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
-                steps = child->valueInterface()->maximumValue().toDouble();
-        }
-        dialog->cancel();
-    });
-    bar().HandoutButton->click();
-    EXPECT_EQ(label.toStdString(), "Making the handout...");
-    EXPECT_EQ(steps, 20);
+    const HeardProgress heard = CancelProgressHeard();
+    bar().HandoutAction->trigger();
+    EXPECT_EQ(heard->label.toStdString(), "Making the handout...");
+    EXPECT_EQ(heard->steps, 20);
     EXPECT_EQ(refusals.join('\n').toStdString(), "") << "a cancel is not a failure";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.veloran")});
 }
@@ -369,7 +357,7 @@ TEST_F(LessonTest, AHandoutTheDiskCannotHoldSaysWhyAndKeepsTheOldOne)
     });
     {
         FileSizeLimit full(32 * 1024);
-        bar().HandoutButton->click();
+        bar().HandoutAction->trigger();
     }
     EXPECT_EQ(message.toStdString(), QStringLiteral("The handout could not be written to %1: %2")
                                          .arg(QDir::toNativeSeparators(pdf), qt_error_string(EFBIG))

@@ -4,16 +4,27 @@
 
 #include "LessonBar.h"
 #include "LessonController.h"
+#include "WhenModal.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QProgressDialog>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <memory>
 
 // The real main window with its lesson controller, whose questions the test answers.
 class LessonTest : public PanelTest {
 protected:
     void SetUp() override
     {
+        QSettings().remove(QStringLiteral("lessons/recent"));  // another test's lessons
         PanelTest::SetUp();
+        UseTestDialogs();
+    }
+
+    void UseTestDialogs()
+    {
         LessonDialogs dialogs;
         dialogs.refuse = [this](const QString &message) { refusals << message; };
         dialogs.askToSave = [this](const QString &question) {
@@ -23,6 +34,7 @@ protected:
         dialogs.chooseFileToOpen = [this] { return chosenFile; };
         dialogs.chooseFileToSave = [this](const QString &) { return chosenFile; };
         dialogs.chooseHandoutFile = [this](const QString &) { return chosenFile; };
+        dialogs.chooseVideoFile = [this](const QString &) { return chosenFile; };
         lessons().SetDialogs(dialogs);
     }
 
@@ -54,6 +66,31 @@ protected:
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     QString chosenFile;
 };
+
+// What assistive technology read of a progress dialog: its words and how many steps it counts.
+struct ProgressHeard {
+    QString label;
+    double steps = 0;
+};
+using HeardProgress = std::shared_ptr<ProgressHeard>;
+
+// Cancels the next progress dialog as soon as it shows, having heard it.
+inline HeardProgress CancelProgressHeard()
+{
+    auto heard = std::make_shared<ProgressHeard>();
+    WhenModal<QProgressDialog>([heard](QProgressDialog *dialog) {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog);
+        for (int i = 0; box && i < box->childCount(); ++i) {
+            QAccessibleInterface *child = box->child(i);
+            if (child->role() == QAccessible::StaticText)
+                heard->label = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::ProgressBar && child->valueInterface())
+                heard->steps = child->valueInterface()->maximumValue().toDouble();
+        }
+        dialog->cancel();
+    });
+    return heard;
+}
 
 // Three tube steps: power off, on, on with the shadow mask, seen from three directions.
 inline const QByteArray ThreeTubeSteps = R"({"format": "veloran-lesson", "version": 1,

@@ -192,3 +192,34 @@ TEST_F(LessonTest, TheEditorAddsChangesAndRemovesAStepsQuestion)
     EXPECT_FALSE(lessons().Player()->CurrentStep()->question);
     EXPECT_TRUE(lessons().Player()->IsModified());
 }
+
+namespace {
+
+// What a screen reader finds on the bar: its texts and its buttons' names.
+QStringList HeardOnTheBar(QWidget *bar)
+{
+    QStringList heard;
+    for (QWidget *child : bar->findChildren<QWidget *>())
+        if (child->isVisible())
+            if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child);
+                node && (node->role() == QAccessible::StaticText || node->role() == QAccessible::Button))
+                heard << node->text(QAccessible::Name);
+    return heard;
+}
+
+TEST_F(LessonTest, TheEditorShowsWhichStepsAskAQuestion)
+{
+    ASSERT_TRUE(lessons().OpenLessonFile(WriteLesson(AskingLesson)));
+    QTest::mouseClick(bar().EditButton, Qt::LeftButton);
+    Settle();
+    QStringList heard = HeardOnTheBar(&bar());
+    EXPECT_TRUE(heard.contains("This step asks: What leaves the cathode?")) << heard.join(" | ").toStdString();
+    EXPECT_TRUE(heard.contains("Change Question...")) << heard.join(" | ").toStdString();
+    lessons().Next();
+    Settle();
+    heard = HeardOnTheBar(&bar());
+    EXPECT_FALSE(heard.join(" ").contains("asks")) << heard.join(" | ").toStdString();
+    EXPECT_TRUE(heard.contains("Add Question...")) << heard.join(" | ").toStdString();
+}
+
+} // namespace

@@ -42,7 +42,7 @@ TEST_F(LessonTest, AHandoutTakesThePointsRecordedOnTheMeasurePageIntoItsWorkshee
     ASSERT_EQ(plates->Table().Rows().size(), 2u);
 
     chosenFile = folder.filePath("handout.pdf");
-    bar().HandoutButton->click();
+    bar().HandoutAction->trigger();
     EXPECT_EQ(refusals.join('\n').toStdString(), "");
     const CommandRun text = RunProgram("pdftotext", {chosenFile, "-"});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();

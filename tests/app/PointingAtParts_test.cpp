@@ -96,11 +96,11 @@ protected:
         pointer.testMoving = false;
     }
 
-    void ClickAt(QPoint position)
+    void ClickAt(QPoint position, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         PointAt(position);
-        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, position);
-        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, position);
+        QTest::mousePress(surface, Qt::LeftButton, modifiers, position);
+        QTest::mouseRelease(surface, Qt::LeftButton, modifiers, position);
     }
 
     DisplaySurface *surface = nullptr;
@@ -161,6 +161,40 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
     ASSERT_FALSE(StripTextsOnceThey(Shown).isEmpty());
     ClickAt(Nothing);
     EXPECT_TRUE(StripTextsOnceThey(Gone).isEmpty()) << "a click on empty space clears it";
+}
+
+// As a lesson's step highlights several parts, and as the editor takes them into one.
+TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
+{
+    ClickAt(Cathode);
+    ASSERT_EQ(StripTextsOnceThey(Shown).value(0), "Incandescent Cathode");
+    PointAt(Nothing);
+    const QImage cathodeOnly = Frame();
+    // Along the tube's axis towards the screen, the first other part a Ctrl+click meets.
+    const std::vector<int> first = form->BraunForm->ChosenParts();
+    ASSERT_EQ(first.size(), 1u);
+    QPoint other;
+    for (int x = Cathode.x() + static_cast<int>(cathodeSide); x < surface->width() - 10 && other.isNull(); x += 6) {
+        ClickAt(QPoint(x, Cathode.y()), Qt::ControlModifier);
+        Settle(60);
+        if (form->BraunForm->ChosenParts().size() == 2)
+            other = QPoint(x, Cathode.y());
+        else if (form->BraunForm->ChosenParts() != first)
+            FAIL() << "a Ctrl+click at " << x << " changed the first choice";
+    }
+    ASSERT_FALSE(other.isNull()) << "no second part along the axis";
+    EXPECT_EQ(form->BraunForm->ChosenParts().front(), first.front());
+    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "the strip still tells of the first";
+    PointAt(Nothing);
+    const QImage both = FrameWhere([&](const QImage &frame) { return frame != cathodeOnly; });
+    const double ratio = surface->devicePixelRatioF();
+    EXPECT_NE(both.pixel(other * ratio), cathodeOnly.pixel(other * ratio)) << "the second part is highlighted";
+    EXPECT_EQ(both.pixel(Cathode * ratio), cathodeOnly.pixel(Cathode * ratio)) << "and the first still is";
+
+    ClickAt(Cathode, Qt::ControlModifier);
+    Settle(60);
+    EXPECT_EQ(form->BraunForm->ChosenParts().size(), 1u) << "a Ctrl+click on a chosen part takes it out";
+    EXPECT_NE(form->BraunForm->ChosenParts().front(), first.front());
 }
 
 TEST_F(PointingAtParts, ADragTurnsTheModelAndChoosesNothing)

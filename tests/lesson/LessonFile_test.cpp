@@ -175,8 +175,8 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
     };
     const Case cases[] = {
         {"{\"format\": \"veloran-lesson\",\n  \"version\": 1,\n  \"title\": \"x\" \"steps\": []}",
-         "bad.veloran: line 3, column 17: the JSON is broken: unterminated object"},
-        {"", "bad.veloran: line 1, column 1: the JSON is broken: illegal value"},
+         "bad.veloran: line 3, column 17: the JSON is broken: an object { ... } is not closed by }, or a comma is missing"},
+        {"", "bad.veloran: line 1, column 1: the JSON is broken: no value starts here: a value is a text in \"quotes\", a number, true, false, null, a list [...] or an object {...}"},
         {"[1, 2]", "bad.veloran: a lesson is a JSON object {\"format\": \"veloran-lesson\", ...}, not a list"},
         {R"({"version": 1, "title": "x", "steps": []})",
          "bad.veloran: the key \"format\" is missing: a lesson starts {\"format\": \"veloran-lesson\", \"version\": 1"},
@@ -268,7 +268,7 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
 TEST(LessonFile, LineAndColumnCountCharactersNotBytes)
 {
     const LessonLoad load = ParseLesson("{\"title\": \"Glühkathode\",\n\"Röhre\" 1}", QStringLiteral("u.veloran"));
-    EXPECT_EQ(load.error, QStringLiteral("u.veloran: line 2, column 10: the JSON is broken: missing name separator"));
+    EXPECT_EQ(load.error, QStringLiteral("u.veloran: line 2, column 10: the JSON is broken: a colon : is missing between a key and its value"));
 }
 
 TEST(LessonFile, TooLargeOrTooLongIsRefusedBeforeItsStepsAreRead)

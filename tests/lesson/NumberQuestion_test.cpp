@@ -87,7 +87,7 @@ TEST(NumberQuestion, MalformedNumbersAreRefusedNamingFileStepAndKey)
          R"(n.veloran, step 2: "question" is a key of version 2 of the lesson format, and the file says version 1)"},
         // Beyond a double the JSON itself is refused, where the number stands.
         {WithNumber(R"({"value": 1e400, "tolerance": 0})"),
-         "n.veloran: line 1, column 163: the JSON is broken: illegal number"},
+         "n.veloran: line 1, column 163: the JSON is broken: a number that is written wrongly, or too large to hold"},
     };
     for (const auto &c : cases) {
         const LessonLoad load = ParseLesson(c.file, "n.veloran");

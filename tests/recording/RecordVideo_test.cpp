@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "DisplaySurface.h"
 #include "ModelArea.h"
+#include "ModelControls.h"
 #include "../app/PanelFixture.h"
 #include "PictureMenu.h"
 #include "PlasmaForm.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -34,8 +36,19 @@ QStringList CheckBoxNames(QWidget *dialog)
     for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
         names << (accessible->state().disabled ? QStringLiteral("(off) ") : QString()) +
+                     (accessible->state().checked ? QStringLiteral("(ticked) ") : QString()) +
                      accessible->text(QAccessible::Name);
     }
+    return names;
+}
+
+// The controls the dialog's list offers to step, the chosen first as a screen reader reads it.
+QStringList ListedControls(QWidget *dialog)
+{
+    auto *list = dialog->findChild<QComboBox *>();
+    QStringList names{QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name)};
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemText(i);
     return names;
 }
 
@@ -66,11 +79,17 @@ protected:
         record->trigger();
     }
 
-    // Fills the dialog and presses Record; what its check boxes said goes to offered.
-    void Fill(const QString &fileName, double seconds, QStringList *offered)
+    // Fills the dialog and presses Record; what its check boxes said goes to offered, and what its
+    // list of controls said to listed.
+    void Fill(const QString &fileName, double seconds, QStringList *offered, QStringList *listed = nullptr,
+              const QString &typedIntoTheList = QString())
     {
         WhenModal<RecordVideoDialog>([=](RecordVideoDialog *dialog) {
+            if (!typedIntoTheList.isEmpty())
+                QTest::keyClicks(dialog->findChild<QComboBox *>(), typedIntoTheList);
             *offered = CheckBoxNames(dialog);
+            if (listed)
+                *listed = ListedControls(dialog);
             dialog->findChild<QLineEdit *>()->setText(fileName);
             dialog->findChild<QDoubleSpinBox *>()->setValue(seconds);
             dialog->accept();
@@ -80,39 +99,67 @@ protected:
     QTemporaryDir folder;
 };
 
+// The video's first and last frames show the layers at either end of their range.
+void ExpectLayersStepped(TSettingsForm &form, DisplayWindow &window, const QString &video)
+{
+    const DecodedVideo decoded = DecodeVideo(video);
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.frames, 10);
+    const QSize windowSize = window.Surface()->PixelSize();
+    EXPECT_EQ(decoded.size, EncodedSize(VideoFormat::Mp4, windowSize));
+    for (const auto &[layers, frame] : {std::pair{0, decoded.first}, std::pair{200, decoded.last}}) {
+        form.PlasmaTranslateLayers->setValue(layers);
+        const QImage picture = window.RenderPicture(1);
+        const PictureDifference difference = ComparePictures(frame.copy(picture.rect()), picture);
+        EXPECT_LE(difference.meanChannel, 1.0) << layers;
+        EXPECT_LE(difference.farShare, 0.012) << layers;
+    }
+}
+
+const QString Turn = QStringLiteral("Turn the model once about its vertical axis");
+
 TEST_F(RecordVideoTest, RecordsTheLastMovedControlThroughItsRangeAsTheWindowWouldShowIt)
 {
     DisplayWindow *window = OpenPlasma();
-    QStringList offered;
-    const QString before = QStringLiteral("(off) Step the last moved control through its values (none moved yet)");
-    Fill(folder.filePath(QStringLiteral("none.gif")), 0.1, &offered);
+    QStringList offered, listed;
+    Fill(folder.filePath(QStringLiteral("none.gif")), 0.1, &offered, &listed);
     ChooseRecordVideo(*window);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Turn the model once about its vertical axis"), before}));
+    EXPECT_EQ(offered, (QStringList{Turn, QStringLiteral("Step a control through its values:")})) << "none moved yet";
 
     // The user moves the layers; the automatic changes of other controls do not count.
     form->PlasmaTranslateLayers->triggerAction(QAbstractSlider::SliderPageStepAdd);
     form->PlasmaPixelsY->setValue(2);
     Settle();
     const QString video = folder.filePath(QStringLiteral("layers.mp4"));
-    Fill(video, 0.4, &offered);
+    Fill(video, 0.4, &offered, &listed);
     ChooseRecordVideo(*window);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Turn the model once about its vertical axis"),
-                                    QStringLiteral("Step \"Adjust Layers\" from 0 to 200")}));
-
-    const DecodedVideo decoded = DecodeVideo(video);
-    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
-    EXPECT_EQ(decoded.frames, 10);
-    const QSize windowSize = window->Surface()->PixelSize();
-    EXPECT_EQ(decoded.size, EncodedSize(VideoFormat::Mp4, windowSize));
-    for (const auto &[layers, frame] : {std::pair{0, decoded.first}, std::pair{200, decoded.last}}) {
-        form->PlasmaTranslateLayers->setValue(layers);
-        const QImage picture = window->RenderPicture(1);
-        const PictureDifference difference = ComparePictures(frame.copy(picture.rect()), picture);
-        EXPECT_LE(difference.meanChannel, 1.0) << layers;
-        EXPECT_LE(difference.farShare, 0.012) << layers;
-    }
+    EXPECT_EQ(offered, (QStringList{Turn, QStringLiteral("(ticked) Step a control through its values:")}));
+    EXPECT_EQ(listed.value(0), QStringLiteral("Adjust Layers, from 0 to 200"));
+    ExpectLayersStepped(*form, *window, video);
     // The dialog records at a rate whose GIF frames last whole hundredths: 3 frames of 4.
     EXPECT_EQ(GifDelays(folder.filePath(QStringLiteral("none.gif"))), (std::vector<int>{4, 4, 4}));
+}
+
+// The teacher picks the control by its panel label, having moved none.
+TEST_F(RecordVideoTest, AnyControlARecordingMayStepIsChosenFromTheListByItsLabel)
+{
+    DisplayWindow *window = OpenPlasma();
+    form->PlasmaPixelsY->setValue(2);  // small, as above
+    Settle();
+    const QString video = folder.filePath(QStringLiteral("chosen.mp4"));
+    QStringList offered, listed;
+    Fill(video, 0.4, &offered, &listed, QStringLiteral("Adjust"));
+    ChooseRecordVideo(*window);
+    EXPECT_EQ(offered, (QStringList{Turn, QStringLiteral("(ticked) Step a control through its values:")}));
+    EXPECT_EQ(listed.value(0), QStringLiteral("Adjust Layers, from 0 to 200"));
+    // Every control a recording may step, and only those.
+    int stepped = 0;
+    for (const NamedControl &control : ControlsOf(DisplayKind::Plasma))
+        stepped += control.steppedInRecordings;
+    EXPECT_EQ(listed.size() - 1, stepped) << listed.join(" | ").toStdString();
+    for (const QString &name : listed)
+        EXPECT_FALSE(name.startsWith(QLatin1String("Plasma"))) << "a label, not a table name: " << name.toStdString();
+    ExpectLayersStepped(*form, *window, video);
 }
 
 // A name typed into the field is asked about as the file dialog's choice is: No leaves the file

@@ -51,4 +51,27 @@ TEST(PartPointing, AClickChoosesWhatIsUnderItAndTheHighlightShowsBoth)
     EXPECT_EQ(pointing.Highlighted(), std::vector<int>{Cathode}) << "still under the pointer";
 }
 
+TEST(PartPointing, ACtrlClickAddsAPartOrTakesAChosenOneOut)
+{
+    constexpr int Screen = 7;
+    PartPointing pointing;
+    pointing.Clicked({4, 4});
+    pointing.Picked(Cathode, 0);
+    pointing.Clicked({5, 5}, true);
+    EXPECT_TRUE(pointing.Picked(Anode, 1));
+    pointing.Clicked({6, 6}, true);
+    EXPECT_TRUE(pointing.Picked(Screen, 2));
+    EXPECT_EQ(pointing.Chosen(), (std::vector<int>{Cathode, Anode, Screen}));
+    EXPECT_EQ(pointing.Selected(), Cathode) << "the strip goes on telling of the first";
+    pointing.Clicked({9, 9}, true);
+    EXPECT_FALSE(pointing.Picked(PartMarks::Unmarked, 3)) << "beside the model it keeps the choice";
+    EXPECT_EQ(pointing.Chosen(), (std::vector<int>{Cathode, Anode, Screen}));
+    pointing.Clicked({4, 4}, true);
+    EXPECT_TRUE(pointing.Picked(Cathode, 4));
+    EXPECT_EQ(pointing.Chosen(), (std::vector<int>{Anode, Screen}));
+    pointing.Clicked({4, 4});
+    EXPECT_TRUE(pointing.Picked(Cathode, 5));
+    EXPECT_EQ(pointing.Chosen(), std::vector<int>{Cathode}) << "a plain click chooses one again";
+}
+
 } // namespace
