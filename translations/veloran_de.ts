@@ -2127,8 +2127,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Elektronenstrahl</translation>
     </message>
     <message>
-        <source>A narrow stream of electrons flying from the anode to the screen at a good fraction of the speed of light. Electrons cannot be seen; the model draws their path as a white line.</source>
-        <translation>Ein schmaler Strom von Elektronen, die mit einem guten Teil der Lichtgeschwindigkeit von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als weiße Linie.</translation>
+        <source>A narrow stream of electrons flying from the anode to the screen at a good fraction of the speed of light. Electrons cannot be seen; the model draws their path as a line.</source>
+        <translation>Ein schmaler Strom von Elektronen, die mit einem guten Teil der Lichtgeschwindigkeit von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als Linie.</translation>
     </message>
     <message>
         <source>Incandescent Cathodes</source>

@@ -66,7 +66,7 @@ constexpr std::array BraunParts{
     PartText{MarkOf(TubePart::ElectronBeam), "electron-beam", QT_TRANSLATE_NOOP("TubeParts", "Electron Beam"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "A narrow stream of electrons flying from the anode to the screen at a good fraction of "
-                               "the speed of light. Electrons cannot be seen; the model draws their path as a white "
+                               "the speed of light. Electrons cannot be seen; the model draws their path as a "
                                "line.")},
 };
 
