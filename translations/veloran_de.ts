@@ -1929,6 +1929,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Cell colour measured:</source>
         <translation>Gemessene Zellfarbe:</translation>
     </message>
+    <message>
+        <source>Close-up of a Mask Hole</source>
+        <translation>Nahansicht eines Maskenlochs</translation>
+    </message>
 </context>
 <context>
     <name>TableExport</name>
