@@ -178,15 +178,21 @@ void DrawHighlight(const Highlight &highlight, int width, int height)
     glDisable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glColor3ub(HighlightRed, HighlightGreen, HighlightBlue);
-    glBegin(GL_QUADS);
+    // One array for all runs: a ring round a large part has thousands.
+    std::vector<GLint> corners;
+    corners.reserve(highlight.runs.size() * 8);
     for (const QRect &run : highlight.runs) {
         const int x0 = run.x(), y0 = run.y(), x1 = run.x() + run.width(), y1 = run.y() + run.height();
-        glVertex2i(x0, y0);
-        glVertex2i(x1, y0);
-        glVertex2i(x1, y1);
-        glVertex2i(x0, y1);
+        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
     }
-    glEnd();
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_INT, 0, corners.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(corners.size() / 2));
+    glPopClientAttrib();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
