@@ -177,21 +177,23 @@ void DrawHighlight(const Highlight &highlight, int width, int height)
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glColor3ub(HighlightRed, HighlightGreen, HighlightBlue);
-    // One array for all runs: a ring round a large part has thousands.
-    std::vector<GLint> corners;
-    corners.reserve(highlight.runs.size() * 8);
+    glColor3f(HighlightRed / 255.0f, HighlightGreen / 255.0f, HighlightBlue / 255.0f);
+    // One array of triangles in floats for all runs, a ring round a large part has thousands:
+    // cheaper than immediate quads, and what a GL ES layer can pass on as it is.
+    std::vector<GLfloat> corners;
+    corners.reserve(highlight.runs.size() * 12);
     for (const QRect &run : highlight.runs) {
-        const int x0 = run.x(), y0 = run.y(), x1 = run.x() + run.width(), y1 = run.y() + run.height();
-        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
+        const auto x0 = static_cast<GLfloat>(run.x()), y0 = static_cast<GLfloat>(run.y());
+        const auto x1 = x0 + static_cast<GLfloat>(run.width()), y1 = y0 + static_cast<GLfloat>(run.height());
+        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
     }
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_INT, 0, corners.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(corners.size() / 2));
+    glVertexPointer(2, GL_FLOAT, 0, corners.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
     glPopClientAttrib();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
