@@ -1,8 +1,9 @@
 // What pointing at parts costs, at 800 x 600: each state's frame as a window draws it with
 // nothing pointed at, one pick of the part under a pixel (the 1 x 1 id pass a window makes when
-// the pointer moves, and every 100 ms while it rests), and a frame with a part highlighted (a
-// whole-frame id pass, the frame, the highlight). Medians of several runs taken in turns; every
-// frame and pick ends with the GPU done.
+// the pointer moves, and every 100 ms while it rests), a frame with a part highlighted as a
+// picture draws it (a whole-frame id pass, the frame, the ring), and the frame a window draws
+// while that highlight's view holds still (the frame and the ring it kept). Medians of several
+// runs taken in turns; every frame and pick ends with the GPU done.
 //
 // part_pick_bench [name part] times only the states whose name contains it.
 
@@ -19,6 +20,7 @@
 
 #include "BenchTextures.h"
 #include "FrameSetup.h"
+#include "KeptHighlight.h"
 #include "LcdScene.h"
 #include "Median.h"
 #include "OffscreenGl.h"
@@ -41,7 +43,7 @@ struct State {
     std::unique_ptr<ModelScene> scene;
     ViewPose pose;
     bool orthographic = true;
-    std::vector<double> frameMs, pickMs, highlightedMs;
+    std::vector<double> frameMs, pickMs, highlightedMs, keptMs;
     int picked = PartMarks::Unmarked;
 };
 
@@ -97,7 +99,7 @@ std::vector<State> AllStates()
     std::vector<State> states;
     const auto add = [&states](std::string name, DisplayKind kind, std::unique_ptr<ModelScene> scene, ViewPose pose,
                                bool orthographic = true) {
-        states.push_back({std::move(name), kind, std::move(scene), pose, orthographic, {}, {}, {}});
+        states.push_back({std::move(name), kind, std::move(scene), pose, orthographic, {}, {}, {}, {}});
     };
     TubeOptions braun;
     braun.powerOn = true;
@@ -153,6 +155,13 @@ void TimeRun(State &state)
         Prepare(state);
         DrawHighlightedFrame(scene, state.kind, state.pose, QSize(Width, Height), {state.picked});
     }));
+    KeptHighlight kept;
+    const auto keptFrame = [&] {
+        Prepare(state);
+        kept.DrawFrame(scene, state.kind, state.pose, QSize(Width, Height), {state.picked}, 0);
+    };
+    keptFrame();  // makes the ring the frames below keep
+    state.keptMs.push_back(TimedMs(keptFrame));
 }
 
 
@@ -175,17 +184,18 @@ int main(int argc, char **argv)
         state.frameMs.clear();
         state.pickMs.clear();
         state.highlightedMs.clear();
+        state.keptMs.clear();
     }
     for (int run = 0; run < Runs; ++run)
         for (State &state : states)
             TimeRun(state);
 
     std::printf("800 x 600, median of %d runs of %d, ms\n", Runs, RepeatsPerRun);
-    std::printf("%-44s %8s %8s %12s  %s\n", "state", "frame", "pick", "highlighted", "part at the middle");
+    std::printf("%-44s %8s %8s %12s %8s  %s\n", "state", "frame", "pick", "highlighted", "kept", "part at the middle");
     for (const State &state : states) {
         const PartText *part = state.scene->Parts().ByMark(state.picked);
-        std::printf("%-44s %8.2f %8.2f %12.2f  %s\n", state.name.c_str(), Median(state.frameMs), Median(state.pickMs),
-                    Median(state.highlightedMs), part ? part->id : "(none)");
+        std::printf("%-44s %8.2f %8.2f %12.2f %8.2f  %s\n", state.name.c_str(), Median(state.frameMs),
+                    Median(state.pickMs), Median(state.highlightedMs), Median(state.keptMs), part ? part->id : "(none)");
     }
     for (State &state : states)
         state.scene->ReleaseSceneResources();

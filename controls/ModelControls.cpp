@@ -67,6 +67,7 @@ const std::vector<NamedControl> TubeControls{
     Value<&ControlState::tube, &TubeOptions::beamProgress>("TubeLightProgress", BeamProgressRange),
     Unstepped(Check<&ControlState::tube, &TubeOptions::model3D>("Model3DCheck")),
     Check<&ControlState::tube, &TubeOptions::shadowMask>("LochmaskeCheck"),
+    Check<&ControlState::tube, &TubeOptions::maskCloseUp>("MaskCloseUpCheck"),
     Check<&ControlState::tube, &TubeOptions::blackScreen>("BlackScreen"),
     Check<&ControlState::tube, &TubeOptions::showCaptions>("showCaptionsRoehre"),
     Unstepped(Check<&ControlState::tube, &TubeOptions::cathodeCaption>("KathodeCaption")),

@@ -64,19 +64,22 @@ void ForEachShownSubpixel(const LcdOptions &options, Draw draw)
 struct Caption {
     const char *text;  // drawn in the user's language
     float x;
+    bool endsAtX;          // else it starts there
     float halfHeightSide;  // +1 above the layers, -1 below
     float offsetY;         // beyond the layers' half height
     SchemeColour LcdColourTable::*ink;
 };
 
 constexpr std::array<Caption, 7> Captions{{
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Light Source"), -7.5f, -1, -1, &LcdColourTable::lightCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), -6.2f, 1, 0.25f, &LcdColourTable::filterCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), -2.5f, 1, 1, &LcdColourTable::electrodeCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Liquid Crystal Layer"), -2.5f, -1, -1, &LcdColourTable::crystalCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), 0, 1, 1, &LcdColourTable::electrodeCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Color Filter"), 2.8f, -1, -1, &LcdColourTable::lightCaption},
-    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), 4.8f, 1, 0.25f, &LcdColourTable::filterCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Light Source"), -7.5f, false, -1, -1, &LcdColourTable::lightCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), -6.2f, false, 1, 0.25f, &LcdColourTable::filterCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), -2.5f, false, 1, 1, &LcdColourTable::electrodeCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Liquid Crystal Layer"), -2.5f, false, -1, -1, &LcdColourTable::crystalCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Electrode"), 0, false, 1, 1, &LcdColourTable::electrodeCaption},
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Color Filter"), 2.8f, false, -1, -1, &LcdColourTable::lightCaption},
+    // Ends just right of the front filter, so that a longer word (the German) grows towards the
+    // model and not out of the picture.
+    {QT_TRANSLATE_NOOP("LcdCaptions", "Polarizing Filter"), 8.2f, true, 1, 0.25f, &LcdColourTable::filterCaption},
 }};
 
 } // namespace
@@ -309,10 +312,12 @@ void LcdScene::DrawCaptions(ColourScheme scheme)
     BeginCaptions(scheme);
     for (const Caption &caption : Captions) {
         const SceneColour color = LabelColour(scheme, (LcdColours.*caption.ink).In(scheme));
+        const std::u16string text = QCoreApplication::translate("LcdCaptions", caption.text).toStdU16String();
+        constexpr float Size = 0.4f;
         glPushMatrix();
-        glTranslatef(caption.x, caption.halfHeightSide * SubpixelHeight / 2 + caption.offsetY, 0);
-        DrawLabel(QCoreApplication::translate("LcdCaptions", caption.text).toStdU16String(), m_fontTexture, 0, 0, 0,
-                  0.4f, color.red, color.green, color.blue);
+        glTranslatef(caption.endsAtX ? caption.x - LabelEnd(text, Size) : caption.x,
+                     caption.halfHeightSide * SubpixelHeight / 2 + caption.offsetY, 0);
+        DrawLabel(text, m_fontTexture, 0, 0, 0, Size, color.red, color.green, color.blue);
         glPopMatrix();
     }
 }

@@ -144,7 +144,7 @@ void DisplayWindow::ApplicationEventsIdle()
         BeginModelView(m_kind, m_pose);
         m_scene->DrawScene();
     } else {
-        DrawHighlightedFrame(*m_scene, m_kind, m_pose, pixels, highlighted);
+        m_highlight.DrawFrame(*m_scene, m_kind, m_pose, pixels, highlighted, now);
     }
 
     // Ask for the next frame; input is still handled between frames.

@@ -3,6 +3,7 @@
 #include "DisplayKind.h"
 #include "DisplaySurface.h"
 #include "FrameTiming.h"
+#include "KeptHighlight.h"
 #include "ModelWindowAccessible.h"
 #include "Navigation.h"
 #include "PartPointing.h"
@@ -142,6 +143,7 @@ private:
     bool m_leftClick = false;   // and the left one
     QPoint m_leftClickPress;
     PartPointing m_pointing;
+    KeptHighlight m_highlight;
     ViewPose m_pickedPose;  // at the last pick
     PartInfoStrip *m_strip = nullptr;
     const PartText *m_tableShown = nullptr;  // the parts table the selection was last shown from

@@ -12,6 +12,7 @@ void TubeOptionsPage::BuildOptionsTubePage(QWidget *page, PanelTranslations &tex
 {
     Model3DCheck = Named("Model3DCheck", texts.Captioned(Place<QCheckBox>(page, 3, 16, 97, 17), QT_TR_NOOP("\"3D Model\"")));
     LochmaskeCheck = Named("LochmaskeCheck", texts.Captioned(Place<QCheckBox>(page, 3, 39, 97, 17), QT_TR_NOOP("Shadow Mask")));
+    MaskCloseUpCheck = Named("MaskCloseUpCheck", texts.Captioned(Place<QCheckBox>(page, 3, 85, 185, 17), QT_TR_NOOP("Close-up of a Mask Hole")));
     BlackScreen = Named("BlackScreen", texts.Captioned(Place<QCheckBox>(page, 3, 62, 126, 17), QT_TR_NOOP("Black Screen")));
     showCaptionsRoehre = Named("showCaptionsRoehre", texts.Captioned(Place<QCheckBox>(page, 3, 115, 97, 17), QT_TR_NOOP("Captions")));
     KathodeCaption = Named("KathodeCaption", Place<QCheckBox>(page, 11, 138, 97, 17, QStringLiteral("1")));
@@ -47,6 +48,7 @@ void TubeOptionsPage::ReadTubeOptions(TubeOptions &options) const
     options.model3D = Model3DCheck->isChecked();
     options.blackScreen = BlackScreen->isChecked();
     options.shadowMask = LochmaskeCheck->isChecked();
+    options.maskCloseUp = MaskCloseUpCheck->isChecked();
     options.showCaptions = showCaptionsRoehre->isChecked();
     options.cathodeCaption = KathodeCaption->isChecked();
     options.anodeCaption = AnodeCaption->isChecked();

@@ -10,13 +10,15 @@ class QCheckBox;
 class QSpinBox;
 class QWidget;
 
-// "Options Tube": the 3D model, the shadow mask, the black screen and the captions, each of
-// the four numbered until it is ticked; and the anode voltage the electrons are accelerated by.
+// "Options Tube": the 3D model, the shadow mask and a close-up of one of its holes, the black
+// screen and the captions, each of the four numbered until it is ticked; and the anode voltage the
+// electrons are accelerated by.
 class TubeOptionsPage {
     Q_DECLARE_TR_FUNCTIONS(TSettingsForm)
 public:
     QCheckBox *Model3DCheck = nullptr;
     QCheckBox *LochmaskeCheck = nullptr;
+    QCheckBox *MaskCloseUpCheck = nullptr;
     QCheckBox *BlackScreen = nullptr;
     QCheckBox *showCaptionsRoehre = nullptr;
     QCheckBox *KathodeCaption = nullptr;

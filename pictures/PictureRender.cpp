@@ -38,16 +38,27 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     return picture;
 }
 
+Highlight HighlightOf(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                      const std::vector<int> &highlighted)
+{
+    const std::vector<int> ids = DrawPartIds(scene, kind, pose, QRect(QPoint(0, 0), pixels));
+    // Twice the scene's outlines at this scale, so the ring is not taken for one of them.
+    const int ringWidth = std::max(2, static_cast<int>(std::lround(2 * scene.PixelScale())));
+    return HighlightPixels(ids, pixels.width(), pixels.height(), highlighted, ringWidth);
+}
+
+void DrawFrameWithHighlight(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                            const Highlight &highlight)
+{
+    BeginModelView(kind, pose);
+    scene.DrawScene();
+    DrawHighlight(highlight, pixels.width(), pixels.height());
+}
+
 void DrawHighlightedFrame(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
                           const std::vector<int> &highlighted)
 {
-    const std::vector<int> ids = DrawPartIds(scene, kind, pose, QRect(QPoint(0, 0), pixels));
-    BeginModelView(kind, pose);
-    scene.DrawScene();
-    // As wide as the scene's outlines at this scale.
-    const int outlineWidth = std::max(1, static_cast<int>(std::lround(scene.PixelScale())));
-    DrawHighlight(HighlightPixels(ids, pixels.width(), pixels.height(), highlighted, outlineWidth), pixels.width(),
-                  pixels.height());
+    DrawFrameWithHighlight(scene, kind, pose, pixels, HighlightOf(scene, kind, pose, pixels, highlighted));
 }
 
 QString PrepareOffscreenScene(ModelScene &scene, const std::string &dataFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "PartPick.h"
 #include "SceneColours.h"
 #include "ViewPose.h"
 
@@ -34,10 +35,16 @@ float PixelScaleForSize(DisplayKind kind, QSize size);
 // picture cannot be read.
 QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequest &request);
 
-// The frame's own drawing with the highlight: an id pass of the whole frame, the frame, then
-// the highlighted parts tinted and outlined over it. The projection must be set up.
+// The frame's own drawing with the highlight: an id pass of the whole frame, the frame, then a
+// ring around the highlighted parts. The projection must be set up.
 void DrawHighlightedFrame(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
                           const std::vector<int> &highlighted);
+// Its two halves, for a window that keeps the ring while the view holds still: the id pass and
+// the ring it gives (before the frame's clear), and the frame with a ring drawn over it.
+Highlight HighlightOf(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                      const std::vector<int> &highlighted);
+void DrawFrameWithHighlight(ModelScene &scene, DisplayKind kind, const ViewPose &pose, QSize pixels,
+                            const Highlight &highlight);
 
 
 // A scene made ready in the current context as a model window's creation does (base state, then

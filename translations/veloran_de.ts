@@ -2533,6 +2533,10 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
         <source>Leave Full Screen</source>
         <translation>Vollbild beenden</translation>
     </message>
+    <message>
+        <source>Close-up of a Mask Hole</source>
+        <translation>Nahansicht eines Maskenlochs</translation>
+    </message>
 </context>
 <context>
     <name>TableExport</name>
@@ -2759,10 +2763,6 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
         <translation>Ein kleines Metallhütchen mit einer Schicht aus Barium- und Strontiumoxid, das ein Heizdraht in seinem Inneren auf etwa 800 °C bringt, sodass es glüht. Die Wärme gibt einigen seiner Elektronen genug Energie, um die Austrittsarbeit aufzubringen und es zu verlassen (glühelektrischer Effekt), und sie sammeln sich im Vakuum als Wolke davor.</translation>
     </message>
     <message>
-        <source>A narrow stream of electrons flying from the anode to the screen at about a tenth of the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a white line.</source>
-        <translation>Ein schmaler Strom von Elektronen, die mit etwa einem Zehntel der Lichtgeschwindigkeit (9 % bei 2 kV, 14 % bei 5 kV) von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als weiße Linie.</translation>
-    </message>
-    <message>
         <source>Hot Cathodes</source>
         <translation>Glühkathoden</translation>
     </message>
@@ -2781,6 +2781,10 @@ Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
     <message>
         <source>The three dots the beams strike now, each glowing in its colour as brightly as its gun&apos;s beam current allows (the colour sliders). The model lights the blue dot three times as brightly for the same slider value, full from 34 on, so equal sliders below full give a bluish triad where a balanced tube shows grey. A real beam sweeps over the whole screen many times a second and the dots glow on briefly behind it, so the eye sees a whole picture; the model lights one group.</source>
         <translation>Die drei Punkte, auf die die Strahlen gerade treffen, jeder in seiner Farbe so hell, wie es der Strahlstrom seines Strahlsystems erlaubt (die Farbregler). Das Modell lässt den blauen Punkt beim gleichen Reglerwert dreimal so hell leuchten, ab 34 schon voll; gleiche Regler unter dem Höchstwert ergeben deshalb ein bläuliches Tripel, während eine abgeglichene Röhre Grau zeigt. Ein echter Strahl fährt viele Male in der Sekunde über den ganzen Schirm, und die Punkte leuchten hinter ihm kurz nach, sodass das Auge ein ganzes Bild sieht; das Modell lässt eine Gruppe leuchten.</translation>
+    </message>
+    <message>
+        <source>A narrow stream of electrons flying from the anode to the screen at about a tenth of the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a line.</source>
+        <translation>Ein schmaler Strom von Elektronen, die mit etwa einem Zehntel der Lichtgeschwindigkeit (9 % bei 2 kV, 14 % bei 5 kV) von der Anode zum Schirm fliegen. Elektronen kann man nicht sehen; das Modell zeichnet ihre Bahn als Linie.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ struct TubeColourTable {
     SchemeColour screenGlow     {{0.75f, 1, 0.75f, 0.2f},   {0, 0.6f, 0, 0.2f}};
     SchemeColour blackScreen    {{0.2f, 0.2f, 0.2f, 1},     {0.2f, 0.2f, 0.2f, 1}};
     SchemeColour captionInk     {{1, 1, 1, 1},              {0, 0, 0, 1}};
+    SchemeColour maskMetal      {{0.45f, 0.45f, 0.5f, 1},   {0.45f, 0.45f, 0.5f, 1}};
+    SchemeColour closeUpScreen  {{0.15f, 0.15f, 0.15f, 1},  {0.15f, 0.15f, 0.15f, 1}};
     SchemeColour graticule      {{0.55f, 0.8f, 1, 1},       {0, 0.25f, 0.6f, 1}};
     // Light added to black is lost on white: there the cone and the glow cover what is behind.
     SchemeBlend anodeConeBlend  {{GL_ONE, GL_SRC_ALPHA},    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}};

@@ -14,6 +14,7 @@ struct TubeOptions {
     bool powerOn = false;          // EinschaltenBtn down
     bool blackScreen = false;      // BlackScreen
     bool shadowMask = false;       // LochmaskeCheck
+    bool maskCloseUp = false;      // MaskCloseUpCheck: one mask hole instead of the colour tube
     bool showCaptions = false;     // showCaptionsRoehre
     bool cathodeCaption = false;   // KathodeCaption
     bool anodeCaption = false;     // AnodeCaption

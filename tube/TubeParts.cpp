@@ -74,7 +74,7 @@ constexpr std::array BraunParts{
     PartText{MarkOf(TubePart::ElectronBeam), "electron-beam", QT_TRANSLATE_NOOP("TubeParts", "Electron Beam"),
              QT_TRANSLATE_NOOP("TubeParts",
                                "A narrow stream of electrons flying from the anode to the screen at about a tenth of "
-                               "the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a white "
+                               "the speed of light (9 % at 2 kV, 14 % at 5 kV). Electrons cannot be seen; the model draws their path as a "
                                "line.")},
 };
 

@@ -2,6 +2,7 @@
 
 #include "DeflectionUnit.h"
 #include "ElectronBeams.h"
+#include "MaskCloseUp.h"
 #include "OutlinedBox.h"
 #include "Primitives.h"
 #include "ScreenGraticule.h"
@@ -100,6 +101,11 @@ void TubeScene::CompileTubeOutlineList(ColourScheme scheme)
 void TubeScene::DrawScene()
 {
     const TubeOptions options = m_readOptions();
+    if (options.maskCloseUp && !options.braunTube) {
+        glColor4f(1, 1, 1, 1);
+        DrawMaskCloseUp(options, m_quadric.get(), m_marks);
+        return;
+    }
 
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);

@@ -12,24 +12,20 @@ namespace {
 
 // Magenta: no scene draws it, and it shows on black and on white alike.
 constexpr unsigned char HighlightRed = 235, HighlightGreen = 0, HighlightBlue = 220;
-constexpr unsigned char TintAlpha = 110;
 
-// Per row, whether every pixel within `radius` along the row is set: an erosion in one direction.
-std::vector<bool> ErodedRows(const std::vector<bool> &set, int width, int height, int radius)
+// Per row, whether any pixel within `radius` along the row is set: a dilation in one direction.
+std::vector<bool> DilatedRows(const std::vector<bool> &set, int width, int height, int radius)
 {
-    std::vector<bool> eroded(set.size());
+    std::vector<bool> dilated(set.size());
     std::vector<int> prefix(static_cast<std::size_t>(width) + 1);
     for (int y = 0; y < height; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x)
             prefix[x + 1] = prefix[x] + (set[row + x] ? 1 : 0);
-        for (int x = 0; x < width; ++x) {
-            const int from = x - radius, to = x + radius;
-            // The picture's edge counts as not set, so parts cut by it are outlined there too.
-            eroded[row + x] = from >= 0 && to < width && prefix[to + 1] - prefix[from] == to - from + 1;
-        }
+        for (int x = 0; x < width; ++x)
+            dilated[row + x] = prefix[std::min(width, x + radius + 1)] > prefix[std::max(0, x - radius)];
     }
-    return eroded;
+    return dilated;
 }
 
 std::vector<bool> Transposed(const std::vector<bool> &set, int width, int height)
@@ -39,6 +35,42 @@ std::vector<bool> Transposed(const std::vector<bool> &set, int width, int height
         for (int x = 0; x < width; ++x)
             turned[static_cast<std::size_t>(x) * height + y] = set[static_cast<std::size_t>(y) * width + x];
     return turned;
+}
+
+// The pixels not set that a path of such pixels joins to the edge of the picture: what lies
+// outside the set, not in its holes.
+std::vector<bool> Outside(const std::vector<bool> &set, int width, int height)
+{
+    std::vector<bool> outside(set.size());
+    std::vector<std::size_t> open;
+    const auto reach = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y) * width + x;
+        if (!set[i] && !outside[i]) {
+            outside[i] = true;
+            open.push_back(i);
+        }
+    };
+    for (int x = 0; x < width; ++x) {
+        reach(x, 0);
+        reach(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        reach(0, y);
+        reach(width - 1, y);
+    }
+    while (!open.empty()) {
+        const int x = static_cast<int>(open.back() % width), y = static_cast<int>(open.back() / width);
+        open.pop_back();
+        if (x > 0)
+            reach(x - 1, y);
+        if (x + 1 < width)
+            reach(x + 1, y);
+        if (y > 0)
+            reach(x, y - 1);
+        if (y + 1 < height)
+            reach(x, y + 1);
+    }
+    return outside;
 }
 
 } // namespace
@@ -75,13 +107,18 @@ int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, i
 }
 
 Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, const std::vector<int> &highlighted,
-                          int outlineWidth)
+                          int ringWidth)
 {
+    // By mark, offset by one for the unmarked: a look-up, not a search, for every pixel.
+    std::vector<bool> lit(257);
+    for (const int part : highlighted)
+        if (part >= PartMarks::Unmarked && part < 256)
+            lit[static_cast<std::size_t>(part + 1)] = true;
+    const auto isLit = [&](int x, int y) { return lit[ids[static_cast<std::size_t>(y) * width + x] + 1]; };
     int left = width, right = -1, bottom = height, top = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (std::find(highlighted.begin(), highlighted.end(), ids[static_cast<std::size_t>(y) * width + x]) !=
-                highlighted.end()) {
+            if (isLit(x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 bottom = std::min(bottom, y);
@@ -90,45 +127,45 @@ Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, co
     Highlight highlight;
     if (right < 0)
         return highlight;
-    highlight.box = QRect(QPoint(left, bottom), QPoint(right, top));
-    const int w = highlight.box.width(), h = highlight.box.height();
+    const QRect box(QPoint(std::max(0, left - ringWidth), std::max(0, bottom - ringWidth)),
+                    QPoint(std::min(width - 1, right + ringWidth), std::min(height - 1, top + ringWidth)));
+    const int w = box.width(), h = box.height();
     std::vector<bool> set(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            set[static_cast<std::size_t>(y) * w + x] =
-                std::find(highlighted.begin(), highlighted.end(),
-                          ids[static_cast<std::size_t>(y + bottom) * width + x + left]) != highlighted.end();
-    // Eroding rows, then (transposed) columns, leaves the pixels a square of the width fits around;
-    // nothing beyond the box is highlighted, so its edge counts as the picture's.
-    const std::vector<bool> rows = ErodedRows(set, w, h, outlineWidth);
-    const std::vector<bool> inner = Transposed(ErodedRows(Transposed(rows, w, h), h, w, outlineWidth), h, w);
-    highlight.pixels.assign(set.size(), HighlightPixel::None);
-    for (std::size_t i = 0; i < set.size(); ++i)
-        if (set[i])
-            highlight.pixels[i] = inner[i] ? HighlightPixel::Tint : HighlightPixel::Outline;
+            set[static_cast<std::size_t>(y) * w + x] = isLit(x + box.x(), y + box.y());
+    // Dilating rows, then (transposed) columns, reaches every pixel a square of the width around
+    // a highlighted one covers. Holes (a mask's) stay clear: a ring around each would hide the part.
+    const std::vector<bool> rows = DilatedRows(set, w, h, ringWidth);
+    const std::vector<bool> grown = Transposed(DilatedRows(Transposed(rows, w, h), h, w, ringWidth), h, w);
+    const std::vector<bool> outside = Outside(set, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w;) {
+            const auto inRing = [&](int at) {
+                const std::size_t i = static_cast<std::size_t>(y) * w + at;
+                return grown[i] && outside[i];
+            };
+            if (!inRing(x)) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < w && inRing(x))
+                ++x;
+            highlight.runs.emplace_back(box.x() + from, box.y() + y, x - from, 1);
+        }
     return highlight;
 }
 
 void DrawHighlight(const Highlight &highlight, int width, int height)
 {
-    if (highlight.box.isEmpty())
+    if (highlight.runs.empty())
         return;
-    const std::vector<HighlightPixel> &pixels = highlight.pixels;
-    std::vector<unsigned char> rgba(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (pixels[i] == HighlightPixel::None)
-            continue;
-        rgba[4 * i] = HighlightRed;
-        rgba[4 * i + 1] = HighlightGreen;
-        rgba[4 * i + 2] = HighlightBlue;
-        rgba[4 * i + 3] = pixels[i] == HighlightPixel::Outline ? 255 : TintAlpha;
-    }
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    // Window pixels as coordinates: the raster position lands on the box's corner.
+    // Window pixels as coordinates: a quad from edge to edge fills exactly its pixels.
     glOrtho(0, width, 0, height, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -136,15 +173,31 @@ void DrawHighlight(const Highlight &highlight, int width, int height)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_FOG);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glRasterPos2f(static_cast<float>(highlight.box.x()) + 0.25f, static_cast<float>(highlight.box.y()) + 0.25f);
-    glDrawPixels(highlight.box.width(), highlight.box.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor3f(HighlightRed / 255.0f, HighlightGreen / 255.0f, HighlightBlue / 255.0f);
+    // One array of triangles in floats for all runs, a ring round a large part has thousands:
+    // cheaper than immediate quads, and what a GL ES layer can pass on as it is.
+    std::vector<GLfloat> corners;
+    corners.reserve(highlight.runs.size() * 12);
+    for (const QRect &run : highlight.runs) {
+        const auto x0 = static_cast<GLfloat>(run.x()), y0 = static_cast<GLfloat>(run.y());
+        const auto x1 = x0 + static_cast<GLfloat>(run.width()), y1 = y0 + static_cast<GLfloat>(run.height());
+        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, corners.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+    glPopClientAttrib();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    glPopClientAttrib();
     glPopAttrib();
 }

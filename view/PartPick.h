@@ -18,16 +18,15 @@ std::vector<int> DrawPartIds(ModelScene &scene, DisplayKind kind, const ViewPose
 // The part drawn at one pixel of the current framebuffer.
 int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, int y);
 
-// Which pixels of an id picture are highlighted, and how: the outline is the highlighted
-// pixels within `outlineWidth` pixels of one that is not, the rest is tinted. Only the box
-// around them is kept, row by row from its bottom.
-enum class HighlightPixel : unsigned char { None, Tint, Outline };
+// The ring drawn around the highlighted parts of an id picture: the pixels outside them (not in
+// their holes) within `ringWidth` pixels of them. The parts' own pixels stay as drawn, so the
+// colours a part carries still read as they are. Kept as runs along rows, one pixel tall, in
+// the id picture's pixels; none when nothing is highlighted.
 struct Highlight {
-    QRect box;  // in the id picture; empty when nothing is highlighted
-    std::vector<HighlightPixel> pixels;
+    std::vector<QRect> runs;
 };
 Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, const std::vector<int> &highlighted,
-                          int outlineWidth);
+                          int ringWidth);
 
 // Draws the highlight over the framebuffer of that size, as the last thing of a frame; leaves
 // every GL state as it was.

@@ -122,6 +122,11 @@ void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float
     EndLabels();
 }
 
+float LabelEnd(std::u16string_view text, float size)
+{
+    return GlyphLeft(0, static_cast<int>(text.size()), size) + size;
+}
+
 void DrawLabels(const std::vector<PlacedLabel> &labels, GLuint texture, float z, float size, float red, float green,
                 float blue)
 {

@@ -14,6 +14,8 @@ void DrawWireBox(float centreX, float centreY, float centreZ, float sizeX, float
 // blending on, the atlas bound and depth writes on; the caller chooses the blend function.
 void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
                float red, float green, float blue);
+// How far right of DrawLabel's x its last glyph ends.
+float LabelEnd(std::u16string_view text, float size);
 
 // Labels of one size and colour at once, in one batch of quads: as DrawLabel draws each.
 struct PlacedLabel {

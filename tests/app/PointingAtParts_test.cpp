@@ -121,14 +121,9 @@ TEST_F(PointingAtParts, HighlightsThePartUnderThePointerInBothColourSchemesAndOn
         EXPECT_EQ(MagentaPixels(untouched), 0);
         const double ratio = surface->devicePixelRatioF();
         const double side = 0.8 * cathodeSide * ratio;
-        int changed = 0;
-        for (int y = 0; y < pointed.height(); ++y)
-            for (int x = 0; x < pointed.width(); ++x)
-                changed += pointed.pixel(x, y) != untouched.pixel(x, y);
-        EXPECT_GT(changed, side * side) << "the cathode is tinted";
-        EXPECT_GT(MagentaPixels(pointed), 4 * side) << "and outlined";
+        EXPECT_GT(MagentaPixels(pointed), 4 * side) << "the cathode is ringed";
         const QPoint device = Cathode * ratio;
-        EXPECT_NE(pointed.pixel(device), untouched.pixel(device));
+        EXPECT_EQ(pointed.pixel(device), untouched.pixel(device)) << "and keeps its own colour";
         // Far from the cube nothing changes.
         EXPECT_EQ(pointed.copy(0, 0, pointed.width() / 2, pointed.height() / 4),
                   untouched.copy(0, 0, untouched.width() / 2, untouched.height() / 4));

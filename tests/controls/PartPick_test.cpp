@@ -1,9 +1,11 @@
 #include "ControlledScene.h"
 #include "FrameSetup.h"
+#include "KeptHighlight.h"
 #include "LcdScene.h"
 #include "ModelControls.h"
 #include "ModelScene.h"
 #include "PartPick.h"
+#include "PartPointing.h"
 #include "PictureRender.h"
 #include "PictureTarget.h"
 #include "SubpixelValues.h"
@@ -13,6 +15,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -334,55 +337,171 @@ TEST_F(PartPick, EveryTabledPartIsCovered)
 
 namespace {
 
-// A highlighted part shows in either colour scheme and at either scale, and nothing else of the
-// picture changes.
-TEST(PartHighlight, TintsAndOutlinesOnlyThePartInBothSchemesAndScales)
-{
-    for (const ColourScheme scheme : {ColourScheme::Normal, ColourScheme::Projector})
-        for (const float scale : {1.0f, 2.0f}) {
-            SCOPED_TRACE(std::string(scheme == ColourScheme::Projector ? "projector" : "normal") + " colours, scale " +
-                         std::to_string(scale));
-            ControlState state;
-            ASSERT_EQ(SetControl(DisplayKind::Lcd, state, "LCDTurnedOn", "1"), QString());
-            ASSERT_EQ(SetControl(DisplayKind::Lcd, state, "LCDLightProgress", "5"), QString());
-            ASSERT_EQ(FinishControls(state), QString());
-            SetColourScheme(state, scheme);
-            const std::unique_ptr<ModelScene> scene = MakeControlledScene(DisplayKind::Lcd, state);
-            PictureRequest request;
-            request.kind = DisplayKind::Lcd;
-            request.pose = InitialPose(DisplayKind::Lcd);
-            request.size = QSize(static_cast<int>(639 * scale), static_cast<int>(528 * scale));
-            request.pixelScale = scale;
-            request.colours = scheme;
-            const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
-            ASSERT_EQ(PrepareOffscreenScene(*scene, VELORAN_SOURCE_DATA_DIR "/"), QString());
-            const QImage plain = RenderPicture(*target, *scene, request);
-            const int electrode = scene->Parts().ById("electrode-rear")->mark;
-            request.highlighted = {electrode};
-            const QImage highlighted = RenderPicture(*target, *scene, request);
+struct HighlightCase {
+    const char *name;
+    DisplayKind kind;
+    std::vector<std::pair<const char *, int>> controls;
+    std::vector<const char *> parts;
+    float rotationX = 0, rotationY = 0;  // turned from the model's first pose
+};
 
-            scene->SetPixelScale(scale);  // RenderPicture gave the scene back its own
-            PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), true);
-            const std::vector<int> ids = DrawPartIds(*scene, request.kind, request.pose, QRect(QPoint(0, 0), request.size));
-            int partPixels = 0, changedInPart = 0, changedElsewhere = 0, strongChanges = 0;
-            for (int y = 0; y < plain.height(); ++y)
-                for (int x = 0; x < plain.width(); ++x) {
-                    const bool inPart = ids[static_cast<std::size_t>(plain.height() - 1 - y) * plain.width() + x] == electrode;
-                    const QRgb a = plain.pixel(x, y), b = highlighted.pixel(x, y);
-                    const int change = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                       std::abs(qBlue(a) - qBlue(b));
-                    partPixels += inPart;
-                    changedInPart += inPart && change > 0;
-                    changedElsewhere += !inPart && change > 0;
-                    strongChanges += change > 150;
-                }
-            ASSERT_GT(partPixels, 100);
-            EXPECT_EQ(changedInPart, partPixels) << "every pixel of the part is tinted or outlined";
-            EXPECT_EQ(changedElsewhere, 0);
-            EXPECT_GT(strongChanges, partPixels / 4) << "and the change shows";
-            target->MakeCurrent();
-            scene->ReleaseSceneResources();
-        }
+// Parts whose colours the lessons explain, and a mask whose holes show the dots behind it.
+const std::vector<HighlightCase> HighlightCases = {
+    {"blue and yellow plates", DisplayKind::Tube, {{"EinschaltenBtn", 1}, {"verticalTrack", 70}}, {"deflection-plates"}},
+    {"red and green coils", DisplayKind::Tube, {{"EinschaltenBtn", 1}, {"AblenkungRBs", 1}, {"horizontalTrack", 70}},
+     {"deflection-coils"}},
+    {"holed mask", DisplayKind::Tube,
+     {{"TVBtn", 1}, {"EinschaltenBtn", 1}, {"AblenkungRBs", 1}, {"LochmaskeCheck", 1}, {"Model3DCheck", 1}},
+     {"shadow-mask"},
+     20,
+     -45},
+    {"colour filters", DisplayKind::Lcd, {{"ShowPixelR", 1}, {"ShowPixelB", 1}},
+     {"colour-filter-red", "colour-filter-green", "colour-filter-blue"}},
+    {"rear electrode, light on", DisplayKind::Lcd, {{"LCDTurnedOn", 1}, {"LCDLightProgress", 5}}, {"electrode-rear"}},
+};
+
+bool IsMagenta(QRgb p)
+{
+    return qRed(p) > 200 && qBlue(p) > 180 && qGreen(p) < 40;
+}
+
+// A highlight leaves every pixel of its parts as drawn, so their colours still read, and rings
+// them in a colour that shows on either background, at either scale; nothing else changes.
+TEST(PartHighlight, RingsThePartsAndKeepsTheirOwnColoursInBothSchemesAndScales)
+{
+    for (const HighlightCase &highlightCase : HighlightCases)
+        for (const ColourScheme scheme : {ColourScheme::Normal, ColourScheme::Projector})
+            for (const float scale : {1.0f, 2.0f}) {
+                SCOPED_TRACE(std::string(highlightCase.name) + ", " +
+                             (scheme == ColourScheme::Projector ? "projector" : "normal") + " colours, scale " +
+                             std::to_string(scale));
+                ControlState state;
+                for (const auto &[name, value] : highlightCase.controls)
+                    ASSERT_EQ(SetControl(highlightCase.kind, state, name, QString::number(value)), QString()) << name;
+                ASSERT_EQ(FinishControls(state), QString());
+                SetColourScheme(state, scheme);
+                const std::unique_ptr<ModelScene> scene = MakeControlledScene(highlightCase.kind, state);
+                const DisplayKindTraits &traits = TraitsOf(highlightCase.kind);
+                PictureRequest request;
+                request.kind = highlightCase.kind;
+                request.pose = InitialPose(highlightCase.kind);
+                request.pose.RotationX += highlightCase.rotationX;
+                request.pose.RotationY += highlightCase.rotationY;
+                request.size = QSize(static_cast<int>(traits.clientWidth * scale), static_cast<int>(traits.clientHeight * scale));
+                request.pixelScale = scale;
+                request.colours = scheme;
+                const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(request.size);
+                ASSERT_EQ(PrepareOffscreenScene(*scene, VELORAN_SOURCE_DATA_DIR "/"), QString());
+                const QImage plain = RenderPicture(*target, *scene, request);
+                std::vector<int> marks;
+                for (const char *part : highlightCase.parts)
+                    marks.push_back(scene->Parts().ById(part)->mark);
+                request.highlighted = marks;
+                const QImage highlighted = RenderPicture(*target, *scene, request);
+
+                scene->SetPixelScale(scale);  // RenderPicture gave the scene back its own
+                PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), true);
+                const std::vector<int> ids =
+                    DrawPartIds(*scene, request.kind, request.pose, QRect(QPoint(0, 0), request.size));
+                const int w = plain.width(), h = plain.height();
+                const auto inPart = [&](int x, int y) {
+                    const int id = ids[static_cast<std::size_t>(h - 1 - y) * w + x];
+                    return std::find(marks.begin(), marks.end(), id) != marks.end();
+                };
+                // How far from the part a ring may reach: a little more than twice the scene's lines.
+                const int reach = static_cast<int>(2 * scale) + 1;
+                const auto nearPart = [&](int x, int y) {
+                    for (int dy = -reach; dy <= reach; ++dy)
+                        for (int dx = -reach; dx <= reach; ++dx)
+                            if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h && inPart(x + dx, y + dy))
+                                return true;
+                    return false;
+                };
+                int partPixels = 0, changedInPart = 0, ringPixels = 0, strayChanges = 0;
+                int left = w, right = -1, top = h, bottom = -1;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const QRgb before = plain.pixel(x, y), after = highlighted.pixel(x, y);
+                        if (inPart(x, y)) {
+                            ++partPixels;
+                            changedInPart += before != after;
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        } else if (before != after) {
+                            if (IsMagenta(after) && nearPart(x, y))
+                                ++ringPixels;
+                            else
+                                ++strayChanges;
+                        }
+                    }
+                ASSERT_GT(partPixels, 100);
+                EXPECT_EQ(changedInPart, 0) << "the part's own colours stay as drawn";
+                EXPECT_EQ(strayChanges, 0) << "only a ring close around the part changes";
+                const int perimeter = 2 * (right - left + bottom - top);
+                EXPECT_GT(ringPixels, perimeter) << "the ring shows all round";
+                EXPECT_LT(ringPixels, 4 * reach * perimeter) << "around the part, not in its holes";
+                target->MakeCurrent();
+                scene->ReleaseSceneResources();
+            }
+}
+
+// Where a picture's ring is.
+std::vector<bool> RingOf(const QImage &picture)
+{
+    std::vector<bool> ring;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ring.push_back(IsMagenta(picture.pixel(x, y)));
+    return ring;
+}
+
+// A window keeps its ring while the view holds still, so that hovering costs no id pass a frame;
+// it follows a turned view at once and a part that moves in a still view within a recheck.
+TEST(PartHighlight, AWindowsRingFollowsTheViewAtOnceAndAMovingPartWithinARecheck)
+{
+    ControlState state;
+    ASSERT_EQ(SetControl(DisplayKind::Tube, state, "EinschaltenBtn", "1"), QString());
+    ASSERT_EQ(FinishControls(state), QString());
+    const std::unique_ptr<ModelScene> scene = MakeControlledScene(DisplayKind::Tube, state);
+    const DisplayKindTraits &traits = TraitsOf(DisplayKind::Tube);
+    const QSize size(traits.clientWidth, traits.clientHeight);
+    const std::unique_ptr<PictureTarget> target = MakeStandalonePictureTarget(size);
+    ASSERT_EQ(PrepareOffscreenScene(*scene, VELORAN_SOURCE_DATA_DIR "/"), QString());
+    const std::vector<int> beam = {scene->Parts().ById("electron-beam")->mark};
+    KeptHighlight kept;
+    const auto keptFrame = [&](const ViewPose &pose, std::uint32_t now) {
+        target->MakeCurrent();
+        PrepareFrame(DisplayKind::Tube, pose, size.width(), size.height(), true);
+        kept.DrawFrame(*scene, DisplayKind::Tube, pose, size, beam, now);
+        return RingOf(target->Grab());
+    };
+    const auto freshFrame = [&](const ViewPose &pose) {
+        PictureRequest request;
+        request.kind = DisplayKind::Tube;
+        request.pose = pose;
+        request.size = size;
+        request.highlighted = beam;
+        return RingOf(RenderPicture(*target, *scene, request));
+    };
+    const ViewPose front = InitialPose(DisplayKind::Tube);
+    // A picture first, for the GL state a window's earlier frames leave.
+    const std::vector<bool> fresh = freshFrame(front);
+    const std::vector<bool> first = keptFrame(front, 1000);
+    EXPECT_EQ(first, fresh);
+    EXPECT_GT(std::count(first.begin(), first.end(), true), 100);
+
+    ASSERT_EQ(SetControl(DisplayKind::Tube, state, "verticalTrack", "90"), QString());
+    const std::vector<bool> held = keptFrame(front, 1000 + PartPointing::RecheckMs - 1);
+    EXPECT_NE(held, freshFrame(front)) << "the ring waits for the recheck";
+    EXPECT_EQ(keptFrame(front, 1000 + PartPointing::RecheckMs), freshFrame(front)) << "and then follows the beam";
+
+    ViewPose turned = front;
+    turned.RotationY -= 30;
+    EXPECT_EQ(keptFrame(turned, 1000 + PartPointing::RecheckMs + 1), freshFrame(turned)) << "a turned view at once";
+    target->MakeCurrent();
+    scene->ReleaseSceneResources();
 }
 
 } // namespace

@@ -179,6 +179,18 @@ TEST_F(LcdSceneRender, CaptionsSitAboveAndBelowTheLayers)
     EXPECT_TRUE(Looks(At(-2.2f, 2.2f), Black));
 }
 
+// The front filter's caption is the one at the picture's edge: it ends by the filter, so that a
+// longer word reads to its end.
+TEST_F(LcdSceneRender, TheFrontFiltersCaptionEndsByTheFilter)
+{
+    options.showPixelG = false;
+    options.showCaptions = true;
+    Render();
+    const QRgb onFilter = At(7.0f, 1.45f);
+    EXPECT_GT(qGreen(onFilter), qRed(onFilter) + 40) << "the caption's green glyphs";
+    EXPECT_TRUE(Looks(At(8.4f, 1.45f), Black));
+}
+
 TEST_F(LcdSceneRender, CaptionsStayInTheMiddlePlaneWhicheverSubpixelIsShown)
 {
     options.showPixelG = false;

@@ -2,9 +2,11 @@
 #include "LcdMeasures.h"
 #include "LessonFile.h"
 #include "PlasmaSubfields.h"
+#include "TubeCaptions.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -214,4 +216,25 @@ TEST(BuiltInLessons, TheSubfieldLessonsNumbersAreTheCellsOwn)
              return fired;
          }},
     });
+}
+
+// A bare caption number has no legend in a lesson or its handout, and the colour tube numbers two
+// parts "3": a step that shows the tube's captions names every part.
+TEST(BuiltInLessons, ATubeStepsCaptionsNameThePartsInsteadOfNumberingThem)
+{
+    int stepsWithCaptions = 0;
+    for (const QString &file : BuiltInLessonFiles()) {
+        const Lesson lesson = LoadLessonFile(file).lesson;
+        for (size_t i = 0; i < lesson.steps.size(); ++i) {
+            const TubeOptions options = ResolveStep(lesson.steps[i]).state.controls.tube;
+            if (lesson.steps[i].model != DisplayKind::Tube || !options.showCaptions)
+                continue;
+            ++stepsWithCaptions;
+            for (const CaptionLabel &label : TubeCaptionLabels(options))
+                EXPECT_FALSE(label.text.size() == 1 && std::isdigit(label.text[0]))
+                    << QFileInfo(file).fileName().toStdString() << " step " << i + 1 << ": a bare \""
+                    << static_cast<char>(label.text[0]) << "\"";
+        }
+    }
+    EXPECT_GT(stepsWithCaptions, 10);
 }

@@ -209,8 +209,8 @@ TEST(LessonFile, BadFilesAreRefusedWithMessagesNamingFileStepAndFault)
          "bad.veloran, step 3: the tube has no control \"Turbo\"; its controls are EinschaltenBtn, BraunBtn, TVBtn, "
          "horizontalTrack, verticalTrack, AblenkungRBs, AutoAblenkung, AblenkungSpeedTrack, AutoAblenkungStep, "
          "ColorElectronsCheck, ColorTrackR, ColorTrackG, ColorTrackB, TubeLightProgress, Model3DCheck, LochmaskeCheck, "
-         "BlackScreen, showCaptionsRoehre, KathodeCaption, AnodeCaption, AblenkungCaption, LeuchtschirmCaption, "
-         "AnodeVoltage, GraticuleCheck"},
+         "MaskCloseUpCheck, BlackScreen, showCaptionsRoehre, KathodeCaption, AnodeCaption, AblenkungCaption, "
+         "LeuchtschirmCaption, AnodeVoltage, GraticuleCheck"},
         {LessonWithSteps(R"({"model": "plasma", "set": {"LCDTurnedOn": 1}})"),
          "bad.veloran, step 1: the plasma has no control \"LCDTurnedOn\"; its controls are PlasmaPixelsX, PlasmaPixelsY, "
          "HideRibs, showCaptionsPlasma, PlasmaTranslateLayers, GreyLevelR, GreyLevelG, GreyLevelB, SubfieldTimeline "
