@@ -8,7 +8,8 @@ veloran_install_missing
 source tools/ccache.sh
 tests=(LayerCalls_test LayerPictures_test ProjectorPictures_test PlasmaPictures_test RenderCommand_test)
 cmake -S . -B build-gles -G Ninja $(veloran_compiler_launcher) -DVELORAN_GLES=ON >/dev/null
-cmake --build build-gles --target "${tests[@]}"
+# The pictures need the program and its images and lessons beside it, as a full build lays them out.
+cmake --build build-gles --target "${tests[@]}" veloran veloran_data veloran_lessons
 cd build-gles
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 if [ -z "${DISPLAY:-}" ]; then
