@@ -360,3 +360,25 @@ TEST_F(MeasuringPanelTest, ThePlotsMenuSavesAndCopiesItAsAPicture)
     openMenu();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
 }
+
+TEST_F(MeasuringPanelTest, AButtonBesideTheOthersSavesThePlotAsItsMenuDoes)
+{
+    panel->SetNow({2000, 10, 3.5});
+    Click("Record point");
+    panel->SetColourScheme(ColourScheme::Projector);
+
+    QTemporaryDir folder;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(folder.filePath("plot.png"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QPushButton *save = Button("Save Plot Picture...");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->isVisibleTo(panel.get()));
+    Click("Save Plot Picture...");
+    const QImage saved(folder.filePath("plot.png"));
+    ASSERT_EQ(saved.size(), QSize(1600, 1200));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              panel->PlotPicture(QSize(1600, 1200)).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ColourBlobs(saved, ToQColor(PlotColours().point.projector).rgb()).size(), 1u + 1);
+}
