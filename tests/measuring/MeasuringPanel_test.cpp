@@ -169,14 +169,14 @@ TEST_F(MeasuringPanelTest, TabReachesThePlotAndTheTableInTheOrderTheyRead)
     auto *choice = panel->findChild<QComboBox *>();
     choice->setFocus();
     QStringList reached;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         reached << (focus == plot ? QStringLiteral("plot") : focus == table ? QStringLiteral("table")
                     : qobject_cast<QPushButton *>(focus) ? qobject_cast<QPushButton *>(focus)->text().remove('&')
                                                            : QStringLiteral("other"));
     }
-    EXPECT_EQ(reached.join(", ").toStdString(), "plot, Record point, Undo last point, Clear, Export CSV..., Copy, table");
+    EXPECT_EQ(reached.join(", ").toStdString(), "plot, Record point, Undo last point, Clear, Export CSV..., Copy, Save Plot Picture..., table");
 }
 
 TEST_F(MeasuringPanelTest, TheChosenXAxisReplotsThePoints)
