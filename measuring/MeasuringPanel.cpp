@@ -5,6 +5,7 @@
 #include "PlotExport.h"
 #include "PlotView.h"
 #include "TableExport.h"
+#include "WheelGuard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -37,6 +38,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_axisCaption->setBuddy(m_axisChoice);
+    ScrollPastUnlessFocused(m_axisChoice);
     ListAxisChoices();
     m_whyNoPoint->setWordWrap(true);
     m_whyNoPoint->hide();

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -381,4 +383,33 @@ TEST_F(MeasuringPanelTest, AButtonBesideTheOthersSavesThePlotAsItsMenuDoes)
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               panel->PlotPicture(QSize(1600, 1200)).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(ColourBlobs(saved, ToQColor(PlotColours().point.projector).rgb()).size(), 1u + 1);
+}
+
+TEST(MeasuringPanelOnAPage, TheWheelPassesTheAxisChoiceOnToThePageUntilItIsClicked)
+{
+    QScrollArea page;
+    auto *panel = new MeasuringPanel(DeflectionSetup(), nullptr);
+    page.setWidget(panel);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto *choice = panel->findChild<QComboBox *>();
+    // Whether the combo box took the turn of the wheel; one it ignores goes on to the scroll area.
+    const auto wheelTaken = [choice] {
+        const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+        QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &wheel);
+        return wheel.isAccepted();
+    };
+
+    EXPECT_FALSE(wheelTaken());
+    EXPECT_EQ(choice->currentIndex(), 0);
+
+    QTest::mouseClick(choice, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    ASSERT_TRUE(choice->hasFocus());
+    EXPECT_TRUE(wheelTaken());
+    EXPECT_EQ(choice->currentIndex(), 1);
 }
