@@ -71,5 +71,6 @@ LcdMeasures MeasureLcd(const LcdOptions &options)
             if (Shown(options, kind))
                 measures.shown.push_back(MeasureSubpixel(options, kind));
     measures.meter = MeterReading(options);
+    measures.backlightOn = options.turnedOn;
     return measures;
 }

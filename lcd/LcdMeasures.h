@@ -31,6 +31,7 @@ struct LcdMeasures {
     // What the light meter reads: the share of the light behind the rear polarizer that reaches
     // it, 0 with the backlight off; nothing while it is off.
     std::optional<double> meter;
+    bool backlightOn = false;
 };
 
 SubpixelMeasures MeasureSubpixel(const LcdOptions &options, SubpixelKind kind);

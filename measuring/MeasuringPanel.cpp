@@ -2,8 +2,10 @@
 
 #include "MeasurementModel.h"
 #include "PlainMessage.h"
+#include "PlotExport.h"
 #include "PlotView.h"
 #include "TableExport.h"
+#include "WheelGuard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -29,12 +31,14 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     , m_clear(new QPushButton(this))
     , m_export(new QPushButton(this))
     , m_copy(new QPushButton(this))
+    , m_savePlot(new QPushButton(this))
 {
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_axisCaption->setBuddy(m_axisChoice);
+    ScrollPastUnlessFocused(m_axisChoice);
     ListAxisChoices();
     m_whyNoPoint->setWordWrap(true);
     m_whyNoPoint->hide();
@@ -49,6 +53,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     buttons->addWidget(m_clear, 1, 1);
     buttons->addWidget(m_export, 2, 0);
     buttons->addWidget(m_copy, 2, 1);
+    buttons->addWidget(m_savePlot, 3, 0, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(axisRow);
@@ -58,7 +63,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     layout->addWidget(m_table, 2);
 
     // Tab walks the panel as it reads, top to bottom.
-    QWidget *order[] = {m_axisChoice, m_plot, m_record, m_undo, m_clear, m_export, m_copy, m_table};
+    QWidget *order[] = {m_axisChoice, m_plot, m_record, m_undo, m_clear, m_export, m_copy, m_savePlot, m_table};
     for (size_t next = 1; next < std::size(order); ++next)
         setTabOrder(order[next - 1], order[next]);
 
@@ -71,6 +76,7 @@ MeasuringPanel::MeasuringPanel(MeasuringSetup setup, QWidget *parent)
     connect(m_clear, &QPushButton::clicked, this, &MeasuringPanel::ClearPoints);
     connect(m_export, &QPushButton::clicked, this, &MeasuringPanel::ExportCsv);
     connect(m_copy, &QPushButton::clicked, this, &MeasuringPanel::CopyToClipboard);
+    connect(m_savePlot, &QPushButton::clicked, this, &MeasuringPanel::SavePlotPicture);
     connect(m_axisChoice, &QComboBox::currentIndexChanged, this, &MeasuringPanel::ShowPlot);
     Translate();
     ShowPlot();
@@ -154,6 +160,11 @@ void MeasuringPanel::CopyToClipboard()
     CopyTable(Table());
 }
 
+void MeasuringPanel::SavePlotPicture()
+{
+    ::SavePlotPicture(this, m_plot->Picture(QSize(PlotPictureWidth, PlotPictureHeight)));
+}
+
 void MeasuringPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -172,6 +183,9 @@ void MeasuringPanel::Translate()
     m_export->setText(tr("&Export CSV..."));
     m_copy->setText(tr("C&opy"));
     m_copy->setToolTip(tr("Copies the table as text for a spreadsheet"));
+    // The plot's own menu saves it too, but a teacher looks for a button beside the others.
+    m_savePlot->setText(tr("Save &Plot Picture..."));
+    m_savePlot->setToolTip(tr("Saves the plot as it shows as a PNG or JPEG picture"));
     m_table->setAccessibleName(tr("Recorded points"));
     m_model->SetDecimalPoint(ProgramDecimalPoint());
     ShowPlot();

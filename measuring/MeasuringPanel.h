@@ -14,8 +14,9 @@ class QPushButton;
 class QTableView;
 
 // Recording points and seeing them: the model's values now, buttons to record a point (also
-// Ctrl+R), take back the last, clear, export the table as CSV and copy it; the points as a
-// table and as a plot of y against the chosen x with the predicted and the fitted line.
+// Ctrl+R), take back the last, clear, export the table as CSV and copy it, save the plot as a
+// picture; the points as a table and as a plot of y against the chosen x with the predicted and
+// the fitted line.
 class MeasuringPanel : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public slots:
     void ClearPoints();
     void ExportCsv();
     void CopyToClipboard();
+    void SavePlotPicture();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -64,4 +66,5 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_savePlot = nullptr;
 };

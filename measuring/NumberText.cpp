@@ -25,11 +25,12 @@ QString FixedText(double value, int decimals, QChar decimalPoint)
     return WithDecimalPoint(QString::number(value, 'f', std::max(decimals, 0)), decimalPoint);
 }
 
-QString ExactText(double value, QChar decimalPoint)
+QString FileText(double value, QChar decimalPoint)
 {
     if (std::isnan(value))
         return QString();
-    return WithDecimalPoint(QString::number(value, 'g', QLocale::FloatingPointShortest), decimalPoint);
+    constexpr int FileDigits = 12;
+    return WithDecimalPoint(QString::number(value, 'g', FileDigits), decimalPoint);
 }
 
 QString SignificantText(double value, int digits, QChar decimalPoint)

@@ -9,8 +9,9 @@
 // Exactly that many decimals: 2.5 with 2 gives "2.50".
 QString FixedText(double value, int decimals, QChar decimalPoint);
 
-// The fewest digits that read back as the same double, for files: 0.1 gives "0.1".
-QString ExactText(double value, QChar decimalPoint);
+// For files: twelve significant digits, without trailing zeros. More than any reading means,
+// fewer than the noise of a double's arithmetic: 38.800000000000004 gives "38.8".
+QString FileText(double value, QChar decimalPoint);
 
 // Rounded to that many significant digits in fixed notation: 0.35234 with 3 gives "0.352".
 QString SignificantText(double value, int digits, QChar decimalPoint);

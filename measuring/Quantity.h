@@ -6,7 +6,7 @@
 struct Quantity {
     QString symbol;
     QString unit;
-    int decimals = 2;  // shown in the table; files get every digit
+    int decimals = 2;  // shown in the table; files get twelve significant digits
 
     bool operator==(const Quantity &) const = default;
 };

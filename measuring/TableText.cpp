@@ -17,7 +17,7 @@ std::vector<QStringList> Fields(const MeasurementTable &table, QChar decimalPoin
     for (const MeasuredRow &row : table.Rows()) {
         QStringList fields;
         for (const double value : row)
-            fields << ExactText(value, decimalPoint);
+            fields << FileText(value, decimalPoint);
         lines.push_back(fields);
     }
     return lines;

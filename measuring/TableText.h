@@ -17,7 +17,7 @@ struct SpreadsheetStyle {
 SpreadsheetStyle SpreadsheetStyleOf(const QLocale &locale);
 
 // The table as a CSV file in UTF-8 (with the byte order mark by which spreadsheets know it): a
-// header row of each quantity with its unit, then one row a point with every digit; lines end
+// header row of each quantity with its unit, then one row a point to twelve digits; lines end
 // in CR LF, and a field holding the separator, a quote, a line break or a space at either end
 // is quoted.
 QByteArray CsvText(const MeasurementTable &table, SpreadsheetStyle style);

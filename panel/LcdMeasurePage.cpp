@@ -6,6 +6,7 @@
 #include "LcdReadouts.h"
 #include "PanelTranslations.h"
 #include "Placement.h"
+#include "WheelGuard.h"
 #include "RadioGroup.h"
 #include "SubpixelValues.h"
 #include "VoltageField.h"
@@ -30,6 +31,7 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
         auto *field = Named(name, new VoltageField(CellVoltageRange.minimum, CellVoltageRange.maximum, millivolts, box));
         auto *label = new QLabel(box);
         label->setBuddy(field);
+        ScrollPastUnlessFocused(field);
         texts.Captioned(label, caption);
         texts.AccessibleName(field, spoken);
         voltages->addRow(label, field);
@@ -53,6 +55,7 @@ void LcdMeasurePage::BuildLcdMeasurePage(QWidget *page, PanelTranslations &texts
     AnalyserAngle->setRange(AnalyserAngleRange.minimum, AnalyserAngleRange.maximum);
     AnalyserAngle->setSingleStep(5);
     AnalyserAngle->setSuffix(QStringLiteral("\u00b0"));
+    ScrollPastUnlessFocused(AnalyserAngle);
     auto *analyserLabel = new QLabel(box);
     analyserLabel->setBuddy(AnalyserAngle);
     texts.Captioned(analyserLabel, QT_TR_NOOP("Front Polarizer Turned"));

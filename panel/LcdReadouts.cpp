@@ -66,9 +66,12 @@ std::vector<Readout> LcdReadouts(const LcdMeasures &measures, const QLocale &loc
         lines.push_back(Line(locale, QT_TRANSLATE_NOOP("LcdMeasurePage", "Light behind the front polarizer (%1)"), subpixel.kind,
                              subpixel.transmission, PerCent));
     }
-    if (measures.meter)
+    if (measures.meter) {
         lines.push_back(UnitLine(UnitContext, locale, Translated(QT_TRANSLATE_NOOP("LcdMeasurePage", "Light meter")), *measures.meter, PerCent));
-    else
+        // Else a whole curve is taken at 0 % before anyone sees why.
+        if (!measures.backlightOn)
+            lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "The backlight is off, so the meter reads 0 %: Turn On on Light Options LCD.")));
+    } else
         lines.push_back(Sentence(QT_TRANSLATE_NOOP("LcdMeasurePage", "The light meter is off.")));
     return lines;
 }

@@ -8,6 +8,7 @@
 #include "SpinEdit.h"
 #include "SubfieldVoltageView.h"
 #include "TimeControls.h"
+#include "WheelGuard.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -43,6 +44,7 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
         auto *field = Named(names[channel], new SpinEdit(GreyLevelRange.minimum, GreyLevelRange.maximum,
                                                          PlasmaOptions{}.greyLevels[channel], box));
         label->setBuddy(field);
+        ScrollPastUnlessFocused(field);
         texts.AccessibleName(field, captions[channel]);
         levels->addWidget(label, channel, 0);
         levels->addWidget(field, channel, 1);
@@ -57,6 +59,7 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     SubfieldStepBtn = texts.Captioned(new QPushButton(box), QT_TR_NOOP("Next Subfield"));
     SubfieldSpeedBox = new QComboBox(box);
     AddSlowMotionItems(SubfieldSpeedBox);
+    ScrollPastUnlessFocused(SubfieldSpeedBox);
     texts.AccessibleName(SubfieldSpeedBox, QT_TR_NOOP("Slow Motion"));
     texts.KeepTranslated([this] {
         SubfieldPauseBtn->setToolTip(tr("Stops the picture period's time while down (Space in the plasma window, Ctrl+Space anywhere)"));
@@ -75,6 +78,7 @@ void PlasmaMeasurePage::BuildPlasmaMeasurePage(QWidget *page, PanelTranslations 
     PlasmaMeasuringArea = AddMeasuringArea(layout, "PlasmaMeasuringArea");
     PlottedChannel = new QComboBox(PlasmaMeasuringArea);
     PlottedChannel->addItems(QStringList(3, QString()));
+    ScrollPastUnlessFocused(PlottedChannel);
     auto *channelLabel = new QLabel(PlasmaMeasuringArea);
     channelLabel->setBuddy(PlottedChannel);
     texts.Captioned(channelLabel, QT_TR_NOOP("Cell colour measured:"));

@@ -145,6 +145,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Each cell is a normally white twisted-nematic cell between crossed polarizers. Its curve is an empirical one, a logistic step in the voltage fitted through two points, as data sheets give a cell: %1 V, the threshold, where the light has fallen to 90 %, and %2 V where 10 % is left; scaled so that 0 V lets all the light through and %3 V none. The track of a subpixel is the same state: the light it lets through, in whole per cent. Light shares are in per cent of the light behind the rear polarizer; the colour filter is taken as passing all of its own colour. The model draws the molecules flat in the layer (tilt 0°) and shows the voltage as untwisting; in a real cell they stand up along the field. The turn of the light and the height of the light leaving are drawn in proportion to the track, linear, not by Malus&apos;s law. With &quot;Malus&apos;s Law&quot; on, the crystal is switched fully on and turns nothing, the front polarizer turns from crossed towards parallel, and the light leaving is I₀·cos²φ, drawn so high: φ is the angle between the front polarizer&apos;s axis and the polarization of the light reaching it, 90° minus the turn.</source>
         <translation>Jede Zelle ist eine im Ruhezustand helle (normally white) verdrillt nematische Zelle zwischen gekreuzten Polarisatoren. Ihre Kennlinie ist empirisch, eine logistische Stufe in der Spannung, durch zwei Punkte gelegt, wie Datenblätter eine Zelle angeben: %1 V, die Schwelle, bei der das Licht auf 90 % gefallen ist, und %2 V, bei der 10 % übrig sind; so skaliert, dass 0 V alles Licht durchlässt und %3 V keines. Der Schieber eines Subpixels ist derselbe Zustand: das Licht, das es durchlässt, in ganzen Prozent. Lichtanteile sind in Prozent des Lichts hinter dem hinteren Polarisator angegeben; der Farbfilter gilt als durchlässig für seine ganze eigene Farbe. Das Modell zeichnet die Moleküle flach in der Schicht (Neigung 0°) und zeigt die Spannung als Aufheben der Verdrillung; in einer echten Zelle richten sie sich längs des Feldes auf. Die Drehung des Lichts und die Höhe des austretenden Lichts sind proportional zum Schieber gezeichnet, linear, nicht nach dem Gesetz von Malus. Mit „Gesetz von Malus“ ist der Kristall voll eingeschaltet und dreht nichts, der vordere Polarisator dreht sich von gekreuzt zu parallel, und das austretende Licht ist I₀·cos²φ, so hoch gezeichnet: φ ist der Winkel zwischen der Achse des vorderen Polarisators und der Polarisation des Lichts, das ihn erreicht, 90° minus die Drehung.</translation>
     </message>
+    <message>
+        <source>The backlight is off, so the meter reads 0 %: Turn On on Light Options LCD.</source>
+        <translation>Die Hintergrundbeleuchtung ist aus, darum zeigt der Lichtmesser 0 %: Einschalten unter Lichtoptionen LCD.</translation>
+    </message>
 </context>
 <context>
     <name>LcdMeasuring</name>
@@ -1099,6 +1103,14 @@ Points: %1. Undo last point cannot bring them back.</source>
         <translation>Tabelle und Diagramm von allen aufgenommenen Punkten leeren?
 
 Punkte: %1. „Zurücknehmen“ holt sie nicht wieder.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Plot Picture...</source>
+        <translation>&amp;Diagramm als Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Saves the plot as it shows as a PNG or JPEG picture</source>
+        <translation>Speichert das Diagramm, wie es zu sehen ist, als PNG- oder JPEG-Bild</translation>
     </message>
 </context>
 <context>

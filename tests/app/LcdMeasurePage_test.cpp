@@ -155,8 +155,11 @@ TEST_F(LcdMeasurePageTest, TheMeterReadsTheLightBehindItsSubpixelAndNothingWithT
     SetPanelControl(form->LightMeter, 2);
     SetPanelControl(form->CellVoltageG, 1500);
     ExpectSpoken(QStringLiteral("Light meter: 0.0 per cent"));
+    const QString why = QStringLiteral("The backlight is off, so the meter reads 0 %: Turn On on Light Options LCD.");
+    ExpectSpoken(why);
     Click(form->LCDTurnedOn);
     ExpectSpoken(QStringLiteral("Light meter: 90.0 per cent"));
+    EXPECT_FALSE(SpokenLines(*form).contains(why));
     // Behind the red subpixel, still at full voltage.
     SetPanelControl(form->LightMeter, 1);
     ExpectSpoken(QStringLiteral("Light meter: 0.0 per cent"));

@@ -141,13 +141,17 @@ TEST(NumberText, FixedExactAndSignificant)
     EXPECT_EQ(FixedText(-0.001, 2, '.').toStdString(), "0.00");
     EXPECT_EQ(FixedText(2000, 0, ',').toStdString(), "2000");  // never a group separator
     EXPECT_EQ(FixedText(NaN, 2, '.').toStdString(), "");
-    // Exact texts read back as the same double.
+    // File texts read back to twelve digits.
     for (const double value : {0.1, 1.0 / 3, -7.123456789012345, 1e-7, 123456789.0, 2.0 / 3 * 1e20}) {
-        const QString text = ExactText(value, ',');
+        const QString text = FileText(value, ',');
         EXPECT_FALSE(text.contains('.')) << value;
-        EXPECT_EQ(QString(text).replace(',', '.').toDouble(), value) << text.toStdString();
+        EXPECT_NEAR(QString(text).replace(',', '.').toDouble(), value, std::fabs(value) * 1e-12) << text.toStdString();
     }
-    EXPECT_EQ(ExactText(0.1, '.').toStdString(), "0.1");
+    // A reading the arithmetic left a last bit off (232.8 V / 6) has no trail of noise in a file.
+    EXPECT_EQ(FileText(0.1, '.').toStdString(), "0.1");
+    EXPECT_EQ(FileText(232.8 / 6, '.').toStdString(), "38.8");
+    EXPECT_EQ(FileText(9.600000000000001, ',').toStdString(), "9,6");
+    EXPECT_EQ(FileText(-0.0, '.').toStdString(), "0");
     struct Case {
         double value;
         const char *text;

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,14 +171,14 @@ TEST_F(MeasuringPanelTest, TabReachesThePlotAndTheTableInTheOrderTheyRead)
     auto *choice = panel->findChild<QComboBox *>();
     choice->setFocus();
     QStringList reached;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         reached << (focus == plot ? QStringLiteral("plot") : focus == table ? QStringLiteral("table")
                     : qobject_cast<QPushButton *>(focus) ? qobject_cast<QPushButton *>(focus)->text().remove('&')
                                                            : QStringLiteral("other"));
     }
-    EXPECT_EQ(reached.join(", ").toStdString(), "plot, Record point, Undo last point, Clear, Export CSV..., Copy, table");
+    EXPECT_EQ(reached.join(", ").toStdString(), "plot, Record point, Undo last point, Clear, Export CSV..., Copy, Save Plot Picture..., table");
 }
 
 TEST_F(MeasuringPanelTest, TheChosenXAxisReplotsThePoints)
@@ -359,4 +361,55 @@ TEST_F(MeasuringPanelTest, ThePlotsMenuSavesAndCopiesItAsAPicture)
     WhenMenu("Copy Picture");
     openMenu();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MeasuringPanelTest, AButtonBesideTheOthersSavesThePlotAsItsMenuDoes)
+{
+    panel->SetNow({2000, 10, 3.5});
+    Click("Record point");
+    panel->SetColourScheme(ColourScheme::Projector);
+
+    QTemporaryDir folder;
+    WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(folder.filePath("plot.png"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QPushButton *save = Button("Save Plot Picture...");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->isVisibleTo(panel.get()));
+    Click("Save Plot Picture...");
+    const QImage saved(folder.filePath("plot.png"));
+    ASSERT_EQ(saved.size(), QSize(1600, 1200));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              panel->PlotPicture(QSize(1600, 1200)).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ColourBlobs(saved, ToQColor(PlotColours().point.projector).rgb()).size(), 1u + 1);
+}
+
+TEST(MeasuringPanelOnAPage, TheWheelPassesTheAxisChoiceOnToThePageUntilItIsClicked)
+{
+    QScrollArea page;
+    auto *panel = new MeasuringPanel(DeflectionSetup(), nullptr);
+    page.setWidget(panel);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto *choice = panel->findChild<QComboBox *>();
+    // Whether the combo box took the turn of the wheel; one it ignores goes on to the scroll area.
+    const auto wheelTaken = [choice] {
+        const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+        QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &wheel);
+        return wheel.isAccepted();
+    };
+
+    EXPECT_FALSE(wheelTaken());
+    EXPECT_EQ(choice->currentIndex(), 0);
+
+    QTest::mouseClick(choice, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    ASSERT_TRUE(choice->hasFocus());
+    EXPECT_TRUE(wheelTaken());
+    EXPECT_EQ(choice->currentIndex(), 1);
 }

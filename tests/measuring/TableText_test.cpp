@@ -1,6 +1,7 @@
 #include "TableText.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,14 +77,15 @@ TEST(CsvText, ReadsBackInEitherLanguage)
         const std::vector<QStringList> records = ReadCsv(CsvText(table, style), c.separator);
         ASSERT_EQ(records.size(), table.Rows().size() + 1) << c.language;
         EXPECT_EQ(records[0], QStringList({"U_A (V)", "U_y (V)", "y (mm)"})) << c.language;
-        // Every digit, read with the language's own number format.
+        // Twelve digits, read with the language's own number format.
         const QLocale spreadsheet(c.language);
         for (size_t row = 0; row < table.Rows().size(); ++row) {
             ASSERT_EQ(records[row + 1].size(), 3) << c.language << " row " << row;
             for (int column = 0; column < 3; ++column) {
                 const QString field = records[row + 1][column];
                 bool number = false;
-                EXPECT_EQ(spreadsheet.toDouble(field, &number), table.Rows()[row][static_cast<size_t>(column)])
+                const double value = table.Rows()[row][static_cast<size_t>(column)];
+                EXPECT_NEAR(spreadsheet.toDouble(field, &number), value, std::fabs(value) * 1e-12)
                     << c.language << ": " << field.toStdString();
                 EXPECT_TRUE(number) << c.language << ": " << field.toStdString();
             }
