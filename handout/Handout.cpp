@@ -4,6 +4,7 @@
 #include "HandoutText.h"
 #include "ModelControls.h"
 #include "PageFlow.h"
+#include "Primitives.h"
 #include "SamePicture.h"
 #include "SavedFile.h"
 #include "StatePicture.h"
@@ -28,6 +29,9 @@ constexpr double ColumnGapMillimetres = 6;
 constexpr double NarrowestColumnMillimetres = 70;
 constexpr double PlotMillimetres = 140;
 constexpr double MillimetresPerInch = 25.4;
+// The smallest caption that reads in print.
+constexpr double SmallestCaptionPoints = 7;
+constexpr double PointsPerInch = 72;
 
 int DevicePixels(double millimetres)
 {
@@ -110,7 +114,8 @@ QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const 
             const std::size_t end = groups[group + 1];
             const LessonStep &step = lesson.steps[first];
             const StatePicture picture = DrawStatePicture(
-                GroupState(states, first, end), PictureSize(step.model, beside ? PictureBesideMillimetres : PictureMillimetres), dataFolder);
+                GroupState(states, first, end), PictureSize(step.model, beside ? PictureBesideMillimetres : PictureMillimetres), dataFolder,
+                static_cast<float>(SmallestCaptionPoints / PointsPerInch * Dpi / GlyphShareOfCell));
             if (!picture.error.isEmpty())
                 return picture.error;
             // Steps that show one experiment share one worksheet, after the last of them; the
