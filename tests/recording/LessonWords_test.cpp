@@ -157,24 +157,40 @@ TEST(LessonWords, TheTitlesCapitalsAreReadableAt640x480)
     EXPECT_GE(ink.last - ink.first + 1, 0.035 * 480);
 }
 
-// However long the text, it stays inside the band: drawn smaller, then cut.
-TEST(LessonWords, TextTooLongForTheBandIsCutInsideIt)
+// However long the text, it stays inside the band: drawn smaller, then page after page, each
+// filled down to its last line, none cut.
+TEST(LessonWords, TextTooLongForTheBandGoesOnOverPagesInsideIt)
 {
     const QSize frame(640, 480);
     const int band = WordsBandHeight(frame);
-    const QString many = QStringLiteral("The beam *sweeps* the screen row by row. ").repeated(400);
-    const QString unbroken = QString(20000, QLatin1Char('x'));
-    const QString list = QStringLiteral("- a line of a list\n").repeated(300);
-    for (const QString &text : {many, unbroken, list}) {
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral("The beam *sweeps* row %1 of the screen. ").arg(i);
+    const QString list = QStringLiteral("- a line of a list\n").repeated(30);
+    const QString unbroken = QString(2000, QLatin1Char('x'));
+    for (const QString &text : {many, list, unbroken}) {
+        const StepWords words{QStringLiteral("Title"), text, {QStringLiteral("A question?"), QStringLiteral("1) Yes")}};
+        const int pages = WordsBandPages(words, frame);
+        EXPECT_GT(pages, 1);
         for (ColourScheme colours : {ColourScheme::Projector, ColourScheme::Normal}) {
-            const QImage drawn = DrawWordsBand({QStringLiteral("Title"), text}, frame, colours);
-            ASSERT_EQ(drawn.size(), QSize(frame.width(), band));
-            const InkRows ink = InkIn(drawn, colours == ColourScheme::Projector);
-            EXPECT_GT(ink.first, 0);
-            EXPECT_LT(ink.last, band - 3) << "the bottom margin stays clear";
-            EXPECT_GT(ink.last, band * 3 / 4) << "the band is filled down to its last line";
+            QImage before;
+            for (int page = 0; page < pages; ++page) {
+                SCOPED_TRACE(page);
+                const QImage drawn = DrawWordsBand(words, frame, colours, page);
+                ASSERT_EQ(drawn.size(), QSize(frame.width(), band));
+                const InkRows ink = InkIn(drawn, colours == ColourScheme::Projector);
+                EXPECT_GT(ink.first, 0);
+                EXPECT_LT(ink.last, band - 3) << "the bottom margin stays clear";
+                if (page + 1 < pages)
+                    EXPECT_GT(ink.last, band * 3 / 4) << "the band is filled down to its last line";
+                if (!before.isNull() && text == many)  // numbered rows: no two pages alike
+                    EXPECT_GT(ComparePictures(drawn, before).meanChannel, 1) << "each page its own lines";
+                before = drawn;
+            }
         }
     }
+    // A text that fits takes one page.
+    EXPECT_EQ(WordsBandPages({QStringLiteral("Title"), QStringLiteral("Short."), {}}, frame), 1);
 }
 
 namespace {
@@ -189,8 +205,8 @@ struct BandWatch {
 // DrawWordsBand's band, in memory the watch sees freed.
 BandDrawing Watched(BandWatch &watch)
 {
-    return [&watch](const StepWords &words, QSize frame, ColourScheme colours) {
-        const QImage band = DrawWordsBand(words, frame, colours);
+    return [&watch](const StepWords &words, QSize frame, ColourScheme colours, int page) {
+        const QImage band = DrawWordsBand(words, frame, colours, page);
         struct Held {
             BandWatch &watch;
             std::unique_ptr<uchar[]> bytes;
