@@ -268,3 +268,36 @@ TEST(LessonWords, OneStepsBandLivesAtATime)
         EXPECT_EQ(DecodeVideo(request.output).frames, 3 * Steps);
     }
 }
+
+// A question step is held with its question and the answers to choose from, then as long again
+// with the right answer: a frame after the hold shows the answer's band, one before it the
+// question's, and the frames before differ from those after where the words are.
+TEST(LessonWords, AQuestionIsHeldThenItsRightAnswerIsShown)
+{
+    QTemporaryDir folder;
+    const QString lesson = WriteFile(folder, QStringLiteral("question.veloran"), R"({"format": "veloran-lesson",
+        "version": 2, "title": "Q", "steps": [{"title": "Speed", "text": "Four times the voltage.", "model": "tube",
+        "view": "front", "question": {"text": "How fast now?", "answers": [
+          {"text": "Four times", "right": false}, {"text": "Twice", "right": true, "feedback": "The speed goes with the root."}]}}]})");
+    const QString video = folder.filePath(QStringLiteral("question.gif"));
+    const CommandRun run = Record({"--render-lesson", lesson, "--size", "320x240", "--fps", "10", "--hold", "0.3",
+                                   "--colours", "projector", "--output", video});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const DecodedVideo decoded = DecodeVideo(video, {2, 3, 5});
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.frames, 6) << "the hold, then as long again for the answer";
+    const QSize frame(320, 240);
+    const int band = WordsBandHeight(frame);
+    const auto words = [&](int at) { return decoded.kept.at(at).copy(0, frame.height() - band, frame.width(), band); };
+    const QImage asked = DrawWordsBand({"Speed", "Four times the voltage.", {"How fast now?", "1) Four times", "2) Twice"}},
+                                       frame, ColourScheme::Projector);
+    const QImage answered = DrawWordsBand({"Speed", {}, {"How fast now?", "Right: 2) Twice", "The speed goes with the root."}},
+                                          frame, ColourScheme::Projector);
+    EXPECT_LT(ComparePictures(words(2), asked).meanChannel, 2) << "the last frame of the hold asks";
+    EXPECT_LT(ComparePictures(words(3), answered).meanChannel, 2) << "the first after it answers";
+    EXPECT_LT(ComparePictures(words(5), answered).meanChannel, 2);
+    EXPECT_GT(ComparePictures(words(2), words(3)).meanChannel, 2) << "the words change";
+    const QImage model = decoded.kept.at(2).copy(0, 0, frame.width(), frame.height() - band);
+    EXPECT_LT(ComparePictures(model, decoded.kept.at(3).copy(0, 0, frame.width(), frame.height() - band)).meanChannel, 1)
+        << "the model stays";
+}
