@@ -433,11 +433,15 @@ PictureCommand ParseLessonPictures(const QCommandLineParser &parser)
         lessonVideo.moveSeconds = shown.moveSeconds;
         lessonVideo.titles = shown.titles;
         lessonVideo.texts = shown.texts;
+        lessonVideo.questions = shown.questions;
         lessonVideo.size = size.value_or(shown.size);
         if (const QString problem = VideoSizeProblem(lessonVideo.format, lessonVideo.size); !problem.isEmpty())
             return fail(QStringLiteral("--size: ") + problem);
         lessonVideo.colours = colours;
-        if (const double seconds = LessonTimeline(lessonVideo).Seconds(); seconds > MostSeconds)
+        // Without its words: their pages are laid out in fonts, which no application has yet.
+        LessonVideoRequest moves = lessonVideo;
+        moves.titles.clear();
+        if (const double seconds = LessonTimeline(moves).Seconds(); seconds > MostSeconds)
             return fail(QStringLiteral("the lesson's video would run %1 s, and a video runs at most %2 s; a shorter "
                                        "--hold makes it shorter")
                             .arg(std::ceil(seconds))

@@ -4,6 +4,8 @@
 #include "HandoutText.h"
 #include "ModelControls.h"
 #include "PageFlow.h"
+#include "Primitives.h"
+#include "SamePicture.h"
 #include "SavedFile.h"
 #include "StatePicture.h"
 #include "Worksheet.h"
@@ -21,8 +23,15 @@ namespace {
 constexpr int Dpi = 300;
 constexpr double MarginMillimetres = 15;
 constexpr double PictureMillimetres = 100;
+// Beside its text the picture is narrower, which leaves the text a column of a readable width.
+constexpr double PictureBesideMillimetres = 60;
+constexpr double ColumnGapMillimetres = 6;
+constexpr double NarrowestColumnMillimetres = 70;
 constexpr double PlotMillimetres = 140;
 constexpr double MillimetresPerInch = 25.4;
+// The smallest caption that reads in print.
+constexpr double SmallestCaptionPoints = 7;
+constexpr double PointsPerInch = 72;
 
 int DevicePixels(double millimetres)
 {
@@ -30,10 +39,10 @@ int DevicePixels(double millimetres)
 }
 
 // The model window's shape at the picture's printed width.
-QSize PictureSize(DisplayKind model)
+QSize PictureSize(DisplayKind model, double millimetres)
 {
     const DisplayKindTraits &window = TraitsOf(model);
-    const int width = DevicePixels(PictureMillimetres);
+    const int width = DevicePixels(millimetres);
     return QSize(width, static_cast<int>(std::lround(double(width) * window.clientHeight / window.clientWidth)));
 }
 
@@ -88,45 +97,89 @@ QString WriteHandout(const Lesson &lesson, const HandoutOptions &options, const 
             flow.Place({{table.get(), {}, 2 * gap}, {nullptr, worksheet.plot, 3 * gap}});
             runPoints.clear();
         };
-        for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
-            const LessonStep &step = lesson.steps[i];
+        std::vector<StepState> states;
+        for (const LessonStep &step : lesson.steps) {
             StepResolution resolved = ResolveStep(step);
             if (!resolved.error.isEmpty())
                 return resolved.error;
             SetColourScheme(resolved.state.controls, options.colours);
-            const StatePicture picture = DrawStatePicture(resolved.state, PictureSize(step.model), dataFolder);
+            states.push_back(std::move(resolved.state));
+        }
+        const double column = writer.width() - DevicePixels(PictureBesideMillimetres + ColumnGapMillimetres);
+        const bool beside = column >= DevicePixels(NarrowestColumnMillimetres);
+        const HandoutText columnTexts(writer, beside ? column : writer.width(), options.language);
+        const std::vector<std::size_t> groups = PictureGroupStarts(states);
+        for (std::size_t group = 0; group + 1 < groups.size(); ++group) {
+            const std::size_t first = groups[group];
+            const std::size_t end = groups[group + 1];
+            const LessonStep &step = lesson.steps[first];
+            const StatePicture picture = DrawStatePicture(
+                GroupState(states, first, end), PictureSize(step.model, beside ? PictureBesideMillimetres : PictureMillimetres), dataFolder,
+                static_cast<float>(SmallestCaptionPoints / PointsPerInch * Dpi / GlyphShareOfCell));
             if (!picture.error.isEmpty())
                 return picture.error;
-            const std::unique_ptr<QTextDocument> heading = texts.StepHeading(static_cast<int>(i + 1), step);
-            const std::unique_ptr<QTextDocument> body = texts.StepBody(step);
-            // Steps that show one experiment share one worksheet, after the last of them.
-            const std::optional<ShownExperiment> shown = ExperimentShownBy(step, resolved.state);
+            // Steps that show one experiment share one worksheet, after the last of them; the
+            // steps of a group show the same.
+            const std::optional<ShownExperiment> shown = ExperimentShownBy(step, states[first]);
             if (run && !(shown && shown->SameAs(*run))) {
                 placeWorksheet(*run);
                 run.reset();
             }
             if (shown && !run)
                 run = ShownExperiment{shown->model, shown->index, {}};
-            if (shown && !shown->point.empty())
-                runPoints.push_back(shown->point);
-            flow.Place({{heading.get(), {}, gap}, {nullptr, picture.picture, gap}, {body.get(), {}, 3 * gap}});
-            if (!goOn())
-                return stopped;
+            // Beside the picture where a step's words fit there, the first step's always; the
+            // rest below across the page.
+            std::vector<std::unique_ptr<QTextDocument>> documents;
+            std::vector<FlowPart> column, below;
+            double columnHeight = 0;
+            for (std::size_t i = first; i < end; ++i) {
+                if (shown && !shown->point.empty())
+                    runPoints.push_back(shown->point);
+                const LessonStep *before = i > first ? &lesson.steps[i - 1] : nullptr;
+                std::unique_ptr<QTextDocument> heading = columnTexts.StepHeading(static_cast<int>(i + 1), lesson.steps[i], before);
+                std::unique_ptr<QTextDocument> body = columnTexts.StepBody(lesson.steps[i]);
+                const double height = heading->size().height() + body->size().height() + 3 * gap;
+                const bool inColumn = beside && (i == first || columnHeight + height <= picture.picture.height());
+                if (inColumn) {
+                    columnHeight += height;
+                } else {
+                    heading = texts.StepHeading(static_cast<int>(i + 1), lesson.steps[i], before);
+                    body = texts.StepBody(lesson.steps[i]);
+                }
+                std::vector<FlowPart> &parts = inColumn ? column : below;
+                parts.push_back({heading.get(), {}, gap});
+                parts.push_back({body.get(), {}, 2 * gap});
+                documents.push_back(std::move(heading));
+                documents.push_back(std::move(body));
+            }
+            if (beside) {
+                (below.empty() ? column : below).back().spaceAfter = 0;
+                flow.PlaceBeside(picture.picture, column, below, 1.5 * gap);
+            } else {
+                below.insert(below.begin() + 1, {nullptr, picture.picture, gap});
+                below.back().spaceAfter = 3 * gap;
+                flow.Place(below);
+            }
+            for (std::size_t i = first; i < end; ++i)
+                if (!goOn())
+                    return stopped;
         }
         if (run)
             placeWorksheet(*run);
-        if (questions > 0) {
-            flow.StartPage();
-            const std::unique_ptr<QTextDocument> heading = texts.AnswersHeading();
-            flow.Place({{heading.get(), {}, 0}});
-            for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
-                if (!lesson.steps[i].question)
-                    continue;
-                const std::unique_ptr<QTextDocument> answers = texts.AnswersOf(static_cast<int>(i + 1), *lesson.steps[i].question);
+        // The answers follow the steps, their heading kept with the first question's.
+        const std::unique_ptr<QTextDocument> answersHeading = texts.AnswersHeading();
+        bool first = true;
+        for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
+            if (!lesson.steps[i].question)
+                continue;
+            const std::unique_ptr<QTextDocument> answers = texts.AnswersOf(static_cast<int>(i + 1), *lesson.steps[i].question);
+            if (first)
+                flow.Place({{answersHeading.get(), {}, 0}, {answers.get(), {}, 0}});
+            else
                 flow.Place({{answers.get(), {}, 0}});
-                if (!goOn())
-                    return stopped;
-            }
+            first = false;
+            if (!goOn())
+                return stopped;
         }
         if (!painter.end())
             return QStringLiteral("the PDF could not be finished");

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr double BodyPoints = 11;
+constexpr double BodyPoints = 10;
 constexpr double HeadingPoints = 14;
+constexpr double StepHeadingPoints = 12;
 constexpr double TitlePoints = 20;
 // In the screen's pixels, which the layout scales to the page.
 constexpr double ParagraphGap = 6;
@@ -78,10 +79,12 @@ std::unique_ptr<QTextDocument> HandoutText::LessonTitle(const Lesson &lesson) co
     return document;
 }
 
-std::unique_ptr<QTextDocument> HandoutText::StepHeading(int number, const LessonStep &step) const
+std::unique_ptr<QTextDocument> HandoutText::StepHeading(int number, const LessonStep &step, const LessonStep *before) const
 {
-    std::unique_ptr<QTextDocument> document = Document(HeadingPoints);
-    const QString title = step.title.in(m_language);
+    std::unique_ptr<QTextDocument> document = Document(StepHeadingPoints);
+    QString title = step.title.in(m_language);
+    if (before && before->title.in(m_language) == title)
+        title.clear();
     QTextCursor cursor(document.get());
     cursor.insertText(title.isEmpty() ? QCoreApplication::translate("Handout", "Step %1").arg(number)
                                       : QCoreApplication::translate("Handout", "Step %1: %2").arg(QString::number(number), title),
@@ -115,6 +118,7 @@ std::unique_ptr<QTextDocument> HandoutText::AnswersHeading() const
 {
     std::unique_ptr<QTextDocument> document = Document(HeadingPoints);
     QTextCursor cursor(document.get());
+    cursor.setBlockFormat(GapAbove(3 * ParagraphGap));  // apart from the last step's words
     cursor.insertText(QCoreApplication::translate("Handout", "Answers"), Bold());
     return document;
 }

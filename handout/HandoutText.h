@@ -16,7 +16,8 @@ public:
     HandoutText(QPaintDevice &device, double width, QString language);
 
     std::unique_ptr<QTextDocument> LessonTitle(const Lesson &lesson) const;
-    std::unique_ptr<QTextDocument> StepHeading(int number, const LessonStep &step) const;
+    // Only the number where the step goes on under the title of the step printed before it.
+    std::unique_ptr<QTextDocument> StepHeading(int number, const LessonStep &step, const LessonStep *before = nullptr) const;
     // The step's text, then its question with an empty box before each answer.
     std::unique_ptr<QTextDocument> StepBody(const LessonStep &step) const;
     // The heading of the answers' pages; then each question's answers: which are right, and what

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,13 +62,15 @@ std::unique_ptr<QTextDocument> Part(const QTextDocument &text, int from, int to)
 } // namespace
 
 PageFlow::PageFlow(QPainter &painter, QPagedPaintDevice &device)
-    : m_painter(painter), m_device(device), m_page(0, 0, device.width(), device.height()), m_y(m_page.top())
+    : m_painter(painter), m_device(device), m_page(0, 0, device.width(), device.height()), m_x(m_page.left()),
+      m_y(m_page.top())
 {
 }
 
 void PageFlow::StartPage()
 {
     m_device.newPage();
+    ++m_pages;
     m_y = m_page.top();
 }
 
@@ -89,11 +92,43 @@ void PageFlow::Place(const std::vector<FlowPart> &block)
     }
 }
 
+void PageFlow::PlaceBeside(const QImage &picture, const std::vector<FlowPart> &column, const std::vector<FlowPart> &below,
+                           double spaceAfter)
+{
+    double columnHeight = 0;
+    for (const FlowPart &part : column)
+        columnHeight += HeightOf(part);
+    double height = std::max<double>(picture.height(), columnHeight);
+    for (const FlowPart &part : below)
+        height += HeightOf(part);
+    if (height > Room() && !AtTop())
+        StartPage();
+    const double top = m_y;
+    const int page = m_pages;
+    Draw(picture);
+    const double pictureBottom = m_y;
+    m_y = top;
+    m_x = m_page.right() - column.front().text->textWidth();  // the column ends at the page's right
+    for (const FlowPart &part : column) {
+        Draw(*part.text);
+        m_y += part.spaceAfter;
+    }
+    m_x = m_page.left();
+    // Texts that went on over the next page end the column there.
+    if (m_pages == page)
+        m_y = std::max(m_y, pictureBottom + (below.empty() ? 0 : column.back().spaceAfter));
+    for (const FlowPart &part : below) {
+        Draw(*part.text);
+        m_y += part.spaceAfter;
+    }
+    m_y += spaceAfter;
+}
+
 void PageFlow::Draw(const QImage &picture)
 {
     if (picture.height() > Room() && !AtTop())
         StartPage();
-    const QRectF frame(m_page.left(), m_y, picture.width(), picture.height());
+    const QRectF frame(m_x, m_y, picture.width(), picture.height());
     m_painter.drawImage(frame, picture);
     // On white paper a picture in projector colours would have no edge.
     m_painter.setPen(QPen(Qt::gray, 1));
@@ -127,7 +162,7 @@ void PageFlow::Draw(const QTextDocument &text)
 void PageFlow::DrawWhole(const QTextDocument &text)
 {
     m_painter.save();
-    m_painter.translate(m_page.left(), m_y);
+    m_painter.translate(m_x, m_y);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     text.documentLayout()->draw(&m_painter, context);

@@ -23,6 +23,10 @@ public:
     PageFlow(QPainter &painter, QPagedPaintDevice &device);
 
     void Place(const std::vector<FlowPart> &block);
+    // The picture at the left, the column's texts one below the other beside it, then the texts
+    // below both across the page; the block starts the next page as Place's blocks do.
+    void PlaceBeside(const QImage &picture, const std::vector<FlowPart> &column, const std::vector<FlowPart> &below,
+                     double spaceAfter);
     void StartPage();
 
 private:
@@ -35,5 +39,7 @@ private:
     QPainter &m_painter;
     QPagedPaintDevice &m_device;
     QRectF m_page;  // the printable area, in device units
+    double m_x = 0;  // where the pieces drawn now start: the page's left or the column's
     double m_y = 0;
+    int m_pages = 1;
 };

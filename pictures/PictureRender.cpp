@@ -4,6 +4,7 @@
 #include "ModelScene.h"
 #include "PartPick.h"
 #include "PictureTarget.h"
+#include "Primitives.h"
 #include "TextureFiles.h"
 
 #include <QStringList>
@@ -24,6 +25,7 @@ QImage RenderPicture(PictureTarget &target, ModelScene &scene, const PictureRequ
     SetBaseGlState(request.colours);
     const float windowScale = scene.PixelScale();
     scene.SetPixelScale(request.pixelScale);
+    const SmallestLabel labels(request.smallestLabelPixels);
     for (int pass = 0; pass < 2; ++pass) {
         PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), request.orthographic);
         if (pass == 1 && !request.highlighted.empty())

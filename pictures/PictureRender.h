@@ -23,6 +23,7 @@ struct PictureRequest {
     float pixelScale = 1;    // device pixels per logical pixel of the window being matched
     ColourScheme colours = ColourScheme::Normal;  // the background; the scene's own options say the rest
     std::vector<int> highlighted;  // the marks of the parts drawn highlighted; none leaves the frame as it is
+    float smallestLabelPixels = 0;  // labels are drawn at least this tall (SmallestLabel); 0: as the scene asks
 };
 
 // Outlines keep the look they have in a window of the model's normal size: a taller picture shows

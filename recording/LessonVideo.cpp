@@ -2,6 +2,10 @@
 
 #include "CameraMove.h"
 #include "PictureRender.h"
+#include "TypedNumber.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +22,7 @@ LessonVideoRequest LessonVideoOf(const Lesson &lesson, bool withWords)
         if (withWords) {
             video.titles.push_back(step.title);
             video.texts.push_back(step.text);
+            video.questions.push_back(step.question);
         }
     }
     return video;
@@ -30,9 +35,41 @@ QSize LessonPictureSize(const LessonVideoRequest &request)
     return request.size - QSize(0, WordsBandHeight(request.size));
 }
 
+std::vector<StepWords> WordsOfStep(const LessonVideoRequest &request, int step)
+{
+    if (request.titles.empty())
+        return {};
+    const auto i = static_cast<std::size_t>(step);
+    const QString &language = request.language;
+    StepWords asked{request.titles[i].in(language), request.texts[i].in(language), {}};
+    const std::optional<Question> question = i < request.questions.size() ? request.questions[i] : std::nullopt;
+    if (!question)
+        return {asked};
+    StepWords answered{asked.title, {}, {question->text.in(language)}};
+    asked.more << question->text.in(language);
+    for (std::size_t k = 0; k < question->answers.size(); ++k)
+        asked.more << QStringLiteral("%1) %2").arg(k + 1).arg(question->answers[k].text.in(language));
+    if (const std::optional<NumberAnswer> &number = question->number) {
+        const QLocale locale(language);
+        answered.more << QCoreApplication::translate("LessonVideo", "Right: %1, within %2")
+                             .arg(WrittenNumber(number->value, number->unit, locale),
+                                  WrittenNumber(number->tolerance, number->unit, locale));
+    }
+    for (std::size_t k = 0; k < question->answers.size(); ++k) {
+        const Answer &answer = question->answers[k];
+        if (!answer.right)
+            continue;
+        answered.more << QCoreApplication::translate("LessonVideo", "Right: %1) %2").arg(k + 1).arg(answer.text.in(language));
+        if (const QString feedback = answer.feedback.in(language); !feedback.isEmpty())
+            answered.more << feedback;
+    }
+    return {asked, answered};
+}
+
 LessonTimeline::LessonTimeline(const LessonVideoRequest &request) : m_request(request)
 {
     const int holdFrames = FrameCount(request.holdSeconds, request.fps);
+    m_holdFrames = holdFrames;
     for (std::size_t i = 0; i < request.steps.size(); ++i) {
         const StepState &step = request.steps[i];
         Segment segment;
@@ -43,7 +80,11 @@ LessonTimeline::LessonTimeline(const LessonVideoRequest &request) : m_request(re
             segment.from = before.model == step.model ? before.pose : InitialPose(step.model);
             segment.moveFrames = static_cast<int>(std::lround(request.moveSeconds[i] * request.fps));
         }
-        segment.frames = segment.moveFrames + holdFrames;
+        const std::vector<StepWords> words = WordsOfStep(request, static_cast<int>(i));
+        for (std::size_t w = 0; w < words.size(); ++w)
+            for (int page = 0, pages = WordsBandPages(words[w], request.size); page < pages; ++page)
+                segment.bands.push_back({static_cast<int>(w), page});
+        segment.frames = segment.moveFrames + holdFrames * std::max<int>(1, static_cast<int>(segment.bands.size()));
         m_frames += segment.frames;
         m_segments.push_back(segment);
     }
@@ -59,6 +100,17 @@ int LessonTimeline::StepAt(int frame) const
     int index = 0;
     SegmentOf(std::clamp(frame, 0, m_frames - 1), index);
     return index;
+}
+
+BandShown LessonTimeline::BandAt(int frame) const
+{
+    int index = 0;
+    const Segment &segment = SegmentOf(std::clamp(frame, 0, m_frames - 1), index);
+    if (segment.bands.empty())
+        return {};
+    const int held = std::max(0, frame - segment.firstFrame - segment.moveFrames);
+    const int band = std::min<int>(held / std::max(1, m_holdFrames), static_cast<int>(segment.bands.size()) - 1);
+    return segment.bands[static_cast<std::size_t>(band)];
 }
 
 const LessonTimeline::Segment &LessonTimeline::SegmentOf(int frame, int &index) const
@@ -103,21 +155,23 @@ namespace {
 // so that one band at a time lives however many steps a lesson has.
 class CurrentBand {
 public:
-    explicit CurrentBand(std::function<QImage(int step)> draw) : m_draw(std::move(draw)) {}
+    explicit CurrentBand(std::function<QImage(int step, BandShown shown)> draw) : m_draw(std::move(draw)) {}
 
-    const QImage &Of(int step)
+    const QImage &Of(int step, BandShown shown)
     {
-        if (step != m_step) {
+        if (step != m_step || !(shown == m_shown)) {
             m_band = QImage();
-            m_band = m_draw(step);
+            m_band = m_draw(step, shown);
             m_step = step;
+            m_shown = shown;
         }
         return m_band;
     }
 
 private:
-    std::function<QImage(int step)> m_draw;
+    std::function<QImage(int step, BandShown shown)> m_draw;
     int m_step = -1;
+    BandShown m_shown;
     QImage m_band;
 };
 
@@ -142,14 +196,12 @@ ShotRecording LessonShots(const LessonVideoRequest &request, const BandDrawing &
     recording.replaceExisting = request.replaceExisting;
     recording.format = request.format;
     if (!request.titles.empty()) {
-        const auto band = std::make_shared<CurrentBand>(
-            [titles = request.titles, texts = request.texts, language = request.language, size = request.size,
-             colours, drawBand](int step) {
-                const auto i = static_cast<std::size_t>(step);
-                return drawBand({titles[i].in(language), texts[i].in(language)}, size, colours);
-            });
+        const auto band = std::make_shared<CurrentBand>([request, colours, drawBand](int step, BandShown shown) {
+            const std::vector<StepWords> words = WordsOfStep(request, step);
+            return drawBand(words[static_cast<std::size_t>(shown.words)], request.size, colours, shown.page);
+        });
         recording.bandHeight = WordsBandHeight(request.size);
-        recording.bandAt = [timeline, band](int frame) { return band->Of(timeline->StepAt(frame)); };
+        recording.bandAt = [timeline, band](int frame) { return band->Of(timeline->StepAt(frame), timeline->BandAt(frame)); };
     }
     return recording;
 }

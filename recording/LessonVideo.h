@@ -25,6 +25,7 @@ struct LessonVideoRequest {
     // and the model's picture fills the frame.
     std::vector<LocalText> titles;
     std::vector<LocalText> texts;
+    std::vector<std::optional<Question>> questions;  // with the words: asked below the text, then answered
     QString language = QStringLiteral("en");
 };
 
@@ -35,9 +36,23 @@ LessonVideoRequest LessonVideoOf(const Lesson &lesson, bool withWords);
 // The model's part of each frame: the whole frame, or what the band of words leaves above it.
 QSize LessonPictureSize(const LessonVideoRequest &request);
 
+// What the band shows of a step, one after the other: its title and text, with its question and
+// the answers to choose from; then, for a question, the question and its right answer with what
+// a student who chose it is told. None without words.
+std::vector<StepWords> WordsOfStep(const LessonVideoRequest &request, int step);
+
+// One band of words a step shows: which of its words, which of their pages.
+struct BandShown {
+    int words = 0;
+    int page = 0;
+    bool operator==(const BandShown &) const = default;
+};
+
 // The video opens on the first step's picture. A step of the same model moves there from the
 // step before; a step that changes model moves there from that model's starting view, as a newly
-// opened window does. A step with the automatic deflection sweeps from its own state on.
+// opened window does. A step with the automatic deflection sweeps from its own state on. With
+// words, each page of the step's words is held as long as a step without words is, the first
+// from the move on; so a question is held, then its answer.
 class LessonTimeline {
 public:
     LessonTimeline(const LessonVideoRequest &request);
@@ -47,6 +62,8 @@ public:
     Shot At(int frame);
     // The step whose words the frame shows: the one it moves to or rests at.
     int StepAt(int frame) const;
+    // Which of that step's words and pages the frame shows.
+    BandShown BandAt(int frame) const;
 
 private:
     struct Segment {
@@ -54,10 +71,12 @@ private:
         int moveFrames = 0;
         int frames = 0;
         ViewPose from;
+        std::vector<BandShown> bands;  // each held holdFrames, the first from the move on
     };
     const Segment &SegmentOf(int frame, int &index) const;
 
     LessonVideoRequest m_request;
+    int m_holdFrames = 0;
     std::vector<Segment> m_segments;
     int m_frames = 0;
     int m_playing = -1;                   // the segment m_player belongs to
@@ -65,7 +84,7 @@ private:
 };
 
 // How a step's band of words is drawn: DrawWordsBand, or something that watches it.
-using BandDrawing = std::function<QImage(const StepWords &words, QSize frame, ColourScheme colours)>;
+using BandDrawing = std::function<QImage(const StepWords &words, QSize frame, ColourScheme colours, int page)>;
 
 // What a lesson's video records: the timeline's shots and, when the request has words, below each
 // the band of the step it shows. A band is drawn when the frames reach its step and let go when

@@ -59,5 +59,6 @@ QImage ShotRenderer::Draw(const Shot &shot)
     picture.pixelScale = shot.pixelScale;
     picture.colours = ColourSchemeOf(shot.controls);
     picture.highlighted = shot.highlighted;
+    picture.smallestLabelPixels = shot.smallestLabelPixels;
     return RenderPicture(*m_target, *model.scene, picture);
 }

@@ -23,6 +23,7 @@ struct Shot {
     bool orthographic = true;
     float pixelScale = 1;   // as for a picture of the recording's size
     std::vector<int> highlighted;  // the marks of the parts drawn highlighted
+    float smallestLabelPixels = 0;  // as PictureRequest's
 };
 
 // Draws shots offscreen through the pictures' own drawing, all at one size. A model's scene is

@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder)
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder,
+                              float smallestLabelPixels)
 {
     StatePicture result;
     try {
@@ -16,7 +17,7 @@ StatePicture DrawStatePicture(const StepState &state, QSize size, const std::str
         }
         result.picture = renderer.Draw(
             Shot{state.model, state.controls, state.pose, state.orthographic, PixelScaleForSize(state.model, size),
-                 state.highlighted});
+                 state.highlighted, smallestLabelPixels});
     } catch (const std::runtime_error &error) {
         result.error = QStringLiteral("the picture could not be drawn: ") + QString::fromLocal8Bit(error.what());
     }

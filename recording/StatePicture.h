@@ -14,5 +14,6 @@ struct StatePicture {
 
 // The frame a model window of that size shows of the state, drawn offscreen, its lines widened
 // with the size, its highlighted parts tinted: the one drawing of --render's pictures, a lesson's
-// and a handout's.
-StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder);
+// and a handout's. A handout asks for its captions at least smallestLabelPixels tall (their cell).
+StatePicture DrawStatePicture(const StepState &state, QSize size, const std::string &dataFolder,
+                              float smallestLabelPixels = 0);

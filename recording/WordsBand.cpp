@@ -13,6 +13,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,13 @@ void FillDocument(QTextDocument &document, const StepWords &words, int frameHeig
     }
     if (!text.isEmpty())
         cursor.insertFragment(QTextDocumentFragment(&text));
+    for (int i = 0; i < words.more.size(); ++i) {
+        QTextCharFormat chars;
+        chars.setFontWeight(i == 0 ? QFont::Bold : QFont::Normal);
+        if (!document.isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), chars);
+        cursor.insertText(words.more[i], chars);
+    }
 }
 
 bool Fits(const QTextDocument &document, qreal room)
@@ -58,46 +68,55 @@ bool Fits(const QTextDocument &document, qreal room)
     return document.size().height() <= room;
 }
 
-// Where the first line that reaches below the room starts.
-int FirstPositionBelow(const QTextDocument &document, qreal room)
+// Where each page of the laid-out document starts and ends, in its own coordinates: a page
+// ends before the first line that reaches below the room, and the next starts there.
+std::vector<std::pair<qreal, qreal>> PagesOf(const QTextDocument &document, qreal room)
 {
+    std::vector<std::pair<qreal, qreal>> pages{{0, 0}};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            if (layout->position().y() + line.y() + line.height() > room)
-                return block.position() + line.textStart();
+            const qreal top = layout->position().y() + line.y();
+            const qreal bottom = top + line.height();
+            // A line taller than the whole room stays on a page of its own, cut at its foot.
+            if (bottom - pages.back().first > room && pages.back().second > pages.back().first)
+                pages.push_back({top, top});
+            pages.back().second = std::min(bottom, pages.back().first + room);
         }
     }
-    return document.characterCount() - 1;
+    return pages;
 }
 
-// The longest word taken back whole to make room for the ellipsis; a longer one loses characters.
-constexpr int LongestWholeWord = 20;
+// The words laid out for the band: at the text's size, smaller where that makes them fit, and
+// the pages they then take.
+struct BandLayout {
+    std::unique_ptr<QTextDocument> document;
+    std::vector<std::pair<qreal, qreal>> pages;
+    qreal side = 0, top = 0;
+};
 
-// Cuts after the last line that fits, and then word by word until the ellipsis fits too: a line's
-// worth at most.
-void CutToFit(QTextDocument &document, qreal room)
+BandLayout LayOut(const StepWords &words, QSize frame, QPaintDevice *device)
 {
-    QTextCursor cursor(&document);
-    cursor.setPosition(FirstPositionBelow(document, room));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    const QString ellipsis = QStringLiteral("\u2026");
-    for (;;) {
-        cursor.movePosition(QTextCursor::End);
-        // Trailing spaces and empty paragraphs would leave the ellipsis on a line of its own.
-        while (cursor.position() > 0 && document.characterAt(cursor.position() - 1).isSpace())
-            cursor.deletePreviousChar();
-        cursor.insertText(ellipsis);
-        if (Fits(document, room) || cursor.position() <= ellipsis.size())
-            return;
-        cursor.deletePreviousChar();
-        for (int taken = 0; taken < LongestWholeWord && cursor.position() > 0 &&
-                            !document.characterAt(cursor.position() - 1).isSpace();
-             ++taken)
-            cursor.deletePreviousChar();
+    BandLayout band;
+    const qreal pixelsPerPoint = PixelsPerPoint(frame.height());
+    band.side = SideMarginPoints * pixelsPerPoint;
+    band.top = TopMarginPoints * pixelsPerPoint;
+    const qreal room = WordsBandHeight(frame) - 2 * band.top;
+    band.document = std::make_unique<QTextDocument>();
+    QTextDocument &document = *band.document;
+    if (device)
+        document.documentLayout()->setPaintDevice(device);
+    document.setDocumentMargin(0);
+    document.setTextWidth(std::max<qreal>(1, frame.width() - 2 * band.side));
+    document.setDefaultFont(FontOf(StepTextPoints, frame.height()));
+    FillDocument(document, words, frame.height());
+    for (qreal points = StepTextPoints; !Fits(document, room) && points > SmallestStepTextPoints;) {
+        points = std::max(SmallestStepTextPoints, points - StepTextShrinkPoints);
+        document.setDefaultFont(FontOf(points, frame.height()));
     }
+    band.pages = PagesOf(document, room);
+    return band;
 }
 
 } // namespace
@@ -107,35 +126,27 @@ int WordsBandHeight(QSize frame)
     return frame.height() * 2 / 5;
 }
 
-QImage DrawWordsBand(const StepWords &words, QSize frame, ColourScheme colours)
+QImage DrawWordsBand(const StepWords &words, QSize frame, ColourScheme colours, int page)
 {
     const bool projector = colours == ColourScheme::Projector;
     QImage band(frame.width(), WordsBandHeight(frame), QImage::Format_RGB32);
     band.fill(projector ? Qt::white : Qt::black);
-    const qreal pixelsPerPoint = PixelsPerPoint(frame.height());
-    const qreal side = SideMarginPoints * pixelsPerPoint;
-    const qreal top = TopMarginPoints * pixelsPerPoint;
-    const qreal room = band.height() - 2 * top;
-
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&band);
-    document.setDocumentMargin(0);
-    document.setTextWidth(std::max<qreal>(1, band.width() - 2 * side));
-    document.setDefaultFont(FontOf(StepTextPoints, frame.height()));
-    FillDocument(document, words, frame.height());
-    for (qreal points = StepTextPoints; !Fits(document, room) && points > SmallestStepTextPoints;) {
-        points = std::max(SmallestStepTextPoints, points - StepTextShrinkPoints);
-        document.setDefaultFont(FontOf(points, frame.height()));
-    }
-    if (!Fits(document, room))
-        CutToFit(document, room);
+    const BandLayout layout = LayOut(words, frame, &band);
+    const auto [from, to] = layout.pages[static_cast<std::size_t>(std::clamp<int>(page, 0, static_cast<int>(layout.pages.size()) - 1))];
 
     QPainter painter(&band);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(side, top);
+    painter.translate(layout.side, layout.top - from);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, projector ? QColor(20, 20, 20) : QColor(235, 235, 235));
-    context.clip = QRectF(0, 0, document.textWidth(), room);
-    document.documentLayout()->draw(&painter, context);
+    context.clip = QRectF(0, from, layout.document->textWidth(), to - from);
+    painter.setClipRect(context.clip);
+    layout.document->documentLayout()->draw(&painter, context);
     return band;
+}
+
+int WordsBandPages(const StepWords &words, QSize frame)
+{
+    QImage device(1, 1, QImage::Format_RGB32);  // measured as the band is drawn
+    return static_cast<int>(LayOut(words, frame, &device).pages.size());
 }

@@ -905,6 +905,17 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>LessonVideo</name>
+    <message>
+        <source>Right: %1, within %2</source>
+        <translation>Richtig: %1, auf %2 genau</translation>
+    </message>
+    <message>
+        <source>Right: %1) %2</source>
+        <translation>Richtig: %1) %2</translation>
+    </message>
+</context>
+<context>
     <name>LessonsPage</name>
     <message>
         <source>Lessons that come with Veloran:</source>

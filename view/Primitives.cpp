@@ -1,5 +1,8 @@
 #include "Primitives.h"
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 struct BoxCorners {
@@ -105,11 +108,62 @@ float GlyphLeft(float x, int position, float size)
     return x + static_cast<float>(position) * size / 2.0f;
 }
 
+float SmallestLabelPixels = 0;
+
+// The pixels on screen from a point to the point size above it, as the current matrices place
+// them; 0 when the point lies outside the viewport or behind the eye.
+float ProjectedHeight(float x, float y, float z, float size)
+{
+    std::array<double, 16> projection{}, modelView{};
+    std::array<GLint, 4> viewport{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.data());
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const auto window = [&](double px, double py, double pz, double &wx, double &wy) {
+        const double in[4] = {px, py, pz, 1};
+        double eye[4] = {}, clip[4] = {};
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k)
+                eye[row] += modelView[static_cast<std::size_t>(k * 4 + row)] * in[k];
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 4; ++k)
+                clip[row] += projection[static_cast<std::size_t>(k * 4 + row)] * eye[k];
+        if (clip[3] <= 0)
+            return false;
+        wx = (clip[0] / clip[3] + 1) / 2 * viewport[2];
+        wy = (clip[1] / clip[3] + 1) / 2 * viewport[3];
+        return std::abs(clip[0] / clip[3]) <= 1 && std::abs(clip[1] / clip[3]) <= 1;
+    };
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!window(x, y, z, x0, y0))
+        return 0;
+    window(x, y + size, z, x1, y1);
+    return static_cast<float>(std::hypot(x1 - x0, y1 - y0));
+}
+
 } // namespace
+
+SmallestLabel::SmallestLabel(float cellPixels) : m_before(SmallestLabelPixels)
+{
+    SmallestLabelPixels = cellPixels;
+}
+
+SmallestLabel::~SmallestLabel()
+{
+    SmallestLabelPixels = m_before;
+}
 
 void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
                float red, float green, float blue)
 {
+    if (SmallestLabelPixels > 0) {
+        const float pixels = ProjectedHeight(x, y, z, size);
+        if (pixels > 0 && pixels < SmallestLabelPixels) {
+            const float grown = size * SmallestLabelPixels / pixels;
+            y -= grown - size;
+            size = grown;
+        }
+    }
     BeginLabels(texture);
     int position = 0;
     for (const char16_t codeUnit : text) {

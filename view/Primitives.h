@@ -14,6 +14,22 @@ void DrawWireBox(float centreX, float centreY, float centreZ, float sizeX, float
 // blending on, the atlas bound and depth writes on; the caller chooses the blend function.
 void DrawLabel(std::u16string_view text, GLuint texture, float x, float y, float z, float size,
                float red, float green, float blue);
+// The atlas's glyphs are 24 pixels in cells of 32: a label's font size is this share of its size.
+inline constexpr float GlyphShareOfCell = 0.75f;
+// While it lives, DrawLabel draws every label whose start is in the viewport at least this many
+// pixels tall (its cell), larger than the scene asks where it must: a picture printed smaller than
+// the window it shows keeps its captions readable. Labels grow downwards from their top, away from
+// the part above them they name.
+class SmallestLabel {
+public:
+    explicit SmallestLabel(float cellPixels);
+    ~SmallestLabel();
+    SmallestLabel(const SmallestLabel &) = delete;
+    SmallestLabel &operator=(const SmallestLabel &) = delete;
+
+private:
+    float m_before;
+};
 // How far right of DrawLabel's x its last glyph ends.
 float LabelEnd(std::u16string_view text, float size);
 

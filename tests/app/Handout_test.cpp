@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "LessonFile.h"
 #include "PlotColours.h"
+#include "SamePicture.h"
 #include "ProgramRun.h"
 #include "StepText.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +31,8 @@ QString PdfText(const QString &pdf, int page = 0)
     QStringList arguments;
     if (page > 0)
         arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-    const CommandRun run = RunProgram("pdftotext", arguments + QStringList{pdf, "-"});
+    // In the order drawn, so that a column beside a picture is read after what came before it.
+    const CommandRun run = RunProgram("pdftotext", arguments + QStringList{"-raw", pdf, "-"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     return Words(run.out);
 }
@@ -73,12 +76,16 @@ QString StepWords(const LessonStep &step, const QString &language)
     return Words(document.toPlainText());
 }
 
-// The step heading's page.
-int PageOf(const QString &pdf, const QString &heading)
+// The step heading's page, its text read through the filter.
+int PageOf(const QString &pdf, const QString &heading, const std::function<QString(QString)> &read = {})
 {
-    for (int page = 1; page <= PageCount(pdf); ++page)
-        if (PdfText(pdf, page).contains(heading))
+    for (int page = 1; page <= PageCount(pdf); ++page) {
+        const QString text = PdfText(pdf, page);
+        // "Step 1" is not found in "Step 10".
+        const QRegularExpression found(QRegularExpression::escape(heading) + QStringLiteral("(?!\\d)"));
+        if ((read ? read(text) : text).contains(found))
             return page;
+    }
     return 0;
 }
 
@@ -157,7 +164,9 @@ protected:
 
 } // namespace
 
-TEST_F(HandoutTest, HoldsEveryBuiltInStepInOrderOnOnePageWithItsPictureAt300Dpi)
+// Steps that show the model alike share one picture, printed once with their words beside and
+// below it, all on the picture's page.
+TEST_F(HandoutTest, HoldsEveryBuiltInStepInOrderOnThePageOfItsPictureAt300Dpi)
 {
     const QStringList lessons = BuiltInLessonFiles();
     ASSERT_FALSE(lessons.isEmpty());
@@ -166,41 +175,61 @@ TEST_F(HandoutTest, HoldsEveryBuiltInStepInOrderOnOnePageWithItsPictureAt300Dpi)
             SCOPED_TRACE((file + " " + language).toStdString());
             const Lesson lesson = LoadLessonFile(file).lesson;
             const QString pdf = Handout(file, {"--lang", language});
-            const QString text = PdfText(pdf);
-            EXPECT_TRUE(text.startsWith(Words(lesson.title.in(language)))) << text.left(200).toStdString();
+            // A narrow column breaks words at their hyphens, where a space is left or not.
+            const auto bare = [](QString words) { return words.remove(QLatin1Char(' ')); };
+            const QString text = bare(PdfText(pdf));
+            EXPECT_TRUE(text.startsWith(bare(Words(lesson.title.in(language))))) << text.left(200).toStdString();
             qsizetype at = 0;
             // The steps' pictures; a worksheet's plot is wider.
             std::vector<PdfImage> images = PdfImages(pdf);
             std::erase_if(images, [](const PdfImage &image) { return image.width == WorksheetPlotWidth; });
-            ASSERT_EQ(images.size(), lesson.steps.size());
+            std::size_t picture = 0;
             for (std::size_t i = 0; i < lesson.steps.size(); ++i) {
                 const LessonStep &step = lesson.steps[i];
                 SCOPED_TRACE("step " + std::to_string(i + 1));
-                const QString heading = QString::fromLatin1(language == "de" ? "Schritt %1: %2" : "Step %1: %2")
-                                            .arg(QString::number(i + 1), Words(step.title.in(language)));
-                const QString words = StepWords(step, language);
+                const bool sharesPicture = i > 0 && SamePicture(ResolveStep(lesson.steps[i - 1]).state, ResolveStep(step).state);
+                const bool titleShown = !sharesPicture || lesson.steps[i - 1].title.in(language) != step.title.in(language);
+                const QString number = QString::fromLatin1(language == "de" ? "Schritt %1" : "Step %1").arg(i + 1);
+                const QString heading = bare(titleShown ? number + QStringLiteral(": ") + Words(step.title.in(language)) : number);
+                const QString words = bare(StepWords(step, language));
                 at = text.indexOf(heading, at);
                 ASSERT_GE(at, 0) << heading.toStdString();
                 at = text.indexOf(words, at);
                 ASSERT_GE(at, 0) << words.toStdString();
 
-                // Title, picture and the text's last words on one page.
-                const int page = PageOf(pdf, heading);
-                EXPECT_TRUE(PdfText(pdf, page).contains(words.right(40))) << "page " << page;
-                const PdfImage &picture = images[i];
-                EXPECT_EQ(picture.page, page);
-                EXPECT_EQ(picture.xPpi, 300);
-                EXPECT_EQ(picture.yPpi, 300);
+                // Heading, picture and the text's last words on one page.
+                const int page = PageOf(pdf, heading, bare);
+                EXPECT_TRUE(bare(PdfText(pdf, page)).contains(words.right(40))) << "page " << page;
+                if (i > 0 && !sharesPicture)
+                    ++picture;
+                ASSERT_LT(picture, images.size());
+                const PdfImage &image = images[picture];
+                EXPECT_EQ(image.page, page);
+                EXPECT_EQ(image.xPpi, 300);
+                EXPECT_EQ(image.yPpi, 300);
                 const DisplayKindTraits &window = TraitsOf(step.model);
-                EXPECT_NEAR(picture.height, double(picture.width) * window.clientHeight / window.clientWidth, 1)
+                EXPECT_NEAR(image.height, double(image.width) * window.clientHeight / window.clientWidth, 1)
                     << "the model window's shape";
-                EXPECT_GT(picture.width, 900) << "at 300 dpi, at least 7.5 cm wide";
+                EXPECT_GE(image.width, 700) << "at 300 dpi, 6 cm wide";
             }
+            EXPECT_EQ(images.size(), picture + 1) << "one picture for each run of steps that show the model alike";
         }
     }
 }
 
-TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
+// The Braun tube lesson took seven pages with a picture above each step; beside their words,
+// and once for steps that show the model alike, its pictures and answers take three.
+TEST_F(HandoutTest, TheBraunTubeLessonTakesThreePages)
+{
+    for (const QString language : {"en", "de"}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString pdf = Handout(BuiltInLessonFiles().filter("01-braun-tube").value(0), {"--lang", language});
+        EXPECT_EQ(PageCount(pdf), 3);
+        EXPECT_EQ(PdfImages(pdf).size(), 7u) << "steps 3-4, 5-7, 8-9 and 11-12 each share their picture";
+    }
+}
+
+TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemAfterTheLastStep)
 {
     const QString lesson = Write(QuestionLesson);
     struct Case {
@@ -218,11 +247,10 @@ TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         const QString pdf = Handout(lesson, {"--lang", c.language});
-        const int last = PageCount(pdf);
-        ASSERT_GE(last, 2);
-        QString steps;
-        for (int page = 1; page < last; ++page)
-            steps += PdfText(pdf, page) + ' ';
+        const QString all = PdfText(pdf);
+        const qsizetype answersAt = all.lastIndexOf(QString::fromUtf8(c.answers));
+        ASSERT_GT(answersAt, 0) << all.toStdString();
+        const QString steps = all.left(answersAt);
         EXPECT_TRUE(steps.startsWith(QString::fromUtf8(c.title))) << "plain text, as typed";
         EXPECT_TRUE(steps.contains(QString::fromUtf8(c.question) + QStringLiteral(" ☐ ") + QString::fromUtf8(c.answer)))
             << steps.toStdString();
@@ -231,8 +259,7 @@ TEST_F(HandoutTest, AsksTheQuestionsWithTickBoxesAndAnswersThemOnTheLastPage)
         EXPECT_TRUE(steps.contains(QString::fromUtf8(c.number))) << "a line to write the number on";
         EXPECT_FALSE(steps.contains(QStringLiteral("0.3")) || steps.contains(QStringLiteral("0,3")));
 
-        const QString answers = PdfText(pdf, last);
-        EXPECT_TRUE(answers.startsWith(QString::fromUtf8(c.answers))) << answers.toStdString();
+        const QString answers = all.mid(answersAt);
         for (const char *expected : {c.right, c.feedback, c.wrong, c.value})
             EXPECT_TRUE(answers.contains(QString::fromUtf8(expected))) << expected << "\n" << answers.toStdString();
         EXPECT_TRUE(answers.contains(QStringLiteral("Six Three by two.")));

@@ -157,24 +157,40 @@ TEST(LessonWords, TheTitlesCapitalsAreReadableAt640x480)
     EXPECT_GE(ink.last - ink.first + 1, 0.035 * 480);
 }
 
-// However long the text, it stays inside the band: drawn smaller, then cut.
-TEST(LessonWords, TextTooLongForTheBandIsCutInsideIt)
+// However long the text, it stays inside the band: drawn smaller, then page after page, each
+// filled down to its last line, none cut.
+TEST(LessonWords, TextTooLongForTheBandGoesOnOverPagesInsideIt)
 {
     const QSize frame(640, 480);
     const int band = WordsBandHeight(frame);
-    const QString many = QStringLiteral("The beam *sweeps* the screen row by row. ").repeated(400);
-    const QString unbroken = QString(20000, QLatin1Char('x'));
-    const QString list = QStringLiteral("- a line of a list\n").repeated(300);
-    for (const QString &text : {many, unbroken, list}) {
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral("The beam *sweeps* row %1 of the screen. ").arg(i);
+    const QString list = QStringLiteral("- a line of a list\n").repeated(30);
+    const QString unbroken = QString(2000, QLatin1Char('x'));
+    for (const QString &text : {many, list, unbroken}) {
+        const StepWords words{QStringLiteral("Title"), text, {QStringLiteral("A question?"), QStringLiteral("1) Yes")}};
+        const int pages = WordsBandPages(words, frame);
+        EXPECT_GT(pages, 1);
         for (ColourScheme colours : {ColourScheme::Projector, ColourScheme::Normal}) {
-            const QImage drawn = DrawWordsBand({QStringLiteral("Title"), text}, frame, colours);
-            ASSERT_EQ(drawn.size(), QSize(frame.width(), band));
-            const InkRows ink = InkIn(drawn, colours == ColourScheme::Projector);
-            EXPECT_GT(ink.first, 0);
-            EXPECT_LT(ink.last, band - 3) << "the bottom margin stays clear";
-            EXPECT_GT(ink.last, band * 3 / 4) << "the band is filled down to its last line";
+            QImage before;
+            for (int page = 0; page < pages; ++page) {
+                SCOPED_TRACE(page);
+                const QImage drawn = DrawWordsBand(words, frame, colours, page);
+                ASSERT_EQ(drawn.size(), QSize(frame.width(), band));
+                const InkRows ink = InkIn(drawn, colours == ColourScheme::Projector);
+                EXPECT_GT(ink.first, 0);
+                EXPECT_LT(ink.last, band - 3) << "the bottom margin stays clear";
+                if (page + 1 < pages)
+                    EXPECT_GT(ink.last, band * 3 / 4) << "the band is filled down to its last line";
+                if (!before.isNull() && text == many)  // numbered rows: no two pages alike
+                    EXPECT_GT(ComparePictures(drawn, before).meanChannel, 1) << "each page its own lines";
+                before = drawn;
+            }
         }
     }
+    // A text that fits takes one page.
+    EXPECT_EQ(WordsBandPages({QStringLiteral("Title"), QStringLiteral("Short."), {}}, frame), 1);
 }
 
 namespace {
@@ -189,8 +205,8 @@ struct BandWatch {
 // DrawWordsBand's band, in memory the watch sees freed.
 BandDrawing Watched(BandWatch &watch)
 {
-    return [&watch](const StepWords &words, QSize frame, ColourScheme colours) {
-        const QImage band = DrawWordsBand(words, frame, colours);
+    return [&watch](const StepWords &words, QSize frame, ColourScheme colours, int page) {
+        const QImage band = DrawWordsBand(words, frame, colours, page);
         struct Held {
             BandWatch &watch;
             std::unique_ptr<uchar[]> bytes;
@@ -251,4 +267,37 @@ TEST(LessonWords, OneStepsBandLivesAtATime)
         EXPECT_EQ(watch.drawn, expected) << "each pass draws each step's band once, in order";
         EXPECT_EQ(DecodeVideo(request.output).frames, 3 * Steps);
     }
+}
+
+// A question step is held with its question and the answers to choose from, then as long again
+// with the right answer: a frame after the hold shows the answer's band, one before it the
+// question's, and the frames before differ from those after where the words are.
+TEST(LessonWords, AQuestionIsHeldThenItsRightAnswerIsShown)
+{
+    QTemporaryDir folder;
+    const QString lesson = WriteFile(folder, QStringLiteral("question.veloran"), R"({"format": "veloran-lesson",
+        "version": 2, "title": "Q", "steps": [{"title": "Speed", "text": "Four times the voltage.", "model": "tube",
+        "view": "front", "question": {"text": "How fast now?", "answers": [
+          {"text": "Four times", "right": false}, {"text": "Twice", "right": true, "feedback": "The speed goes with the root."}]}}]})");
+    const QString video = folder.filePath(QStringLiteral("question.gif"));
+    const CommandRun run = Record({"--render-lesson", lesson, "--size", "320x240", "--fps", "10", "--hold", "0.3",
+                                   "--colours", "projector", "--output", video});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const DecodedVideo decoded = DecodeVideo(video, {2, 3, 5});
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.frames, 6) << "the hold, then as long again for the answer";
+    const QSize frame(320, 240);
+    const int band = WordsBandHeight(frame);
+    const auto words = [&](int at) { return decoded.kept.at(at).copy(0, frame.height() - band, frame.width(), band); };
+    const QImage asked = DrawWordsBand({"Speed", "Four times the voltage.", {"How fast now?", "1) Four times", "2) Twice"}},
+                                       frame, ColourScheme::Projector);
+    const QImage answered = DrawWordsBand({"Speed", {}, {"How fast now?", "Right: 2) Twice", "The speed goes with the root."}},
+                                          frame, ColourScheme::Projector);
+    EXPECT_LT(ComparePictures(words(2), asked).meanChannel, 2) << "the last frame of the hold asks";
+    EXPECT_LT(ComparePictures(words(3), answered).meanChannel, 2) << "the first after it answers";
+    EXPECT_LT(ComparePictures(words(5), answered).meanChannel, 2);
+    EXPECT_GT(ComparePictures(words(2), words(3)).meanChannel, 2) << "the words change";
+    const QImage model = decoded.kept.at(2).copy(0, 0, frame.width(), frame.height() - band);
+    EXPECT_LT(ComparePictures(model, decoded.kept.at(3).copy(0, 0, frame.width(), frame.height() - band)).meanChannel, 1)
+        << "the model stays";
 }

@@ -53,6 +53,52 @@ TEST_F(PrimitivesTest, LabelQuadsRunFromHalfSizeToNPlusTwoHalves)
     EXPECT_FALSE(Lit(150, 142));
 }
 
+// A label's lit rows.
+struct LitRows {
+    int bottom = -1, top = -1;
+};
+
+// With a smallest height asked for, a label smaller than that on screen grows to it, downwards
+// from its top; one as tall or taller, or any without the request, is drawn as the scene asks.
+TEST_F(PrimitivesTest, ASmallestLabelGrowsSmallerLabelsDownwardsFromTheirTop)
+{
+    struct Case {
+        const char *what;
+        float sceneScale, size, smallest;
+        int bottom, top;  // the cell's rows on screen
+    };
+    const Case cases[] = {
+        {"no request", 0.5f, 20, 0, 150, 160},
+        {"grown to the smallest", 0.5f, 20, 40, 120, 160},
+        {"taller already", 0.5f, 100, 40, 150, 200},
+        {"scaled up already", 4, 10, 30, 150, 190},
+    };
+    const GLuint texture = TextureWithoutImage();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        glTranslatef(100, 150, 0);
+        glScalef(c.sceneScale, c.sceneScale, c.sceneScale);
+        {
+            const SmallestLabel smallest(c.smallest);
+            DrawLabel(u"a", texture, 0, 0, 0, c.size, 1, 1, 1);
+        }
+        LitRows rows;
+        for (int y = 0; y < gl.height(); ++y)
+            if (Lit(100 + (c.top - c.bottom), y)) {  // the first glyph's middle
+                rows.bottom = rows.bottom < 0 ? y : rows.bottom;
+                rows.top = y + 1;
+            }
+        EXPECT_NEAR(rows.bottom, c.bottom, 1);
+        EXPECT_NEAR(rows.top, c.top, 1);
+    }
+    // The request ends with its scope.
+    SetUp();
+    DrawLabel(u"a", texture, 100, 150, 0, 10, 1, 1, 1);
+    EXPECT_TRUE(Lit(110, 155));
+    EXPECT_FALSE(Lit(110, 148));
+}
+
 // A 32 x 32 atlas with 2 x 2 texels per cell: red = column x 16, green = row x 16, blue 255 in
 // the cell's upper texel row (smaller t) and 0 in the lower.
 GLuint CellCodedAtlas()
