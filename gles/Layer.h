@@ -88,6 +88,10 @@ public:
     void PopAttributes();
     void PushClientAttributes();
     void PopClientAttributes();
+    // The vertex array; glDrawArrays draws it as glBegin and glVertex would.
+    void ClientArray(GLenum array, bool on);
+    void VertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer);
+    void DrawArrays(GLenum mode, GLint first, GLsizei count);
     // Display lists.
     GLuint GenerateLists(GLsizei range);
     void NewList(GLuint list, GLenum mode);
