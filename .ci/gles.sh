@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 veloran_install_missing
 source tools/ccache.sh
-tests=(LayerCalls_test LayerPictures_test LayerWindows_test ProjectorPictures_test PlasmaPictures_test RenderCommand_test)
+tests=(LayerCalls_test LayerPictures_test LayerWindows_test PartPick_test ProjectorPictures_test PlasmaPictures_test RenderCommand_test)
 cmake -S . -B build-gles -G Ninja $(veloran_compiler_launcher) -DVELORAN_GLES=ON >/dev/null
 cmake --build build-gles --target "${tests[@]}"
 cd build-gles
