@@ -1,15 +1,13 @@
 // The model windows draw through the OpenGL ES 2.0 layer, in an OpenGL ES context of their own,
 // as a browser's WebGL would have them: each window's frame looks as OpenGL 1.1 draws its
 // picture, and a click in it names the part OpenGL 1.1's id pass finds there.
-#include "../app/ModelStates.h"
-#include "../app/PanelFixture.h"
+#include "../app/ModelStateFixture.h"
 #include "PictureMatch.h"
 
 #include "ControlledScene.h"
 #include "CurrentLayer.h"
 #include "DisplaySurface.h"
 #include "FrameSetup.h"
-#include "ModelArea.h"
 #include "ModelScene.h"
 #include "PartPick.h"
 #include "PictureRender.h"
@@ -72,18 +70,13 @@ constexpr int WindowShare = 2500;
 
 } // namespace
 
-class LayerWindows : public PanelTest {
+class LayerWindows : public ModelStateTest {
 protected:
-    DisplayWindow *Open(const ModelState &state)
+    DisplayWindow *OpenAtClientSize(const ModelState &state)
     {
-        Click(form.get()->*state.button);
-        state.setPanel(*form);
-        DisplayWindow *window = nullptr;
-        for (QMdiSubWindow *sub : form->MdiArea()->subWindowList())
-            window = qobject_cast<DisplayWindow *>(sub);
-        window->Pose() = state.pose;
+        DisplayWindow *window = Open(state);
         window->showNormal();  // the model's client size, the command line's default
-        Settle(150);
+        Settle(100);
         return window;
     }
 
@@ -103,7 +96,7 @@ TEST_F(LayerWindows, EachWindowsFrameLooksAsOpenGlOneDrawsIt)
 {
     for (const ModelState &state : ModelStates()) {
         SCOPED_TRACE(state.model);
-        DisplayWindow *window = Open(state);
+        DisplayWindow *window = OpenAtClientSize(state);
         ExpectDrawsThroughLayer(*window);
         const QImage frame = window->Surface()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         const QImage desktop = Picture(state, false);
@@ -139,7 +132,7 @@ TEST_F(LayerWindows, AClickInTheWindowNamesThePartOpenGlOneFindsThere)
 {
     for (const ModelState &state : ModelStates()) {
         SCOPED_TRACE(state.model);
-        DisplayWindow *window = Open(state);
+        DisplayWindow *window = OpenAtClientSize(state);
         ExpectDrawsThroughLayer(*window);
         const QSize size = window->Surface()->PixelSize();
         const std::vector<int> ids = OpenGlOnePartIds(state, size);
