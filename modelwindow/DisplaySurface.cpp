@@ -6,6 +6,7 @@
 #include "QtContextLayer.h"
 
 #include <QOpenGLContext>
+#include <stdexcept>
 #endif
 
 DisplaySurface::DisplaySurface(QWidget &window, SurfaceEvents &events, QSize clientSize)
@@ -43,7 +44,13 @@ void DisplaySurface::ReleaseLayer()
 void DisplaySurface::initializeGL()
 {
 #ifdef VELORAN_GLES
-    m_layer = BindLayer(*context());
+    // Without a layer nothing would draw: the window stays uncreated, which the panel reports.
+    try {
+        m_layer = BindLayer(*context());
+    } catch (const std::runtime_error &error) {
+        qWarning("%s", error.what());
+        return;
+    }
 #endif
     m_window.FormCreate();
 #ifdef VELORAN_GLES
