@@ -3,7 +3,7 @@
 # WebAssembly platform plugin) for the browser from Debian's qt6-base source with Debian's
 # emscripten, once, into a cache outside the work tree. Needs root for apt-get the first time.
 #
-#   packaging/web/build-qt.sh              (long: about half an hour on four cores)
+#   packaging/web/build-qt.sh              (about 5 minutes on four cores)
 #   packaging/web/build-qt.sh --switches   prints the build's -D switches, one a line
 #
 # VELORAN_WEB_CACHE (default /var/cache/veloran-web) holds the source, the build tree, an emsdk
