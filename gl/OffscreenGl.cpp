@@ -1,5 +1,7 @@
 #include "OffscreenGl.h"
 
+#include "SurfaceFormat.h"
+
 #include <GL/gl.h>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -11,14 +13,19 @@ OffscreenGl::OffscreenGl(int width, int height, QOpenGLContext *shareWith)
     : m_width(width), m_height(height), m_surface(std::make_unique<QOffscreenSurface>()),
       m_context(std::make_unique<QOpenGLContext>())
 {
+    // Shared, it draws as the window it shares with does; on its own, with OpenGL 1.1 itself.
+    const QSurfaceFormat format = shareWith ? QSurfaceFormat::defaultFormat() : DesktopSurfaceFormat();
+    m_surface->setFormat(format);
     m_surface->create();
+    m_context->setFormat(format);
     m_context->setShareContext(shareWith);
     if (!m_context->create())
         throw std::runtime_error("no OpenGL context (is a display available?)");
     makeCurrent();
     QOpenGLFramebufferObjectFormat fboFormat;
     fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
-    fboFormat.setInternalTextureFormat(GL_RGB8);
+    // OpenGL ES's framebuffer textures are RGBA only; grab() leaves the alpha out.
+    fboFormat.setInternalTextureFormat(m_context->isOpenGLES() ? GL_RGBA8 : GL_RGB8);
     m_fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, fboFormat);
     if (!m_fbo->isValid())
         throw std::runtime_error("no offscreen framebuffer of " + std::to_string(width) + " x " +
@@ -55,7 +62,12 @@ QImage OffscreenGl::grab()
 {
     makeCurrent();
     glFinish();
-    return m_fbo->toImage(true);
+    if (!m_context->isOpenGLES())
+        return m_fbo->toImage(true);
+    // The colours as drawn, whatever alpha translucent parts left beside them.
+    QImage picture = m_fbo->toImage(true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 QRgb OffscreenGl::pixel(int x, int y)

@@ -10,7 +10,7 @@ class QOpenGLFramebufferObject;
 // A compatibility-profile context drawing into an offscreen framebuffer, current from
 // construction on, for drawing a scene outside a window (tests, benchmarks, saved pictures).
 // Needs a display (Xvfb when headless). Sharing with a window's context gives it that window's
-// textures and display lists.
+// textures and display lists, and that window's kind of context.
 class OffscreenGl {
 public:
     explicit OffscreenGl(int width = 800, int height = 600, QOpenGLContext *shareWith = nullptr);

@@ -1,8 +1,9 @@
 #include "SurfaceFormat.h"
 
+#include <QByteArray>
 #include <QSurfaceFormat>
 
-void UseVeloranSurfaceFormat()
+QSurfaceFormat DesktopSurfaceFormat()
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -16,5 +17,19 @@ void UseVeloranSurfaceFormat()
     format.setStencilBufferSize(0);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setSwapInterval(0);
+    return format;
+}
+
+void UseVeloranSurfaceFormat()
+{
+    QSurfaceFormat format = DesktopSurfaceFormat();
+#ifdef VELORAN_GLES
+    // On X, Qt's GLX contexts are not EGL's, and the layer could not tell them apart.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", QByteArrayLiteral("xcb_egl"));
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setProfile(QSurfaceFormat::NoProfile);
+    format.setVersion(2, 0);
+#endif
     QSurfaceFormat::setDefaultFormat(format);
 }

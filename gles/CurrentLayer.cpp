@@ -20,11 +20,17 @@ unsigned Generation = 0;
 
 } // namespace
 
-LayerBinding::LayerBinding() : m_context(eglGetCurrentContext())
+LayerBinding::LayerBinding(const std::vector<void *> &shareGroup) : m_context(eglGetCurrentContext())
 {
     if (m_context == EGL_NO_CONTEXT)
         throw std::runtime_error("the OpenGL ES layer needs a current EGL context");
-    m_layer = std::make_unique<Layer>();
+    std::shared_ptr<DisplayLists> lists;
+    for (void *shared : shareGroup)
+        if (const auto found = Bindings().find(shared); found != Bindings().end()) {
+            lists = found->second->Lists();
+            break;
+        }
+    m_layer = std::make_unique<Layer>(std::move(lists));
     Bindings()[m_context] = m_layer.get();
     ++Generation;
 }

@@ -49,6 +49,11 @@ void VeloranGlGetDoublev(GLenum pname, GLdouble *params);
 void VeloranGlGetFloatv(GLenum pname, GLfloat *params);
 void VeloranGlPushAttrib(GLbitfield mask);
 void VeloranGlPopAttrib();
+void VeloranGlEnableClientState(GLenum array);
+void VeloranGlDisableClientState(GLenum array);
+void VeloranGlVertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer);
+void VeloranGlDrawArrays(GLenum mode, GLint first, GLsizei count);
+void VeloranGlPolygonMode(GLenum face, GLenum mode);
 void VeloranGlPushClientAttrib(GLbitfield mask);
 void VeloranGlPopClientAttrib();
 GLuint VeloranGlGenLists(GLsizei range);
@@ -113,6 +118,11 @@ void VeloranGlReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum
 #define glGetFloatv VeloranGlGetFloatv
 #define glPushAttrib VeloranGlPushAttrib
 #define glPopAttrib VeloranGlPopAttrib
+#define glEnableClientState VeloranGlEnableClientState
+#define glDisableClientState VeloranGlDisableClientState
+#define glVertexPointer VeloranGlVertexPointer
+#define glDrawArrays VeloranGlDrawArrays
+#define glPolygonMode VeloranGlPolygonMode
 #define glPushClientAttrib VeloranGlPushClientAttrib
 #define glPopClientAttrib VeloranGlPopClientAttrib
 #define glGenLists VeloranGlGenLists

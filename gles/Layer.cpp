@@ -82,7 +82,8 @@ bool IsLineMode(GLenum mode)
 
 } // namespace
 
-Layer::Layer()
+Layer::Layer(std::shared_ptr<DisplayLists> sharedLists)
+    : m_lists(sharedLists ? std::move(sharedLists) : std::make_shared<DisplayLists>())
 {
     glGenBuffers(1, &m_streamBuffer);
     glGenTextures(1, &m_pixelTexture);
@@ -100,7 +101,8 @@ Layer::Layer()
 
 Layer::~Layer()
 {
-    m_lists.clear();
+    // The last layer of a share group deletes the lists' buffers while its context is current.
+    m_lists.reset();
     glDeleteBuffers(1, &m_streamBuffer);
     glDeleteTextures(1, &m_pixelTexture);
 }
@@ -113,7 +115,7 @@ void Layer::Do(std::function<void(Layer &)> call)
     }
     if (m_listRunsToo)
         call(*this);
-    m_lists[m_listMaking].push_back(std::move(call));
+    m_lists->calls[m_listMaking].push_back(std::move(call));
 }
 
 // --- immediate mode ---

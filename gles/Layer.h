@@ -30,11 +30,22 @@ struct Batch {
     GLuint buffer = 0;
 };
 
+class Layer;
+
+// Display lists by their names, each its calls in order. Layers whose contexts share objects
+// share these too, as OpenGL 1.1's contexts share lists.
+struct DisplayLists {
+    std::map<GLuint, std::vector<std::function<void(Layer &)>>> calls;
+    GLuint nextName = 1;
+};
+
 // OpenGL 1.1's fixed function and GLU, as far as Veloran draws with them, over one OpenGL ES 2.0
 // context, which must be current whenever a call reaches the layer.
 class Layer {
 public:
-    Layer();  // the context current now; throws std::runtime_error when the shaders fail
+    // The context current now, with the lists of a layer whose context it shares objects with, or
+    // lists of its own; throws std::runtime_error when the shaders fail.
+    explicit Layer(std::shared_ptr<DisplayLists> sharedLists = nullptr);
     ~Layer();
     Layer(const Layer &) = delete;
     Layer &operator=(const Layer &) = delete;
@@ -77,12 +88,17 @@ public:
     void PopAttributes();
     void PushClientAttributes();
     void PopClientAttributes();
+    // The vertex array; glDrawArrays draws it as glBegin and glVertex would.
+    void ClientArray(GLenum array, bool on);
+    void VertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer);
+    void DrawArrays(GLenum mode, GLint first, GLsizei count);
     // Display lists.
     GLuint GenerateLists(GLsizei range);
     void NewList(GLuint list, GLenum mode);
     void EndList();
     void CallList(GLuint list);
     void DeleteLists(GLuint list, GLsizei range);
+    const std::shared_ptr<DisplayLists> &Lists() const { return m_lists; }
     // Runs the call now, or keeps it in the list being made; what GL keeps in a list goes here.
     void Do(std::function<void(Layer &)> call);
     // Pixels.
@@ -120,9 +136,8 @@ private:
     GLenum m_mode = 0;
     bool m_inPrimitive = false;
     std::vector<LayerVertex> m_vertices;
-    // Display lists: their calls in order; the one being made, and whether it runs as well.
-    std::map<GLuint, std::vector<std::function<void(Layer &)>>> m_lists;
-    GLuint m_nextList = 1;
+    // Display lists; the one being made, and whether it runs as well.
+    std::shared_ptr<DisplayLists> m_lists;
     GLuint m_listMaking = 0;
     bool m_listRunsToo = false;
     bool m_listColourKnown = false;  // a glColor came earlier in the list being made

@@ -139,6 +139,22 @@ void VeloranGlGetFloatv(GLenum pname, GLfloat *params)
 
 void VeloranGlPushAttrib(GLbitfield mask) { VIA_LAYER(PushAttributes(), glPushAttrib(mask)); }
 void VeloranGlPopAttrib() { VIA_LAYER(PopAttributes(), glPopAttrib()); }
+void VeloranGlEnableClientState(GLenum array) { VIA_LAYER(ClientArray(array, true), glEnableClientState(array)); }
+void VeloranGlDisableClientState(GLenum array) { VIA_LAYER(ClientArray(array, false), glDisableClientState(array)); }
+void VeloranGlVertexPointer(GLint size, GLenum type, GLsizei stride, const void *pointer)
+{
+    VIA_LAYER(VertexPointer(size, type, stride, pointer), glVertexPointer(size, type, stride, pointer));
+}
+void VeloranGlDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    VIA_LAYER(DrawArrays(mode, first, count), glDrawArrays(mode, first, count));
+}
+// The layer fills every polygon, the only mode Veloran draws them in.
+void VeloranGlPolygonMode(GLenum face, GLenum mode)
+{
+    if (!CurrentLayer())
+        glPolygonMode(face, mode);
+}
 void VeloranGlPushClientAttrib(GLbitfield mask) { VIA_LAYER(PushClientAttributes(), glPushClientAttrib(mask)); }
 void VeloranGlPopClientAttrib() { VIA_LAYER(PopClientAttributes(), glPopClientAttrib()); }
 

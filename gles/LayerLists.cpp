@@ -8,8 +8,8 @@ GLuint Layer::GenerateLists(GLsizei range)
 {
     if (range <= 0)
         return 0;
-    const GLuint first = m_nextList;
-    m_nextList += static_cast<GLuint>(range);
+    const GLuint first = m_lists->nextName;
+    m_lists->nextName += static_cast<GLuint>(range);
     return first;
 }
 
@@ -17,7 +17,7 @@ void Layer::NewList(GLuint list, GLenum mode)
 {
     if (list == 0 || m_listMaking)
         return;
-    m_lists[list].clear();
+    m_lists->calls[list].clear();
     m_listMaking = list;
     m_listRunsToo = mode == GL_COMPILE_AND_EXECUTE;
     m_listColourKnown = false;
@@ -31,8 +31,8 @@ void Layer::EndList()
 void Layer::CallList(GLuint list)
 {
     Do([list](Layer &layer) {
-        const auto found = layer.m_lists.find(list);
-        if (found == layer.m_lists.end())
+        const auto found = layer.m_lists->calls.find(list);
+        if (found == layer.m_lists->calls.end())
             return;
         // A copy: a call in the list may make or delete lists.
         const std::vector<std::function<void(Layer &)>> calls = found->second;
@@ -44,5 +44,5 @@ void Layer::CallList(GLuint list)
 void Layer::DeleteLists(GLuint list, GLsizei range)
 {
     for (GLsizei i = 0; i < range; ++i)
-        m_lists.erase(list + static_cast<GLuint>(i));
+        m_lists->calls.erase(list + static_cast<GLuint>(i));
 }

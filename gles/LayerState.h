@@ -48,4 +48,9 @@ struct LayerState {
 struct ClientState {
     GLint packAlignment = 4;
     GLint unpackAlignment = 4;
+    // The vertex array: floats only, as Veloran gives them.
+    bool vertexArray = false;
+    GLint vertexSize = 4;
+    GLsizei vertexStride = 0;
+    const GLfloat *vertices = nullptr;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QOpenGLWidget>
+#ifdef VELORAN_GLES
+#include "CurrentLayer.h"
+
+#include <memory>
+#endif
 
 // What the surface hands its window: the context's creation, every size, frame and mouse event.
 class SurfaceEvents {
@@ -22,6 +27,9 @@ class DisplaySurface : public QOpenGLWidget {
     Q_OBJECT
 public:
     DisplaySurface(QWidget &window, SurfaceEvents &events, QSize clientSize);
+#ifdef VELORAN_GLES
+    ~DisplaySurface() override;
+#endif
     QSize sizeHint() const override { return m_clientSize; }
     // The client size in device pixels: what the viewport, the projection and read-backs use.
     QSize PixelSize() const { return size() * devicePixelRatioF(); }
@@ -36,6 +44,13 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+#ifdef VELORAN_GLES
+    void ReleaseLayer();
+#endif
+
     SurfaceEvents &m_window;
     QSize m_clientSize;
+#ifdef VELORAN_GLES
+    std::unique_ptr<LayerBinding> m_layer;  // the context's, which draws the window's calls
+#endif
 };

@@ -1,6 +1,5 @@
 #include "FileSizeLimit.h"
-#include "ModelStates.h"
-#include "PanelFixture.h"
+#include "ModelStateFixture.h"
 #include "PictureMenu.h"
 #include "WhenModal.h"
 
@@ -42,22 +41,8 @@ QAction *MenuAction(DisplayWindow &window, const QString &text)
 
 } // namespace
 
-class PicturesTest : public PanelTest {
+class PicturesTest : public ModelStateTest {
 protected:
-    DisplayWindow *Open(const ModelState &state)
-    {
-        Click(form.get()->*state.button);
-        // With the window open, as a teacher sets it: the tube's tracks take the tube kind's
-        // range only while a tube window is open.
-        state.setPanel(*form);
-        DisplayWindow *window = nullptr;
-        for (QMdiSubWindow *sub : form->MdiArea()->subWindowList())
-            window = qobject_cast<DisplayWindow *>(sub);
-        window->Pose() = state.pose;
-        Settle(100);
-        return window;
-    }
-
     QTemporaryDir folder;
 };
 

@@ -400,6 +400,7 @@ TEST(PartHighlight, RingsThePartsAndKeepsTheirOwnColoursInBothSchemesAndScales)
                 const QImage highlighted = RenderPicture(*target, *scene, request);
 
                 scene->SetPixelScale(scale);  // RenderPicture gave the scene back its own
+                target->MakeCurrent();        // a picture read may have let its context go
                 PrepareFrame(request.kind, request.pose, request.size.width(), request.size.height(), true);
                 const std::vector<int> ids =
                     DrawPartIds(*scene, request.kind, request.pose, QRect(QPoint(0, 0), request.size));

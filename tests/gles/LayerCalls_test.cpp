@@ -277,6 +277,23 @@ const CallCase Cases[] = {
          glVertex3f(-0.5f, 0.5f, 0.2f);
          glEnd();
      }},
+    {"VertexArraysDrawnWhileEnabled",
+     [] {
+         // Three floats a corner with one left over, as a stride may pass over other data.
+         const GLfloat corners[] = {-0.8f, -0.8f, 0, 0.6f, -0.8f, 0, -0.8f, 0.4f, 0, 0.6f, -0.8f, 0, 0.6f, 0.4f, 0,
+                                    -0.8f, 0.4f, 0, 0.2f, 0.9f, 0, 0.9f, 0.9f, 0, 0.9f, 0.2f, 0};
+         glColor3f(0.9f, 0.3f, 0.6f);
+         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+         glEnableClientState(GL_VERTEX_ARRAY);
+         glVertexPointer(2, GL_FLOAT, 3 * sizeof(GLfloat), corners);
+         glDrawArrays(GL_TRIANGLES, 0, 6);
+         glColor3f(0.2f, 0.8f, 0.9f);
+         glDrawArrays(GL_TRIANGLES, 6, 3);
+         glPopClientAttrib();
+         // Popped, the array is off again and draws nothing.
+         glColor3f(1, 1, 1);
+         glDrawArrays(GL_TRIANGLES, 0, 6);
+     }},
     {"ScissoredClear",
      [] {
          glEnable(GL_SCISSOR_TEST);
