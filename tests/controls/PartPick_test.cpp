@@ -188,6 +188,14 @@ const ModelState States[] = {
      DisplayKind::Tube,
      {{"EinschaltenBtn", 1}, {"horizontalTrack", 40}, {"verticalTrack", 30}},
      [] { return BraunAnchors("deflection-plates"); }},
+    {"braun tube, off",
+     DisplayKind::Tube,
+     {},
+     [] {
+         std::vector<Anchor> a = BraunAnchors("deflection-plates");
+         std::erase_if(a, [](const Anchor &anchor) { return anchor.part.starts_with("electron-"); });
+         return a;
+     }},
     {"braun tube, coils",
      DisplayKind::Tube,
      {{"EinschaltenBtn", 1}, {"AblenkungRBs", 1}, {"Model3DCheck", 1}},
@@ -331,6 +339,23 @@ TEST_F(PartPick, EveryTabledPartIsCovered)
             tabled[model.kind].insert(part.id);
     }
     EXPECT_EQ(anchored, tabled);
+}
+
+// The tube's table, which the parts list and the pointer share, names just the parts each state
+// draws: its coils or its plates, its beams once they are on.
+TEST_F(PartPick, ATubeTablesJustThePartsItsStateDraws)
+{
+    for (const ModelState &model : States) {
+        if (model.kind != DisplayKind::Tube)
+            continue;
+        std::set<std::string> anchored, tabled;
+        for (const Anchor &anchor : model.anchors())
+            anchored.insert(anchor.part);
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(model.kind, StateOf(model));
+        for (const PartText &part : scene->Parts().parts)
+            tabled.insert(part.id);
+        EXPECT_EQ(anchored, tabled) << model.name;
+    }
 }
 
 } // namespace
