@@ -162,7 +162,7 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
 {
     ClickAt(Cathode);
-    ASSERT_EQ(StripTextsOnceThey(Shown).value(0), "Incandescent Cathode");
+    ASSERT_EQ(StripTextsOnceThey(Shown).value(0), "Hot Cathode");
     PointAt(Nothing);
     const QImage cathodeOnly = Frame();
     // Along the tube's axis towards the screen, the first other part a Ctrl+click meets.
@@ -179,11 +179,12 @@ TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
     }
     ASSERT_FALSE(other.isNull()) << "no second part along the axis";
     EXPECT_EQ(form->BraunForm->ChosenParts().front(), first.front());
-    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "the strip still tells of the first";
+    EXPECT_EQ(StripTexts().value(0), "Hot Cathode") << "the strip still tells of the first";
     PointAt(Nothing);
     const QImage both = FrameWhere([&](const QImage &frame) { return frame != cathodeOnly; });
     const double ratio = surface->devicePixelRatioF();
-    EXPECT_NE(both.pixel(other * ratio), cathodeOnly.pixel(other * ratio)) << "the second part is highlighted";
+    EXPECT_NE(both, cathodeOnly) << "the second part is ringed";
+    EXPECT_EQ(both.pixel(other * ratio), cathodeOnly.pixel(other * ratio)) << "in its own colours";
     EXPECT_EQ(both.pixel(Cathode * ratio), cathodeOnly.pixel(Cathode * ratio)) << "and the first still is";
 
     ClickAt(Cathode, Qt::ControlModifier);

@@ -529,4 +529,29 @@ TEST(PartHighlight, AWindowsRingFollowsTheViewAtOnceAndAMovingPartWithinARecheck
     scene->ReleaseSceneResources();
 }
 
+// The ring is the pixels outside a part within its width, holes left clear, and it comes as
+// few rectangles as its shape allows: a square part's ring is four, not one per row.
+TEST(PartHighlight, TheRingCoversJustThePixelsAroundThePartInFewRectangles)
+{
+    constexpr int W = 40, H = 50, Part = 3, Ring = 2;
+    const QRect part(10, 10, 20, 30), hole(15, 20, 4, 4);
+    std::vector<int> ids(W * H, PartMarks::Unmarked);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (part.contains(x, y) && !hole.contains(x, y))
+                ids[static_cast<std::size_t>(y) * W + x] = Part;
+    const Highlight ring = HighlightPixels(ids, W, H, {Part}, Ring);
+    std::vector<int> covered(W * H);
+    for (const QRect &run : ring.runs)
+        for (int y = run.top(); y <= run.bottom(); ++y)
+            for (int x = run.left(); x <= run.right(); ++x)
+                ++covered[static_cast<std::size_t>(y) * W + x];
+    const QRect grown = part.adjusted(-Ring, -Ring, Ring, Ring);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            EXPECT_EQ(covered[static_cast<std::size_t>(y) * W + x], grown.contains(x, y) && !part.contains(x, y) ? 1 : 0)
+                << x << ", " << y;
+    EXPECT_EQ(ring.runs.size(), 4u);
+}
+
 } // namespace
