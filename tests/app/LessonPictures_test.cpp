@@ -189,7 +189,7 @@ TEST(LessonPictures, TheColourTubesTriadGlowsInTheColoursItsStepNames)
     for (const Case &c : {Case{5, true, true, true}, Case{10, true, true, false}, Case{11, true, true, true},
                           Case{12, true, true, false}}) {
         SCOPED_TRACE("step " + std::to_string(c.step));
-        const QImage picture = QImage(QDir(pictures).filePath(QStringLiteral("step-%1.png").arg(c.step)))
+        const QImage picture = QImage(QDir(pictures).filePath(QStringLiteral("step-%1.png").arg(c.step, 2, 10, QLatin1Char('0'))))
                                    .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(glowing(picture, 0) > 20, c.red);
