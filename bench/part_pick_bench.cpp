@@ -124,6 +124,15 @@ void Prepare(const State &state)
     PrepareFrame(state.kind, state.pose, Width, Height, state.orthographic);
 }
 
+// As a window sets up a highlighted frame: the kept highlight clears the picture itself, and a
+// second clear of all 800 x 600 pixels would be charged to the ring.
+void PrepareView(const State &state)
+{
+    glViewport(0, 0, Width, Height);
+    BeginProjection(state.kind, Width, Height, state.orthographic);
+    ApplyViewTransform(state.pose);
+}
+
 template <typename Work>
 double TimedMs(Work work)
 {
@@ -157,7 +166,7 @@ void TimeRun(State &state)
     }));
     KeptHighlight kept;
     const auto keptFrame = [&] {
-        Prepare(state);
+        PrepareView(state);
         kept.DrawFrame(scene, state.kind, state.pose, QSize(Width, Height), {state.picked}, 0);
     };
     keptFrame();  // makes the ring the frames below keep

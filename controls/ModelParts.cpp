@@ -14,9 +14,14 @@ PartTable ModelParts(DisplayKind kind, const ControlState &state)
 
 qsizetype MostParts(DisplayKind kind)
 {
-    // The tube draws other parts as a Braun tube than as a television tube.
+    // The tube draws other parts as a Braun tube than as a television tube, and its beams and
+    // mask only when they are on.
     ControlState braun, television;
     television.tube.braunTube = false;
+    for (ControlState *state : {&braun, &television}) {
+        state->tube.powerOn = true;
+        state->tube.shadowMask = true;
+    }
     return static_cast<qsizetype>(
         std::max(ModelParts(kind, braun).parts.size(), ModelParts(kind, television).parts.size()));
 }

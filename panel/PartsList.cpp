@@ -23,17 +23,16 @@ PartsList::PartsList(QWidget *parent) : QListWidget(parent)
 void PartsList::Show(const PartTable &table, int selectedMark)
 {
     const QSignalBlocker quiet(this);
-    // The same parts in another language keep their items, and a screen reader its place.
-    bool same = count() == static_cast<int>(table.parts.size());
-    for (int row = 0; same && row < count(); ++row)
-        same = item(row)->data(MarkRole).toInt() == table.parts[row].mark;
-    if (!same) {
-        clear();
-        for (const PartText &part : table.parts)
-            (new QListWidgetItem(this))->setData(MarkRole, part.mark);
-    }
+    // Items are kept and only the surplus or the missing ones removed or added: a screen reader
+    // that has read the list keeps its place, and hears the new names rather than stale ones.
+    const int rows = static_cast<int>(table.parts.size());
+    while (count() > rows)
+        delete takeItem(count() - 1);
+    while (count() < rows)
+        new QListWidgetItem(this);
     for (int row = 0; row < count(); ++row) {
         const PartText &part = table.parts[row];
+        item(row)->setData(MarkRole, part.mark);
         const QString explanation = QCoreApplication::translate(table.context, part.explanation);
         item(row)->setText(QCoreApplication::translate(table.context, part.name));
         item(row)->setData(Qt::AccessibleDescriptionRole, explanation);

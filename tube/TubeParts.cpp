@@ -1,8 +1,13 @@
 #include "TubeParts.h"
 
+#include "TubeOptions.h"
+
 #include <QCoreApplication>
 
 #include <array>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -127,7 +132,47 @@ constexpr std::array ColourParts{
                                "whole picture; the model lights one group.")},
 };
 
+bool Drawn(TubePart part, const TubeOptions &options)
+{
+    const bool beams = options.powerOn && options.beamProgress > 0;
+    if (options.maskCloseUp && !options.braunTube) {
+        const bool throughTheHole = options.powerOn && options.beamProgress > 2;
+        return part == TubePart::ShadowMask || part == TubePart::PhosphorScreen ||
+               ((part == TubePart::ElectronBeams || part == TubePart::PhosphorDots) && throughTheHole);
+    }
+    switch (part) {
+    case TubePart::DeflectionPlates: return options.deflectionKind == 0;
+    case TubePart::DeflectionCoils: return options.deflectionKind != 0;
+    case TubePart::ElectronCloud:
+    case TubePart::ElectronBeams: return beams;
+    case TubePart::ElectronBeam: return beams && options.beamProgress > 1;
+    case TubePart::PhosphorDots: return beams && options.beamProgress > 2;
+    case TubePart::ShadowMask: return options.shadowMask;
+    default: return true;
+    }
+}
+
 } // namespace
+
+PartTable DrawnTubeParts(const TubeOptions &options)
+{
+    const PartTable all = TubeParts(options.braunTube);
+    unsigned drawn = options.braunTube ? 1u : 0u;
+    for (const PartText &part : all.parts)
+        if (Drawn(static_cast<TubePart>(part.mark), options))
+            drawn |= 2u << part.mark;
+    // A handful of combinations, each kept for the program's life: the list and the window hold
+    // on to the texts they show.
+    static std::mutex guard;
+    static std::map<unsigned, std::vector<PartText>> tables;
+    const std::lock_guard lock(guard);
+    auto [entry, made] = tables.try_emplace(drawn);
+    if (made)
+        for (const PartText &part : all.parts)
+            if (drawn & (2u << part.mark))
+                entry->second.push_back(part);
+    return {all.context, entry->second};
+}
 
 PartTable TubeParts(bool braunTube)
 {

@@ -22,8 +22,13 @@ enum class TubePart {
     PhosphorDots,
 };
 
-// Texts in the translation context "TubeParts".
+struct TubeOptions;
+
+// Texts in the translation context "TubeParts": every part the tube can draw.
 PartTable TubeParts(bool braunTube);
+// Those it draws with these options, in the same order; a table of the same parts is the same
+// table, so that its users can tell when it changes.
+PartTable DrawnTubeParts(const TubeOptions &options);
 
 constexpr int MarkOf(TubePart part)
 {

@@ -134,7 +134,7 @@ void TubeScene::DrawScene()
 
 PartTable TubeScene::Parts() const
 {
-    return TubeParts(m_readOptions().braunTube);
+    return DrawnTubeParts(m_readOptions());
 }
 
 void TubeScene::DrawGlassOutline(bool model3D, ColourScheme scheme)

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -139,7 +140,11 @@ Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, co
     const std::vector<bool> rows = DilatedRows(set, w, h, ringWidth);
     const std::vector<bool> grown = Transposed(DilatedRows(Transposed(rows, w, h), h, w, ringWidth), h, w);
     const std::vector<bool> outside = Outside(set, w, h);
-    for (int y = 0; y < h; ++y)
+    // The runs ending on the row below, by their left end: a run just as wide right above one
+    // lengthens it, so that a ring's upright sides are a few tall rectangles, not one per row.
+    std::vector<std::size_t> below(static_cast<std::size_t>(w), SIZE_MAX), here(below.size(), SIZE_MAX);
+    for (int y = 0; y < h; ++y) {
+        std::fill(here.begin(), here.end(), SIZE_MAX);
         for (int x = 0; x < w;) {
             const auto inRing = [&](int at) {
                 const std::size_t i = static_cast<std::size_t>(y) * w + at;
@@ -152,8 +157,17 @@ Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, co
             const int from = x;
             while (x < w && inRing(x))
                 ++x;
-            highlight.runs.emplace_back(box.x() + from, box.y() + y, x - from, 1);
+            const std::size_t under = below[static_cast<std::size_t>(from)];
+            if (under != SIZE_MAX && highlight.runs[under].width() == x - from) {
+                highlight.runs[under].setHeight(highlight.runs[under].height() + 1);
+                here[static_cast<std::size_t>(from)] = under;
+            } else {
+                here[static_cast<std::size_t>(from)] = highlight.runs.size();
+                highlight.runs.emplace_back(box.x() + from, box.y() + y, x - from, 1);
+            }
         }
+        std::swap(below, here);
+    }
     return highlight;
 }
 

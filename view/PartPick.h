@@ -20,8 +20,9 @@ int PickPart(ModelScene &scene, DisplayKind kind, const ViewPose &pose, int x, i
 
 // The ring drawn around the highlighted parts of an id picture: the pixels outside them (not in
 // their holes) within `ringWidth` pixels of them. The parts' own pixels stay as drawn, so the
-// colours a part carries still read as they are. Kept as runs along rows, one pixel tall, in
-// the id picture's pixels; none when nothing is highlighted.
+// colours a part carries still read as they are. Kept as rectangles in the id picture's pixels:
+// runs along rows, those of the same ends on rows one above another joined; none when nothing
+// is highlighted.
 struct Highlight {
     std::vector<QRect> runs;
 };

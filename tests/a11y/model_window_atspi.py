@@ -64,8 +64,11 @@ def english(executable):
         press(find(app, named("page tab", "Information")))
         parts = wait_for(lambda: find(app, named("list", "Parts of the model")), lambda n: n is not None)
         items = [parts.getChildAtIndex(i) for i in range(parts.childCount)]
-        check(len(items) == 8 and items[0].name == "Hot Cathode" and "thermionic" in items[0].description,
+        check(len(items) == 5 and items[0].name == "Hot Cathode" and "thermionic" in items[0].description,
               "each part is a list item named by the part and described by its explanation")
+        names = [item.name for item in items]
+        check("Deflection Plates" in names and "Deflection Coils" not in names and "Electron Beam" not in names,
+              "the list names the plates the tube draws, not its coils, and no beam while it is off")
         click(items[0])
         pump(0.3)
         pyatspi.Registry.generateKeyboardEvent(DOWN_KEY, None, pyatspi.KEY_PRESSRELEASE)

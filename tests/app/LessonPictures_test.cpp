@@ -156,7 +156,8 @@ TEST(LessonPictures, ADiskThatCannotHoldThePicturesExitsWithTheReasonAndKeepsThe
 }
 
 // Where a step's text names the colours that glow, its picture shows just those: the colour
-// tube's white triad has its blue dot lit, the yellow one beside it does not.
+// tube's white triad has its blue dot lit, the yellow one beside it does not, and the close-up
+// of the landing beams lights a dot of each colour.
 TEST(LessonPictures, TheColourTubesTriadGlowsInTheColoursItsStepNames)
 {
     QString colourTube;
@@ -185,9 +186,10 @@ TEST(LessonPictures, TheColourTubesTriadGlowsInTheColoursItsStepNames)
         int step;
         bool red, green, blue;
     };
-    for (const Case &c : {Case{11, true, true, true}, Case{12, true, true, false}}) {
+    for (const Case &c : {Case{5, true, true, true}, Case{10, true, true, false}, Case{11, true, true, true},
+                          Case{12, true, true, false}}) {
         SCOPED_TRACE("step " + std::to_string(c.step));
-        const QImage picture = QImage(QDir(pictures).filePath(QStringLiteral("step-%1.png").arg(c.step)))
+        const QImage picture = QImage(QDir(pictures).filePath(QStringLiteral("step-%1.png").arg(c.step, 2, 10, QLatin1Char('0'))))
                                    .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(glowing(picture, 0) > 20, c.red);

@@ -8,10 +8,12 @@
 #include "PageControl.h"
 #include "PartInfoStrip.h"
 #include "PartsList.h"
+#include "RadioGroup.h"
 #include "TubeParts.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
@@ -91,7 +93,7 @@ TEST_F(PartsListTest, TabReachesTheListWhoseArrowKeysChooseThePartTheModelWindow
     EXPECT_EQ(Accessible(form->PartsBox, QAccessible::Name), "Parts of the model");
 
     const auto items = ItemsHeard(form->PartsBox);
-    const PartTable table = TubeParts(true);
+    const PartTable table = form->BraunForm->Scene().Parts();
     ASSERT_EQ(items.size(), table.parts.size());
     EXPECT_EQ(items[0].first, "Hot Cathode");
     EXPECT_TRUE(items[0].second.contains("thermionic emission")) << items[0].second.toStdString();
@@ -129,7 +131,7 @@ TEST_F(PartsListTest, FollowsTheOpenModelTheTubeKindAndTheLanguage)
 {
     Click(form->TVBtn);
     Settle(200);
-    const PartTable colourTube = TubeParts(false);
+    const PartTable colourTube = form->BraunForm->Scene().Parts();
     auto items = ItemsHeard(form->PartsBox);
     ASSERT_EQ(items.size(), colourTube.parts.size());
     EXPECT_EQ(items[0].first.toStdString(), colourTube.parts[0].name);
@@ -160,6 +162,7 @@ TEST_F(PartsListTest, AnotherTubeLetsGoOfTheChosenPartsItDoesNotDraw)
     const int mask = MarkOf(TubePart::ShadowMask);
     const int plates = MarkOf(TubePart::DeflectionPlates);
     Click(form->TVBtn);
+    form->LochmaskeCheck->setChecked(true);
     Settle(200);
     form->BraunForm->SelectPart(mask);
     Settle(150);
@@ -190,6 +193,41 @@ TEST_F(PartsListTest, AnotherTubeLetsGoOfTheChosenPartsItDoesNotDraw)
     EXPECT_NE(heard, colourTube.join('|').toStdString());
     ASSERT_TRUE(form->PartsBox->currentItem());
     EXPECT_EQ(form->PartsBox->currentItem()->text(), braunPlates->name);
+}
+
+// The list names what the picture draws: the tube's plates or its coils, its beam once it is on.
+TEST_F(PartsListTest, NamesOnlyThePartsThePictureDraws)
+{
+    const auto heard = [this] {
+        QStringList names;
+        for (const auto &[name, explanation] : ItemsHeard(form->PartsBox))
+            names << name;
+        return names;
+    };
+    const struct {
+        const char *state;
+        std::function<void()> set;
+        QStringList named, unnamed;
+    } cases[] = {
+        {"off, plates", [] {}, {"Deflection Plates", "Hot Cathode"}, {"Deflection Coils", "Electron Beam", "Electron Cloud"}},
+        {"on, plates", [this] { Click(form->EinschaltenBtn); }, {"Deflection Plates", "Electron Beam", "Electron Cloud"},
+         {"Deflection Coils"}},
+        {"on, coils", [this] { form->AblenkungRBs->SetItemIndex(1); }, {"Deflection Coils", "Electron Beam"},
+         {"Deflection Plates"}},
+    };
+    for (const auto &c : cases) {
+        c.set();
+        Settle(250);
+        const QStringList names = heard();
+        for (const QString &name : c.named)
+            EXPECT_TRUE(names.contains(name)) << c.state << ": " << names.join('|').toStdString();
+        for (const QString &name : c.unnamed)
+            EXPECT_FALSE(names.contains(name)) << c.state << ": " << names.join('|').toStdString();
+        // What the window can pick and explain is what the list offers.
+        for (const PartText &part : form->BraunForm->Scene().Parts().parts)
+            EXPECT_TRUE(names.contains(part.name)) << c.state << ": " << part.id;
+        EXPECT_EQ(names.size(), static_cast<qsizetype>(form->BraunForm->Scene().Parts().parts.size())) << c.state;
+    }
 }
 
 TEST_F(PartsListTest, TheDescriptionFollowsADraggedTrackWithinHalfASecond)

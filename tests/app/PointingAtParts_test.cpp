@@ -189,6 +189,7 @@ TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
     const QRect nearCathode(Cathode * ratio - QPoint(around, around), QSize(2 * around, 2 * around));
     EXPECT_GE(MagentaPixels(both.copy(nearCathode)), MagentaPixels(cathodeOnly.copy(nearCathode)))
         << "and the first keeps its ring";
+    EXPECT_EQ(both.pixel(other * ratio), cathodeOnly.pixel(other * ratio)) << "in its own colours";
 
     ClickAt(Cathode, Qt::ControlModifier);
     Settle(60);

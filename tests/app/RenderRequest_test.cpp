@@ -91,11 +91,14 @@ TEST(RenderRequest, FramesSweepTheBeamAsTheAutomaticDeflectionDoes)
 TEST(RenderRequest, HighlightNamesPartsByTheirIdsInTheTubeDrawn)
 {
     const RenderRequest braun =
-        Parse({"--render", "tube", "--output", "x.png", "--highlight", "cathode,electron-beam"}).request;
+        Parse({"--render", "tube", "--output", "x.png", "--set", "EinschaltenBtn=1", "--highlight", "cathode,electron-beam"})
+            .request;
     EXPECT_EQ(braun.highlighted.size(), 2u);
     EXPECT_NE(braun.highlighted[0], braun.highlighted[1]);
     const RenderRequest colour =
-        Parse({"--render", "tube", "--output", "x.png", "--set", "TVBtn=1", "--highlight", "shadow-mask"}).request;
+        Parse({"--render", "tube", "--output", "x.png", "--set", "TVBtn=1", "--set", "LochmaskeCheck=1", "--highlight",
+               "shadow-mask"})
+            .request;
     EXPECT_EQ(colour.highlighted.size(), 1u);
     EXPECT_TRUE(Parse({"--render", "plasma", "--output", "x.png"}).request.highlighted.empty());
 
@@ -106,6 +109,8 @@ TEST(RenderRequest, HighlightNamesPartsByTheirIdsInTheTubeDrawn)
     const Refused refused[] = {
         // The Braun tube has no shadow mask; the message lists what it has.
         {{"--render", "tube", "--highlight", "shadow-mask"}, "cathode, anode, deflection-plates"},
+        // Nor, while it is off, a beam.
+        {{"--render", "tube", "--highlight", "electron-beam"}, "(cathode, anode, deflection-plates, glass-bulb, screen)"},
         {{"--render", "lcd", "--highlight", "polarizer-rear,bogus"}, "\"bogus\""},
         {{"--render", "plasma", "--highlight", "address-electrode", "--seconds", "2", "--output", "x.mp4"},
          "for pictures"},

@@ -188,6 +188,14 @@ const ModelState States[] = {
      DisplayKind::Tube,
      {{"EinschaltenBtn", 1}, {"horizontalTrack", 40}, {"verticalTrack", 30}},
      [] { return BraunAnchors("deflection-plates"); }},
+    {"braun tube, off",
+     DisplayKind::Tube,
+     {},
+     [] {
+         std::vector<Anchor> a = BraunAnchors("deflection-plates");
+         std::erase_if(a, [](const Anchor &anchor) { return anchor.part.starts_with("electron-"); });
+         return a;
+     }},
     {"braun tube, coils",
      DisplayKind::Tube,
      {{"EinschaltenBtn", 1}, {"AblenkungRBs", 1}, {"Model3DCheck", 1}},
@@ -331,6 +339,23 @@ TEST_F(PartPick, EveryTabledPartIsCovered)
             tabled[model.kind].insert(part.id);
     }
     EXPECT_EQ(anchored, tabled);
+}
+
+// The tube's table, which the parts list and the pointer share, names just the parts each state
+// draws: its coils or its plates, its beams once they are on.
+TEST_F(PartPick, ATubeTablesJustThePartsItsStateDraws)
+{
+    for (const ModelState &model : States) {
+        if (model.kind != DisplayKind::Tube)
+            continue;
+        std::set<std::string> anchored, tabled;
+        for (const Anchor &anchor : model.anchors())
+            anchored.insert(anchor.part);
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(model.kind, StateOf(model));
+        for (const PartText &part : scene->Parts().parts)
+            tabled.insert(part.id);
+        EXPECT_EQ(anchored, tabled) << model.name;
+    }
 }
 
 } // namespace
@@ -503,6 +528,31 @@ TEST(PartHighlight, AWindowsRingFollowsTheViewAtOnceAndAMovingPartWithinARecheck
     EXPECT_EQ(keptFrame(turned, 1000 + PartPointing::RecheckMs + 1), freshFrame(turned)) << "a turned view at once";
     target->MakeCurrent();
     scene->ReleaseSceneResources();
+}
+
+// The ring is the pixels outside a part within its width, holes left clear, and it comes as
+// few rectangles as its shape allows: a square part's ring is four, not one per row.
+TEST(PartHighlight, TheRingCoversJustThePixelsAroundThePartInFewRectangles)
+{
+    constexpr int W = 40, H = 50, Part = 3, Ring = 2;
+    const QRect part(10, 10, 20, 30), hole(15, 20, 4, 4);
+    std::vector<int> ids(W * H, PartMarks::Unmarked);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (part.contains(x, y) && !hole.contains(x, y))
+                ids[static_cast<std::size_t>(y) * W + x] = Part;
+    const Highlight ring = HighlightPixels(ids, W, H, {Part}, Ring);
+    std::vector<int> covered(W * H);
+    for (const QRect &run : ring.runs)
+        for (int y = run.top(); y <= run.bottom(); ++y)
+            for (int x = run.left(); x <= run.right(); ++x)
+                ++covered[static_cast<std::size_t>(y) * W + x];
+    const QRect grown = part.adjusted(-Ring, -Ring, Ring, Ring);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            EXPECT_EQ(covered[static_cast<std::size_t>(y) * W + x], grown.contains(x, y) && !part.contains(x, y) ? 1 : 0)
+                << x << ", " << y;
+    EXPECT_EQ(ring.runs.size(), 4u);
 }
 
 } // namespace

@@ -365,7 +365,8 @@ TEST(LessonFile, HighlightsNameTheStepsPartsAndMakeTheFileVersionTwo)
                R"(, "title": "T", "steps": [)" + step + "]}";
     };
     const LessonLoad load = ParseLesson(
-        lesson(R"({"model": "tube", "set": {"TVBtn": 1}, "highlight": ["shadow-mask", "anode"]})"), "h.veloran");
+        lesson(R"({"model": "tube", "set": {"TVBtn": 1, "LochmaskeCheck": 1}, "highlight": ["shadow-mask", "anode"]})"),
+        "h.veloran");
     ASSERT_EQ(load.error.toStdString(), "");
     EXPECT_EQ(load.lesson.steps[0].highlight, QStringList({"shadow-mask", "anode"}));
     const StepResolution resolved = ResolveStep(load.lesson.steps[0]);
@@ -381,10 +382,10 @@ TEST(LessonFile, HighlightsNameTheStepsPartsAndMakeTheFileVersionTwo)
     } refused[] = {
         {lesson(R"({"model": "tube", "highlight": ["shadow-mask"]})"),
          "h.veloran, step 1: \"highlight\" takes the ids of parts the tube draws here (cathode, anode, "
-         "deflection-plates, deflection-coils, glass-bulb, screen, electron-cloud, electron-beam), not \"shadow-mask\""},
+         "deflection-plates, glass-bulb, screen), not \"shadow-mask\""},
         {lesson(R"({"model": "tube", "highlight": ["polarizer-rear"]})"),
          "h.veloran, step 1: \"highlight\" takes the ids of parts the tube draws here (cathode, anode, "
-         "deflection-plates, deflection-coils, glass-bulb, screen, electron-cloud, electron-beam), not \"polarizer-rear\" "
+         "deflection-plates, glass-bulb, screen), not \"polarizer-rear\" "
          "(polarizer-rear is a part of the lcd)"},
         {lesson(R"({"model": "lcd", "highlight": "liquid-crystal"})"),
          "h.veloran, step 1: \"highlight\" takes a list of part ids such as [\"anode\", \"cathode\"], not \"liquid-crystal\""},
@@ -421,7 +422,7 @@ TEST(LessonFile, HighlightListsLongerThanTheModelHasPartsAreRefusedByTheirLength
     } cases[] = {
         {mostIds->bytes, QStringLiteral("h.veloran, step 1: \"highlight\" names %1 parts; the lcd has at most 16")
                              .arg(mostIds->bytes.count("\",\"") + 1).toStdString()},
-        {lesson("tube", lcdParts), "h.veloran, step 1: \"highlight\" names 16 parts; the tube has at most 10"},
+        {lesson("tube", lcdParts), "h.veloran, step 1: \"highlight\" names 16 parts; the tube has at most 9"},
         {lesson("lcd", lcdParts), ""},
         {lesson("lcd", lcdParts + QByteArrayList{"\"anode\""}),
          "h.veloran, step 1: \"highlight\" names 17 parts; the lcd has at most 16"},

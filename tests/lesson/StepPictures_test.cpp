@@ -146,3 +146,46 @@ TEST(StepPictures, TheLcdStepsOnCrossedFiltersShowBothFiltersFaces)
         EXPECT_GT(step.PixelsOf("polarizer-rear"), picture / 400);
     }
 }
+
+// "The positive plate (blue) ... the negative (yellow)", "Here the upper plate (blue) is
+// positive": the Braun tube's plates show both colours, the blue one above the yellow one.
+TEST(StepPictures, TheBraunTubesUpperPlateIsBlueAndTheLowerYellow)
+{
+    for (const int number : {5, 6, 7}) {
+        SCOPED_TRACE("step " + std::to_string(number));
+        const StepPicture step = PictureOf(BuiltInStep(QStringLiteral("01-braun-tube.veloran"), number));
+        int blue = 0, yellow = 0;
+        double blueY = 0, yellowY = 0;
+        for (int y = 0; y < step.picture.height(); ++y)
+            for (int x = 0; x < step.picture.width(); ++x) {
+                if (!step.Shows("deflection-plates", x, y))
+                    continue;
+                const QRgb p = step.picture.pixel(x, y);
+                if (HueOf(p) == Blue) {
+                    ++blue;
+                    blueY += y;
+                } else if (qRed(p) > 150 && qGreen(p) > 150 && qBlue(p) < 80) {
+                    ++yellow;
+                    yellowY += y;
+                }
+            }
+        ASSERT_GT(blue, 50);
+        ASSERT_GT(yellow, 50);
+        EXPECT_LT(blueY / blue, yellowY / yellow) << "blue above";
+    }
+}
+
+// Where a step's text says whether light leaves the LCD's front filter, the picture draws it
+// leaving or draws none: "nothing passes", "passes: the subpixel is bright", "dark".
+TEST(StepPictures, TheLcdDrawsLightLeavingJustWhereItsStepSaysItPasses)
+{
+    const struct {
+        int step;
+        bool leaves;
+    } cases[] = {{4, false}, {5, false}, {7, true}, {8, true}, {9, false}, {11, false}, {12, true}, {13, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        const StepPicture step = PictureOf(BuiltInStep(QStringLiteral("03-lcd-pixel.veloran"), c.step));
+        EXPECT_EQ(step.PixelsOf("light-leaving") > 200, c.leaves) << step.PixelsOf("light-leaving");
+    }
+}
