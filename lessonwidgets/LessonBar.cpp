@@ -435,7 +435,20 @@ int LessonBar::FitWithin(int width, int mostHeight)
         }
     }
     SetTextPoints(pointsAt(chosen));
-    return std::min(HeightAt(width, pointsAt(chosen)), mostHeight);
+    return std::max(std::min(HeightAt(width, pointsAt(chosen)), mostHeight), LeastHeight(width));
+}
+
+// Squeezed below this, the step's title would lie under the buttons: the counter and the buttons
+// in their rows, the title whole and one line of the text, which scrolls.
+int LessonBar::LeastHeight(int width) const
+{
+    if (IsEditing())
+        return 0;
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    return margins.top() + margins.bottom() + layout()->itemAt(0)->layout()->heightForWidth(inner) +
+           layout()->spacing() + m_title->heightForWidth(inner) +
+           (m_text->isHidden() ? 0 : layout()->spacing() + m_text->minimumHeight());
 }
 
 void LessonBar::SetTextPoints(qreal points)

@@ -81,6 +81,7 @@ protected:
 private:
     void Announce();
     int HeightAt(int width, qreal points) const;
+    int LeastHeight(int width) const;
     int TextHeight(int width, qreal points) const;
     void SetTextPoints(qreal points);
     void KeepOneLine();

@@ -87,8 +87,8 @@ TEST_F(LessonTest, AWindowMadeTallerOrShorterDoesNotLayTheTextOutAgain)
     EXPECT_EQ(layouts, 0);
 }
 
-// Which step it is, read whole, and every button of the bar's head clear of the others and inside
-// the bar: in the window as it opens and at its smallest, in every language.
+// Which step it is, read whole, and every button of the bar's head clear of the others, of the
+// step's words and inside the bar: in the window as it opens and at its smallest, in every language.
 TEST_F(LessonTest, TheStepCounterStaysWholeAndTheButtonsApartInANarrowBar)
 {
     QStringList faults;
@@ -104,11 +104,14 @@ TEST_F(LessonTest, TheStepCounterStaysWholeAndTheButtonsApartInANarrowBar)
             QList<QPair<QString, QRect>> shown;  // on the screen, as assistive technology reports it
             for (int i = 0; i < barInterface->childCount(); ++i) {
                 QAccessibleInterface *child = barInterface->child(i);
-                const bool counter = child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == bar().CounterText();
-                if ((counter || child->role() == QAccessible::Button || child->role() == QAccessible::ButtonMenu ||
+                const QString name = child->text(QAccessible::Name);
+                const bool words = (child->role() == QAccessible::StaticText &&
+                                    (name == bar().CounterText() || name == bar().TitleText())) ||
+                                   child->object() == bar().findChild<QTextEdit *>();
+                if ((words || child->role() == QAccessible::Button || child->role() == QAccessible::ButtonMenu ||
                      child->role() == QAccessible::CheckBox) && !child->state().invisible &&
                     child->object() != bar().Questions && child->object()->parent() == &bar())
-                    shown.append({child->text(QAccessible::Name), child->rect()});
+                    shown.append({name, child->rect()});
             }
             const QRect barRect = barInterface->rect();
             auto *counter = bar().findChild<QLabel *>();
@@ -123,8 +126,8 @@ TEST_F(LessonTest, TheStepCounterStaysWholeAndTheButtonsApartInANarrowBar)
                     if (shown[i].second.intersects(shown[j].second))
                         faults << where + QStringLiteral(": %1 lies over %2").arg(shown[i].first, shown[j].first);
             }
-            if (shown.size() < 6)
-                faults << where + QStringLiteral(": only %1 of the counter and the buttons show").arg(shown.size());
+            if (shown.size() < 8)
+                faults << where + QStringLiteral(": only %1 of the counter, the buttons, the title and the text show").arg(shown.size());
         }
         ASSERT_TRUE(lessons().CloseLesson());
     }
