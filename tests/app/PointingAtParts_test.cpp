@@ -162,7 +162,7 @@ TEST_F(PointingAtParts, AClickShowsThePartAndEscOrEmptySpaceClearsIt)
 TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
 {
     ClickAt(Cathode);
-    ASSERT_EQ(StripTextsOnceThey(Shown).value(0), "Incandescent Cathode");
+    ASSERT_EQ(StripTextsOnceThey(Shown).value(0), "Hot Cathode");
     PointAt(Nothing);
     const QImage cathodeOnly = Frame();
     // Along the tube's axis towards the screen, the first other part a Ctrl+click meets.
@@ -179,12 +179,16 @@ TEST_F(PointingAtParts, ACtrlClickHighlightsAnotherPartBesideTheFirst)
     }
     ASSERT_FALSE(other.isNull()) << "no second part along the axis";
     EXPECT_EQ(form->BraunForm->ChosenParts().front(), first.front());
-    EXPECT_EQ(StripTexts().value(0), "Incandescent Cathode") << "the strip still tells of the first";
+    EXPECT_EQ(StripTexts().value(0), "Hot Cathode") << "the strip still tells of the first";
     PointAt(Nothing);
     const QImage both = FrameWhere([&](const QImage &frame) { return frame != cathodeOnly; });
     const double ratio = surface->devicePixelRatioF();
-    EXPECT_NE(both.pixel(other * ratio), cathodeOnly.pixel(other * ratio)) << "the second part is highlighted";
-    EXPECT_EQ(both.pixel(Cathode * ratio), cathodeOnly.pixel(Cathode * ratio)) << "and the first still is";
+    const double side = 0.8 * cathodeSide * ratio;
+    EXPECT_GT(MagentaPixels(both), MagentaPixels(cathodeOnly) + 2 * side) << "the second part is ringed too";
+    const int around = static_cast<int>(2 * cathodeSide * ratio);
+    const QRect nearCathode(Cathode * ratio - QPoint(around, around), QSize(2 * around, 2 * around));
+    EXPECT_GE(MagentaPixels(both.copy(nearCathode)), MagentaPixels(cathodeOnly.copy(nearCathode)))
+        << "and the first keeps its ring";
 
     ClickAt(Cathode, Qt::ControlModifier);
     Settle(60);
