@@ -18,10 +18,10 @@ class WrittenFiles : public QObject {
 public:
     static WrittenFiles &Instance();
 
-    // The folder files of that kind last went to, else fallback.
+    // The folder files of that kind last went to, else fallback, else the user's own folder for
+    // the kind (Pictures, Videos, Documents; the home folder where there is none).
     QString FolderFor(WrittenKind kind, const QString &fallback) const;
-    // fileName (a name alone, never a path) in that folder; with neither a folder nor a fallback,
-    // the name alone.
+    // fileName (a name alone, never a path) in that folder.
     QString ProposedPath(WrittenKind kind, const QString &fallback, const QString &fileName) const;
     void UseFolder(WrittenKind kind, const QString &folder);
     // The file is complete on the disk.

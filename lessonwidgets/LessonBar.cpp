@@ -5,12 +5,12 @@
 #include "SizedFont.h"
 #include "StepText.h"
 #include "StepTextStyle.h"
+#include "WrappingRow.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QAction>
 #include <QLineEdit>
@@ -43,13 +43,22 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
 
 // No wider than its words need: the style's least button width, meant for words, would push the
 // step counter out of a narrow bar.
-void FitToText(QPushButton *button, bool withMenu = false)
+int FittedWidth(const QPushButton *button, const QString &text, bool withMenu = false)
 {
     const QFontMetrics metrics = button->fontMetrics();
     const int indicator = withMenu ? metrics.height() : 0;
-    button->setMaximumWidth(std::max(metrics.horizontalAdvance(button->text()) + 3 * metrics.averageCharWidth() + indicator,
-                                     metrics.height() * 2));
+    return std::max(metrics.horizontalAdvance(text) + 3 * metrics.averageCharWidth() + indicator, metrics.height() * 2);
 }
+
+void FitToText(QPushButton *button, bool withMenu = false)
+{
+    button->setMaximumWidth(FittedWidth(button, button->text(), withMenu));
+}
+
+// The short forms of the buttons whose words a narrow bar has no room for.
+const QString BackArrow = QStringLiteral("\u25C0");
+const QString NextArrow = QStringLiteral("\u25B6");
+const QString EditPencil = QStringLiteral("\u270E");
 
 } // namespace
 
@@ -92,11 +101,12 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     VideoAction = exports->addAction(QString());
     ExportButton->setMenu(exports);
 
-    auto *header = new QHBoxLayout;
-    header->addWidget(m_counter);
-    header->addStretch(1);
+    // Where the bar is too narrow for the counter and the buttons side by side, the buttons go
+    // below it: which step it is stays whole.
+    m_header = new WrappingRow(6);
+    m_header->addWidget(m_counter);
     for (QPushButton *control : {ExportButton, BackButton, NextButton, EditButton, CloseButton})
-        header->addWidget(control);
+        m_header->addWidget(control);
 
     m_text = new QTextEdit(this);
     m_text->setReadOnly(true);
@@ -147,7 +157,7 @@ LessonBar::LessonBar(QWidget *parent) : QFrame(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(2);
-    layout->addLayout(header);
+    layout->addLayout(m_header);
     layout->addWidget(m_title);
     layout->addWidget(StepTitleField);
     layout->addWidget(m_text, 1);
@@ -164,9 +174,16 @@ void LessonBar::Translate()
     setAccessibleName(tr("Lesson"));
     StepTitleField->setPlaceholderText(tr("Step title"));
     StepTitleField->setAccessibleName(tr("Step title"));
+    m_shortForms = 0;
+    for (QPushButton *control : {BackButton, NextButton, EditButton})
+        control->setMaximumWidth(QWIDGETSIZE_MAX);
     BackButton->setText(tr("Back"));
     NextButton->setText(tr("Next"));
     EditButton->setText(tr("Edit"));
+    BackButton->setAccessibleName(tr("Back"));
+    NextButton->setAccessibleName(tr("Next"));
+    EditButton->setAccessibleName(tr("Edit"));
+    EditButton->setToolTip(tr("Edit"));
     FitToText(CloseButton);
     CloseButton->setAccessibleName(tr("Close Lesson"));
     CloseButton->setToolTip(tr("Close the lesson (Esc)"));
@@ -197,6 +214,34 @@ void LessonBar::Translate()
     VideoAction->setToolTip(tr("The lesson as a video: every step's camera move and picture, with its words below"));
     HandoutAction->setText(tr("Export Handout..."));
     HandoutAction->setToolTip(tr("The lesson as a PDF to print: every step's picture and words, the questions, and the answers at the end"));
+    const auto fullWidth = [](const QPushButton *control) { return control->sizeHint().boundedTo(control->maximumSize()).width(); };
+    m_fullButtonsWidth = 0;
+    for (QPushButton *control : {ExportButton, BackButton, NextButton, EditButton, CloseButton})
+        m_fullButtonsWidth += fullWidth(control) + m_header->spacing();
+    m_arrowsSave = fullWidth(BackButton) + fullWidth(NextButton) - FittedWidth(BackButton, BackArrow) - FittedWidth(NextButton, NextArrow);
+    ChooseButtonForms(width() - contentsMargins().left() - contentsMargins().right());
+}
+
+// Where the counter and the buttons' words do not fit in one row, Back and Next become arrows,
+// then Edit a pencil (their names stay for a screen reader, their words in their tooltips); only
+// where even that is too wide do the buttons go below the counter.
+void LessonBar::ChooseButtonForms(int inner)
+{
+    if (layout())
+        inner -= layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int full = m_counter->sizeHint().width() + m_fullButtonsWidth;
+    const int shortForms = full <= inner ? 0 : full - m_arrowsSave <= inner ? 1 : 2;
+    if (shortForms == m_shortForms)
+        return;
+    m_shortForms = shortForms;
+    BackButton->setText(shortForms > 0 ? BackArrow : tr("Back"));
+    NextButton->setText(shortForms > 0 ? NextArrow : tr("Next"));
+    EditButton->setText(shortForms > 1 ? EditPencil : tr("Edit"));
+    for (QPushButton *control : {BackButton, NextButton, EditButton})
+        control->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (QPushButton *control : {BackButton, NextButton, EditButton})
+        if (control->text() != control->accessibleName())
+            FitToText(control);
 }
 
 void LessonBar::changeEvent(QEvent *event)
@@ -246,6 +291,7 @@ bool LessonBar::IsEditing() const
 void LessonBar::ShowStep(int index, int count, const QString &title, const QString &markdown)
 {
     m_counter->setText(count == 0 ? tr("No steps yet") : tr("Step %1 of %2").arg(index + 1).arg(count));
+    ChooseButtonForms(width() - contentsMargins().left() - contentsMargins().right());
     m_title->setText(title);
     // Filled with no size, each document lays the text out once: the view when it is given its
     // size back, the measure when a height is asked for. (Laid out, the view would lay the text
@@ -299,6 +345,7 @@ void LessonBar::ShowQuestionNote()
 void LessonBar::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    ChooseButtonForms(width() - contentsMargins().left() - contentsMargins().right());
     if (m_hasQuestion)
         ShowQuestionNote();
 }
@@ -336,7 +383,7 @@ int LessonBar::HeightAt(int width, qreal points) const
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
     const int inner = std::max(1, width - margins.left() - margins.right());
     const int spacing = layout()->spacing();
-    int height = layout()->itemAt(0)->layout()->sizeHint().height() + margins.top() + margins.bottom();
+    int height = layout()->itemAt(0)->layout()->heightForWidth(inner) + margins.top() + margins.bottom();
     if (IsEditing()) {
         const int lineHeight = QFontMetrics(StepTextField->font()).lineSpacing();
         height += StepTitleField->sizeHint().height() + 4 * lineHeight + m_editRow->sizeHint().height() + 3 * spacing;
@@ -374,6 +421,7 @@ int LessonBar::TextHeight(int width, qreal points) const
 // fit at it, and the border between the others is found by halving.
 int LessonBar::FitWithin(int width, int mostHeight)
 {
+    ChooseButtonForms(width - contentsMargins().left() - contentsMargins().right());
     const int smallest = qRound((StepTextPoints - SmallestStepTextPoints) / StepTextShrinkPoints);
     const auto pointsAt = [](int shrunk) { return StepTextPoints - shrunk * StepTextShrinkPoints; };
     const auto fits = [&](int shrunk) { return HeightAt(width, pointsAt(shrunk)) <= mostHeight; };
@@ -387,7 +435,20 @@ int LessonBar::FitWithin(int width, int mostHeight)
         }
     }
     SetTextPoints(pointsAt(chosen));
-    return std::min(HeightAt(width, pointsAt(chosen)), mostHeight);
+    return std::max(std::min(HeightAt(width, pointsAt(chosen)), mostHeight), LeastHeight(width));
+}
+
+// Squeezed below this, the step's title would lie under the buttons: the counter and the buttons
+// in their rows, the title whole and one line of the text, which scrolls.
+int LessonBar::LeastHeight(int width) const
+{
+    if (IsEditing())
+        return 0;
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    return margins.top() + margins.bottom() + layout()->itemAt(0)->layout()->heightForWidth(inner) +
+           layout()->spacing() + m_title->heightForWidth(inner) +
+           (m_text->isHidden() ? 0 : layout()->spacing() + m_text->minimumHeight());
 }
 
 void LessonBar::SetTextPoints(qreal points)

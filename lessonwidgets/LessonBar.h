@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+class WrappingRow;
 
 // The strip across the bottom of the model area while a lesson is open: which step of how many,
 // the step's title and text in letters a class can read from the back, Back and Next, and a close
@@ -80,13 +81,19 @@ protected:
 private:
     void Announce();
     int HeightAt(int width, qreal points) const;
+    int LeastHeight(int width) const;
     int TextHeight(int width, qreal points) const;
     void SetTextPoints(qreal points);
     void KeepOneLine();
     void KeepTextWithinLimit();
     void Translate();
     void ShowQuestionNote();
+    void ChooseButtonForms(int inner);
 
+    WrappingRow *m_header;
+    int m_fullButtonsWidth = 0;  // the buttons with their words, in one row
+    int m_arrowsSave = 0;  // Back and Next as arrows
+    int m_shortForms = 0;  // none, arrows, arrows and pencil
     QLabel *m_counter;
     QLabel *m_title;
     QTextEdit *m_text;

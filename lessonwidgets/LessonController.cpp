@@ -363,10 +363,10 @@ void LessonController::StepWindowClosed()
     const int index = m_player->CurrentIndex();
     const bool last = index + 1 >= m_player->StepCount();
     m_bar->ShowStep(index, m_player->StepCount(), tr("The model window was closed"),
-                    last ? tr("This step's model is no longer shown. It was the last step: Close Lesson (Esc) ends "
-                              "the lesson, Back (Page Up) shows the step before with its model.")
-                         : tr("This step's model is no longer shown. Next (Page Down) goes on with the next step and "
-                              "opens its model again."));
+                    last ? tr("This step's model is no longer shown. It was the last step: Close Lesson (\u2715, Esc) "
+                              "ends the lesson, Back (\u25C0, Page Up) shows the step before with its model.")
+                         : tr("This step's model is no longer shown. Next (\u25B6, Page Down) goes on with the next "
+                              "step and opens its model again."));
     m_bar->ShowQuestion(nullptr, m_language);
 }
 

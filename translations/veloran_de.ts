@@ -541,12 +541,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Das Modellfenster wurde geschlossen</translation>
     </message>
     <message>
-        <source>This step&apos;s model is no longer shown. It was the last step: Close Lesson (Esc) ends the lesson, Back (Page Up) shows the step before with its model.</source>
-        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. Es war der letzte Schritt: „Lektion schließen“ (Esc) beendet die Lektion, „Zurück“ (Bild auf) zeigt den Schritt davor mit seinem Modell.</translation>
+        <source>This step&apos;s model is no longer shown. It was the last step: Close Lesson (✕, Esc) ends the lesson, Back (◀, Page Up) shows the step before with its model.</source>
+        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. Es war der letzte Schritt: „Lektion schließen“ (✕, Esc) beendet die Lektion, „Zurück“ (◀, Bild auf) zeigt den Schritt davor mit seinem Modell.</translation>
     </message>
     <message>
-        <source>This step&apos;s model is no longer shown. Next (Page Down) goes on with the next step and opens its model again.</source>
-        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. „Weiter“ (Bild ab) geht zum nächsten Schritt und öffnet sein Modell wieder.</translation>
+        <source>This step&apos;s model is no longer shown. Next (▶, Page Down) goes on with the next step and opens its model again.</source>
+        <translation>Das Modell dieses Schritts wird nicht mehr gezeigt. „Weiter“ (▶, Bild ab) geht zum nächsten Schritt und öffnet sein Modell wieder.</translation>
     </message>
     <message>
         <source>Export Video</source>

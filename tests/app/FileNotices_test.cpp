@@ -189,6 +189,25 @@ TEST_F(FileNoticeTest, FoldersAreRememberedBetweenRunsAndRelativeOnesIgnored)
     EXPECT_EQ(thisRun.FolderFor(WrittenKind::Video, QStringLiteral("none")), QStringLiteral("none"));
 }
 
+// Before any file of a kind was written, its dialog starts in a folder of the user's, never in
+// wherever the program happened to be started (for a menu's launcher, often the program's own).
+TEST_F(FileNoticeTest, TheFirstFileOfAKindIsProposedInAFolderOfTheUsers)
+{
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Subfolder(QStringLiteral("started here"))));
+    const WrittenFiles firstRun;
+    QStringList faults;
+    for (const WrittenKind kind : {WrittenKind::Picture, WrittenKind::Video, WrittenKind::Handout, WrittenKind::Table,
+                                   WrittenKind::Lesson}) {
+        const QFileInfo proposed(firstRun.ProposedPath(kind, QString(), QStringLiteral("Braun tube.pdf")));
+        const QFileInfo folder(proposed.absolutePath());
+        if (proposed.isRelative() || !folder.isDir() || !folder.isWritable() || folder.absoluteFilePath() == QDir::currentPath())
+            faults << QStringLiteral("%1: %2").arg(static_cast<int>(kind)).arg(proposed.filePath());
+    }
+    QDir::setCurrent(started);
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
+}
+
 TEST_F(FileNoticeTest, ARecordingGoesOnVisiblyWhenItsWindowClosesAndSaysWhereItWent)
 {
     Click(form->SpeedButton3);

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -84,4 +85,52 @@ TEST_F(LessonTest, AWindowMadeTallerOrShorterDoesNotLayTheTextOutAgain)
         EXPECT_EQ(bar().TextPointSize(), points);
     }
     EXPECT_EQ(layouts, 0);
+}
+
+// Which step it is, read whole, and every button of the bar's head clear of the others, of the
+// step's words and inside the bar: in the window as it opens and at its smallest, in every language.
+TEST_F(LessonTest, TheStepCounterStaysWholeAndTheButtonsApartInANarrowBar)
+{
+    QStringList faults;
+    for (const char *language : {"en", "de"}) {
+        form->LanguageBox->setCurrentIndex(form->LanguageBox->findData(QLatin1String(language)));
+        Settle(100);
+        ASSERT_TRUE(lessons().OpenLessonFile(BuiltInLessonFiles().first())) << refusals.join('\n').toStdString();
+        for (const QSize size : {QSize(738, 477), QSize(400, 300)}) {
+            form->resize(size);
+            Settle(200);
+            const QString where = QStringLiteral("%1 at %2x%3").arg(QLatin1String(language)).arg(size.width()).arg(size.height());
+            QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(&bar());
+            QList<QPair<QString, QRect>> shown;  // on the screen, as assistive technology reports it
+            for (int i = 0; i < barInterface->childCount(); ++i) {
+                QAccessibleInterface *child = barInterface->child(i);
+                const QString name = child->text(QAccessible::Name);
+                const bool words = (child->role() == QAccessible::StaticText &&
+                                    (name == bar().CounterText() || name == bar().TitleText())) ||
+                                   child->object() == bar().findChild<QTextEdit *>();
+                if ((words || child->role() == QAccessible::Button || child->role() == QAccessible::ButtonMenu ||
+                     child->role() == QAccessible::CheckBox) && !child->state().invisible &&
+                    child->object() != bar().Questions && child->object()->parent() == &bar())
+                    shown.append({name, child->rect()});
+            }
+            const QRect barRect = barInterface->rect();
+            auto *counter = bar().findChild<QLabel *>();
+            const int needed = counter->fontMetrics().horizontalAdvance(counter->text());
+            if (counter->contentsRect().width() < needed || !bar().rect().contains(QRect(counter->mapTo(&bar(), QPoint()), counter->size())))
+                faults << where + QStringLiteral(": \"%1\" has %2 of the %3 px it needs").arg(counter->text())
+                                      .arg(counter->contentsRect().width()).arg(needed);
+            for (int i = 0; i < shown.size(); ++i) {
+                if (!barRect.contains(shown[i].second))
+                    faults << where + QStringLiteral(": %1 reaches outside the bar").arg(shown[i].first);
+                for (int j = i + 1; j < shown.size(); ++j)
+                    if (shown[i].second.intersects(shown[j].second))
+                        faults << where + QStringLiteral(": %1 lies over %2").arg(shown[i].first, shown[j].first);
+            }
+            if (shown.size() < 8)
+                faults << where + QStringLiteral(": only %1 of the counter, the buttons, the title and the text show").arg(shown.size());
+        }
+        ASSERT_TRUE(lessons().CloseLesson());
+    }
+    RemoveTranslations();
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
 }

@@ -12,6 +12,7 @@
 #include "PlasmaForm.h"
 #include "ProgramRun.h"
 #include "WhenModal.h"
+#include "WrittenFiles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -238,6 +239,7 @@ TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFil
     lessons.Bar()->LessonTitleField->setFocus();
     QTest::keyClicks(lessons.Bar()->LessonTitleField, QStringLiteral("../Tubes/Beams"));
     QString proposed;
+    const QString startFolder = WrittenFiles::Instance().FolderFor(WrittenKind::Lesson, QString());
 
     const auto typeLesson = [&](QFileDialog *dialog) {
         if (proposed.isEmpty())
@@ -279,7 +281,7 @@ TEST_F(SaveLessonDialogTest, ANameTypedWithoutItsEndingAsksBeforeReplacingTheFil
         }
     }
     QDir::setCurrent(before);
-    EXPECT_EQ(proposed.toStdString(), working.filePath(QStringLiteral("..-Tubes-Beams.veloran")).toStdString());
+    EXPECT_EQ(proposed.toStdString(), QDir(startFolder).filePath(QStringLiteral("..-Tubes-Beams.veloran")).toStdString());
     EXPECT_FALSE(lessons.Player()->IsModified());
     EXPECT_EQ(lessons.FilePath().toStdString(), existing.toStdString());
     const LessonLoad load = LoadLessonFile(existing);

@@ -293,7 +293,7 @@ TEST_F(LessonTest, TheBarFollowsALanguageChosenWhileTheLessonPlays)
     QAccessibleInterface *barInterface = QAccessible::queryAccessibleInterface(&bar());
     ASSERT_NE(barInterface, nullptr);
     EXPECT_EQ(barInterface->text(QAccessible::Name), "Lektion, Schritt 1 von 3: Die Kathode");
-    EXPECT_EQ(bar().NextButton->text(), "Weiter");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar().NextButton)->text(QAccessible::Name), "Weiter");
     // The lessons that come with the program are listed by their German titles.
     EXPECT_FALSE(lessons().Page()->LessonList->findItems("Die Braunsche Röhre", Qt::MatchExactly).isEmpty());
 

@@ -7,6 +7,7 @@
 #include "PlotView.h"
 #include "TableText.h"
 #include "WhenModal.h"
+#include "WrittenFiles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -239,13 +240,11 @@ TEST_P(SpreadsheetLanguage, CopyAndExportWriteTheLanguagesNumbers)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), TabSeparatedText(panel->Table(), c.style.decimalPoint));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(c.style.decimalPoint == ',' ? "3,515625\n" : "3.515625\n"));
 
-    // The proposed name in the working folder, taken as it is.
+    // The proposed name in the folder tables go to, taken as it is.
     QTemporaryDir folder;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    WrittenFiles::Instance().UseFolder(WrittenKind::Table, folder.path());
     WhenModal<QFileDialog>([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
     Click(QString::fromUtf8(c.save));
-    QDir::setCurrent(before);
     QFile written(folder.filePath(QString::fromUtf8(c.proposed)));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.proposed;
     EXPECT_EQ(written.readAll(), CsvText(panel->Table(), c.style));
@@ -273,8 +272,7 @@ TEST_P(FullDisk, AnExportSaysSoAndLeavesTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("last week's points");
     }
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    WrittenFiles::Instance().UseFolder(WrittenKind::Table, folder.path());
     QString message;
     Qt::TextFormat format = Qt::RichText;
     WhenModal<QFileDialog>([&](QFileDialog *dialog) {
@@ -292,7 +290,6 @@ TEST_P(FullDisk, AnExportSaysSoAndLeavesTheOldFile)
         FileSizeLimit diskFull(8);
         Click("Export CSV...");
     }
-    QDir::setCurrent(before);
     EXPECT_TRUE(message.startsWith("The table could not be saved as\n" + QDir::toNativeSeparators(fileName)))
         << message.toStdString();
     EXPECT_EQ(format, Qt::PlainText);
