@@ -7,7 +7,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -171,6 +173,52 @@ Highlight HighlightPixels(const std::vector<int> &ids, int width, int height, co
     return highlight;
 }
 
+namespace {
+
+// The ring's runs as quads: cheapest while they are few.
+void DrawRuns(const std::vector<QRect> &runs)
+{
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor3f(HighlightRed / 255.0f, HighlightGreen / 255.0f, HighlightBlue / 255.0f);
+    // One array of triangles in floats for all runs: what a GL ES layer can pass on as it is.
+    std::vector<GLfloat> corners;
+    corners.reserve(runs.size() * 12);
+    for (const QRect &run : runs) {
+        const auto x0 = static_cast<GLfloat>(run.x()), y0 = static_cast<GLfloat>(run.y());
+        const auto x1 = x0 + static_cast<GLfloat>(run.width()), y1 = y0 + static_cast<GLfloat>(run.height());
+        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, corners.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+    glPopClientAttrib();
+}
+
+// The ring as one picture of its box, its gaps dropped by the alpha test: a ring round a slanted
+// part is a thousand runs, and as many thin quads cost llvmpipe more than the box's pixels.
+void DrawBoxPicture(const std::vector<QRect> &runs, const QRect &box)
+{
+    constexpr std::array<unsigned char, 4> Ring{HighlightRed, HighlightGreen, HighlightBlue, 255};
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(box.width()) * box.height() * Ring.size());
+    for (const QRect &run : runs)
+        for (int y = run.top(); y <= run.bottom(); ++y) {
+            unsigned char *at = pixels.data() + (static_cast<std::size_t>(y - box.y()) * box.width() + (run.x() - box.x())) * Ring.size();
+            for (int x = 0; x < run.width(); ++x, at += Ring.size())
+                std::memcpy(at, Ring.data(), Ring.size());
+        }
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    // Rows of four bytes a pixel need no alignment beyond the 4 every texture upload leaves.
+    glRasterPos2f(static_cast<GLfloat>(box.x()), static_cast<GLfloat>(box.y()));
+    glDrawPixels(box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+} // namespace
+
 void DrawHighlight(const Highlight &highlight, int width, int height)
 {
     if (highlight.runs.empty())
@@ -190,25 +238,15 @@ void DrawHighlight(const Highlight &highlight, int width, int height)
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glColor3f(HighlightRed / 255.0f, HighlightGreen / 255.0f, HighlightBlue / 255.0f);
-    // One array of triangles in floats for all runs, a ring round a large part has thousands:
-    // cheaper than immediate quads, and what a GL ES layer can pass on as it is.
-    std::vector<GLfloat> corners;
-    corners.reserve(highlight.runs.size() * 12);
-    for (const QRect &run : highlight.runs) {
-        const auto x0 = static_cast<GLfloat>(run.x()), y0 = static_cast<GLfloat>(run.y());
-        const auto x1 = x0 + static_cast<GLfloat>(run.width()), y1 = y0 + static_cast<GLfloat>(run.height());
-        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
-    }
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, corners.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
-    glPopClientAttrib();
+    QRect box;
+    for (const QRect &run : highlight.runs)
+        box |= run;
+    // On llvmpipe a run costs about as much as 500 of the box's pixels (part_pick_bench).
+    constexpr qsizetype PixelsPerRun = 500;
+    if (highlight.runs.size() * PixelsPerRun > static_cast<qsizetype>(box.width()) * box.height())
+        DrawBoxPicture(highlight.runs, box);
+    else
+        DrawRuns(highlight.runs);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
