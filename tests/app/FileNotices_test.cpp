@@ -114,8 +114,10 @@ TEST_F(FileNoticeTest, AnExportedTableIsNamedAndTheNextOneStartsInItsFolder)
 {
     Click(form->SpeedButton1);
     form->PageControl1->SetActivePage(form->MeasureTab);
-    Settle();
-    QTest::mouseClick(ButtonCaptioned(form->MeasureTab, QStringLiteral("Record point")), Qt::LeftButton);
+    // The page's panels are made when it first shows, which a slow run may not have reached yet.
+    QPushButton *record = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (record = ButtonCaptioned(form->MeasureTab, QStringLiteral("Record point"))); }));
+    QTest::mouseClick(record, Qt::LeftButton);
     QPushButton *exportButton = ButtonCaptioned(form->MeasureTab, QStringLiteral("Export CSV..."));
     ASSERT_TRUE(exportButton && exportButton->isEnabled());
     const QString path = QDir(Subfolder(QStringLiteral("tables"))).filePath(QStringLiteral("beam.csv"));

@@ -351,7 +351,8 @@ TEST_F(PartPick, ATubeTablesJustThePartsItsStateDraws)
         std::set<std::string> anchored, tabled;
         for (const Anchor &anchor : model.anchors())
             anchored.insert(anchor.part);
-        const std::unique_ptr<ModelScene> scene = MakeControlledScene(model.kind, StateOf(model));
+        const ControlState state = StateOf(model);  // the scene reads it while it lives
+        const std::unique_ptr<ModelScene> scene = MakeControlledScene(model.kind, state);
         for (const PartText &part : scene->Parts().parts)
             tabled.insert(part.id);
         EXPECT_EQ(anchored, tabled) << model.name;
