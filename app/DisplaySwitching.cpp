@@ -5,6 +5,7 @@
 #include "LCDForm.h"
 #include "LcdMeasuring.h"
 #include "MeasuringPanel.h"
+#include "ModelExperiments.h"
 #include "ModelArea.h"
 #include "OpenGlCheck.h"
 #include "PageControl.h"
@@ -127,24 +128,27 @@ void TSettingsForm::ShowPanelPage(DisplayKind kind, PanelPage page)
     }
 }
 
+MeasuringPanels *TSettingsForm::MeasuringPanelsOf(DisplayKind model) const
+{
+    switch (model) {
+    case DisplayKind::Tube: return RecordedPoints;
+    case DisplayKind::Lcd: return LcdRecordedPoints;
+    case DisplayKind::Plasma: return PlasmaRecordedPoints;
+    }
+    return nullptr;
+}
+
 void TSettingsForm::ChoosePlot(PlotAxis axis)
 {
-    switch (axis) {
-    case PlotAxis::Drive: RecordedPoints->ChooseXAxis(TubeMeasuring::AgainstDrive); break;
-    case PlotAxis::InverseAnode: RecordedPoints->ChooseXAxis(TubeMeasuring::AgainstInverseAnode); break;
-    case PlotAxis::CellVoltage: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstVoltage); break;
-    case PlotAxis::SquaredCosine: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstSquaredCosine); break;
-    case PlotAxis::Angle: LcdRecordedPoints->ChooseXAxis(LcdMeasuring::AgainstAngle); break;
-    case PlotAxis::GreyLevel: break;  // the plasma plots against nothing else
-    }
+    MeasuringPanels *pages = MeasuringPanelsOf(NamedPlotOf(axis).model);
+    const PlottedExperiments plotted = ExperimentsPlotting(axis);
+    for (const int experiment : plotted.experiments)
+        pages->ChooseXAxis(experiment, plotted.xChoice);
 }
 
 RecordedExperiment TSettingsForm::MeasuredPoints(DisplayKind model, int experiment) const
 {
-    const MeasuringPanels *pages = model == DisplayKind::Tube  ? static_cast<const MeasuringPanels *>(RecordedPoints)
-                                   : model == DisplayKind::Lcd ? static_cast<const MeasuringPanels *>(LcdRecordedPoints)
-                                                               : PlasmaRecordedPoints;
-    const MeasuringPanel *panel = pages->Panel(experiment);
+    const MeasuringPanel *panel = MeasuringPanelsOf(model)->Panel(experiment);
     // A page never shown has recorded nothing.
     if (!panel)
         return {};

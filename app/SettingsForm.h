@@ -31,6 +31,7 @@ class MovedControls;
 class FramePacer;
 class KeyTracker;
 class LessonBar;
+class MeasuringPanels;
 class LessonController;
 class ModelArea;
 class PageControl;
@@ -242,6 +243,8 @@ protected:
 private:
     void KeepTranslated(std::function<void()> translate) override;
 
+    // The model's measuring page's tables and plots.
+    MeasuringPanels *MeasuringPanelsOf(DisplayKind model) const;
     void BuildLayout();
     void BuildViewArea(QWidget *client);
     void BuildSelectScreenPage();

@@ -29,3 +29,17 @@ ExperimentNow ExperimentIn(DisplayKind model, const ControlState &state)
     }
     return {};
 }
+
+PlottedExperiments ExperimentsPlotting(PlotAxis axis)
+{
+    const std::vector<int> bothDeflectors{TubeExperimentIndex(Deflector::Plates), TubeExperimentIndex(Deflector::Coils)};
+    switch (axis) {
+    case PlotAxis::Drive: return {bothDeflectors, 0};
+    case PlotAxis::InverseAnode: return {bothDeflectors, 1};
+    case PlotAxis::CellVoltage: return {{TnCurveExperiment}, 0};
+    case PlotAxis::SquaredCosine: return {{MalusExperiment}, 0};
+    case PlotAxis::Angle: return {{MalusExperiment}, 1};
+    case PlotAxis::GreyLevel: return {{0}, 0};
+    }
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayKind.h"
+#include "Lesson.h"
 #include "MeasuringSetup.h"
 #include "ModelControls.h"
 
@@ -14,3 +15,11 @@ struct ExperimentNow {
     MeasuredRow point;
 };
 ExperimentNow ExperimentIn(DisplayKind model, const ControlState &state);
+
+// What a lesson's plot means on its model's page: the experiments it is drawn for (the tube's
+// plates and coils alike) and which of their x choices it is.
+struct PlottedExperiments {
+    std::vector<int> experiments;
+    int xChoice = 0;
+};
+PlottedExperiments ExperimentsPlotting(PlotAxis axis);

@@ -7,15 +7,6 @@ LcdMeasuring::LcdMeasuring(QWidget *parent)
 {
 }
 
-void LcdMeasuring::ChooseXAxis(XAxis axis)
-{
-    switch (axis) {
-    case AgainstVoltage: MeasuringPanels::ChooseXAxis(TnCurveExperiment, 0); break;
-    case AgainstSquaredCosine: MeasuringPanels::ChooseXAxis(MalusExperiment, 0); break;
-    case AgainstAngle: MeasuringPanels::ChooseXAxis(MalusExperiment, 1); break;
-    }
-}
-
 void LcdMeasuring::Show(const LcdOptions &options, const LcdMeasures &measures)
 {
     MeasuringPanels::Show(LcdExperimentOf(measures), LcdPoint(options, measures), options.colours,

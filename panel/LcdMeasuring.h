@@ -8,12 +8,7 @@
 class LcdMeasuring : public MeasuringPanels {
     Q_OBJECT
 public:
-    // What the meter's reading is plotted against: the TN curve's one x, Malus's two.
-    enum XAxis { AgainstVoltage, AgainstSquaredCosine, AgainstAngle };
-
     explicit LcdMeasuring(QWidget *parent);
-
-    void ChooseXAxis(XAxis axis);
 
     // The cell now, measured from those options, while the page shows.
     void Show(const LcdOptions &options, const LcdMeasures &measures);

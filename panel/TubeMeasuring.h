@@ -9,12 +9,7 @@
 class TubeMeasuring : public MeasuringPanels {
     Q_OBJECT
 public:
-    // What y is plotted against, with either deflector.
-    enum XAxis { AgainstDrive, AgainstInverseAnode };
-
     explicit TubeMeasuring(QWidget *parent);
-
-    void ChooseXAxis(XAxis axis);
 
     // The beam now, while the page shows: the current point of the deflector's panel, which
     // shows.
